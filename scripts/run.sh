@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds (Release), installs into dist/ and starts the program.
+# The program keeps its data beside the executable: installing only replaces the program file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)" --target turnier
+mkdir -p dist
+install -m 755 build/src/turnier dist/turnier
+exec dist/turnier "$@"

@@ -1,0 +1,33 @@
+#include "errors.h"
+
+#include "services.h"
+
+EProgramError::EProgramError(const QString& message)
+    : std::runtime_error(message.toStdString()), text(message)
+{
+}
+
+QString EProgramError::message() const
+{
+    return text;
+}
+
+namespace platform {
+
+void reportHandlerError(const std::exception& error)
+{
+    const auto* own = dynamic_cast<const EProgramError*>(&error);
+    const QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
+    messages().show(MsgKind::Error, text);
+}
+
+void guardHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportHandlerError(error);
+    }
+}
+
+} // namespace platform

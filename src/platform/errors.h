@@ -1,0 +1,50 @@
+#pragma once
+// Errors an event handler may raise. The window framework the program grew up on
+// showed them in a message box, skipped the rest of the handler and went on;
+// guardHandler() does the same here.
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class EProgramError : public std::runtime_error {
+public:
+    explicit EProgramError(const QString& message);
+    QString message() const;
+private:
+    QString text;
+};
+
+// A typed text that is no number.
+class EConvertError : public EProgramError {
+public:
+    using EProgramError::EProgramError;
+};
+
+// A visual style name that no style bears.
+class EStyleNotFound : public EProgramError {
+public:
+    using EProgramError::EProgramError;
+};
+
+// A grid file that cannot be read or written once it was opened.
+class EInOutError : public EProgramError {
+public:
+    using EProgramError::EProgramError;
+};
+
+namespace platform {
+
+// Shows the error the way the framework did: an error message box with its text.
+void reportHandlerError(const std::exception& error);
+
+// Runs one event handler; an error it raises is shown and ends that handler only.
+void guardHandler(const std::function<void()>& handler);
+
+// Wraps a handler for connect(): every slot of a window goes through this.
+template <typename F>
+auto guarded(F handler)
+{
+    return [handler](auto&&...) { guardHandler(handler); };
+}
+
+} // namespace platform

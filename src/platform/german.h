@@ -1,0 +1,31 @@
+#pragma once
+// German number and date conventions, fixed whatever the machine's locale.
+#include <QDate>
+#include <QString>
+
+namespace german {
+
+// "dd.mm.yyyy"
+QString formatDate(const QDate& date);
+// Accepts "d.m.yyyy" and "dd.mm.yyyy" (two-digit years count from 2000); invalid date otherwise.
+QDate parseDate(const QString& text);
+// "Montag" ... "Sonntag"
+QString weekdayName(const QDate& date);
+
+// Whole number as typed: optional blanks before, sign, decimal digits or "$" + hex digits.
+// Throws EConvertError "'<text>' ist kein gültiger Integerwert".
+int toInt(const QString& text);
+bool tryToInt(const QString& text, int& value);
+int toIntDef(const QString& text, int fallback);
+
+// Decimal comma, optional thousands dots: "1.234,5" is 1234.5.
+// Throws EConvertError "'<text>' ist kein gültiger Gleitkommawert".
+double toFloat(const QString& text);
+bool tryToFloat(const QString& text, double& value);
+// Decimal comma, shortest exact form ("1234,5", "3").
+QString formatFloat(double value);
+
+// Throws EConvertError "'<text>' ist kein gültiges Datum".
+QDate toDate(const QString& text);
+
+} // namespace german

@@ -1,0 +1,161 @@
+#include "real_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QString captionFor(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Information: return QStringLiteral("Information");
+    case MsgKind::Warning: return QStringLiteral("Warnung");
+    case MsgKind::Error: return QStringLiteral("Fehler");
+    case MsgKind::Confirmation: return QStringLiteral("Bestätigung");
+    case MsgKind::Plain: break;
+    }
+    return QApplication::applicationName();
+}
+
+QMessageBox::Icon iconFor(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Information: return QMessageBox::Information;
+    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Confirmation: return QMessageBox::Question;
+    case MsgKind::Plain: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void RealMessageService::show(MsgKind kind, const QString& text)
+{
+    ask(kind, text, ButtonOk);
+}
+
+Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons)
+{
+    QMessageBox box(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    struct Choice { Button button; QMessageBox::ButtonRole role; const char* label; Answer answer; };
+    const Choice choices[] = {
+        {ButtonOk, QMessageBox::AcceptRole, "OK", Answer::Ok},
+        {ButtonYes, QMessageBox::YesRole, "Ja", Answer::Yes},
+        {ButtonNo, QMessageBox::NoRole, "Nein", Answer::No},
+        {ButtonCancel, QMessageBox::RejectRole, "Abbrechen", Answer::Cancel},
+    };
+    QAbstractButton* pressedDefault = nullptr;
+    std::vector<std::pair<QAbstractButton*, Answer>> made;
+    for (const Choice& c : choices) {
+        if (!(buttons & c.button))
+            continue;
+        QPushButton* b = box.addButton(QString::fromUtf8(c.label), c.role);
+        made.emplace_back(b, c.answer);
+        if (!pressedDefault)
+            pressedDefault = b;
+    }
+    box.exec();
+    for (const auto& [button, answer] : made)
+        if (box.clickedButton() == button)
+            return answer;
+    // Closed by the title bar: the answer of the escape button, else the first one.
+    if (buttons & ButtonCancel) return Answer::Cancel;
+    if (buttons & ButtonNo) return Answer::No;
+    return made.empty() ? Answer::Ok : made.front().second;
+}
+
+int RealWindowService::execModal(QDialog* window)
+{
+    return window->exec();
+}
+
+void RealHelpService::showContext(int)
+{
+    if (QFileInfo::exists(file))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void RealShellService::openUrl(const QString& url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+int RealShellService::startProgram(const QString& path, const QString& workingFolder)
+{
+    if (!QDir(workingFolder).exists())
+        return 3;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return 2;
+    if (!info.isExecutable())
+        return 5;
+    // The program file itself, no shell: nothing in its name is interpreted.
+    if (!QProcess::startDetached(info.absoluteFilePath(), {}, workingFolder))
+        return 11;
+    return 42;
+}
+
+QRect RealScreenService::screen() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect RealScreenService::workArea() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : screen();
+}
+
+std::optional<QRect> RealScreenService::taskbar() const
+{
+    if (!QGuiApplication::primaryScreen())
+        return std::nullopt;
+    return taskbarBand(screen(), workArea());
+}
+
+QRect taskbarBand(const QRect& screen, const QRect& work)
+{
+    if (work.bottom() < screen.bottom())
+        return QRect(screen.left(), work.bottom() + 1, screen.width(), screen.bottom() - work.bottom());
+    if (work.top() > screen.top())
+        return QRect(screen.left(), screen.top(), screen.width(), work.top() - screen.top());
+    if (work.left() > screen.left())
+        return QRect(screen.left(), screen.top(), work.left() - screen.left(), screen.height());
+    if (work.right() < screen.right())
+        return QRect(work.right() + 1, screen.top(), screen.right() - work.right(), screen.height());
+    // No band: an empty strip below the screen's bottom edge.
+    return QRect(screen.left(), screen.bottom() + 1, screen.width(), 0);
+}
+
+RealSoundService::~RealSoundService()
+{
+    delete effect;
+}
+
+bool RealSoundService::play(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    if (!effect)
+        effect = new QSoundEffect;
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+    return true;
+}
+
+} // namespace platform

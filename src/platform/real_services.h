@@ -1,0 +1,57 @@
+#pragma once
+#include "services.h"
+
+#include <QString>
+
+class QSoundEffect;
+
+namespace platform {
+
+class RealMessageService : public MessageService {
+public:
+    void show(MsgKind kind, const QString& text) override;
+    Answer ask(MsgKind kind, const QString& text, int buttons) override;
+};
+
+class RealWindowService : public WindowService {
+public:
+    int execModal(QDialog* window) override;
+};
+
+// No compiled help viewer here: the desktop's opener shows the file, without a context.
+class RealHelpService : public HelpService {
+public:
+    void setHelpFile(const QString& path) override { file = path; }
+    QString helpFile() const override { return file; }
+    void showContext(int context) override;
+    void quit() override {}
+private:
+    QString file;
+};
+
+class RealShellService : public ShellService {
+public:
+    void openUrl(const QString& url) override;
+    int startProgram(const QString& path, const QString& workingFolder) override;
+};
+
+class RealScreenService : public ScreenService {
+public:
+    QRect screen() const override;
+    QRect workArea() const override;
+    std::optional<QRect> taskbar() const override;
+    bool taskbarAutoHide() const override { return false; }
+};
+
+class RealSoundService : public SoundService {
+public:
+    ~RealSoundService() override;
+    bool play(const QString& path) override;
+private:
+    QSoundEffect* effect = nullptr;
+};
+
+// The band between a screen and its work area (the taskbar), at the side where it lies.
+QRect taskbarBand(const QRect& screen, const QRect& workArea);
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#include "services.h"
+
+#include "real_services.h"
+
+namespace platform {
+namespace {
+
+template <typename Service, typename Real>
+struct Slot {
+    std::unique_ptr<Service> current;
+    Service& get()
+    {
+        if (!current)
+            current = std::make_unique<Real>();
+        return *current;
+    }
+};
+
+Slot<MessageService, RealMessageService> messageSlot;
+Slot<WindowService, RealWindowService> windowSlot;
+Slot<HelpService, RealHelpService> helpSlot;
+Slot<ShellService, RealShellService> shellSlot;
+Slot<ScreenService, RealScreenService> screenSlot;
+Slot<SoundService, RealSoundService> soundSlot;
+
+} // namespace
+
+MessageService& messages() { return messageSlot.get(); }
+WindowService& windows() { return windowSlot.get(); }
+HelpService& help() { return helpSlot.get(); }
+ShellService& shell() { return shellSlot.get(); }
+ScreenService& screen() { return screenSlot.get(); }
+SoundService& sound() { return soundSlot.get(); }
+
+void install(std::unique_ptr<MessageService> service) { messageSlot.current = std::move(service); }
+void install(std::unique_ptr<WindowService> service) { windowSlot.current = std::move(service); }
+void install(std::unique_ptr<HelpService> service) { helpSlot.current = std::move(service); }
+void install(std::unique_ptr<ShellService> service) { shellSlot.current = std::move(service); }
+void install(std::unique_ptr<ScreenService> service) { screenSlot.current = std::move(service); }
+void install(std::unique_ptr<SoundService> service) { soundSlot.current = std::move(service); }
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Everything the windows ask of the desktop goes through these small interfaces:
+// the program installs the real ones, tests install doubles that record and script.
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QDialog;
+
+namespace platform {
+
+enum class MsgKind { Plain, Information, Warning, Error, Confirmation };
+enum class Answer { Ok, Yes, No, Cancel };
+enum Button { ButtonOk = 1, ButtonYes = 2, ButtonNo = 4, ButtonCancel = 8 };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // A message box with the single button "OK".
+    virtual void show(MsgKind kind, const QString& text) = 0;
+    // A question with the given buttons (an OR of Button); returns the one pressed.
+    virtual Answer ask(MsgKind kind, const QString& text, int buttons) = 0;
+};
+
+class WindowService {
+public:
+    virtual ~WindowService() = default;
+    // Shows a window modally and returns its result once it is closed.
+    virtual int execModal(QDialog* window) = 0;
+};
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    virtual void setHelpFile(const QString& path) = 0;
+    virtual QString helpFile() const = 0;
+    virtual void showContext(int context) = 0;
+    // Closes any help window the program opened.
+    virtual void quit() = 0;
+};
+
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    virtual void openUrl(const QString& url) = 0;
+    // Starts a program without a shell. Returns a value above 32 when it started,
+    // otherwise the error code of the table the main window reports (2 = file not found, ...).
+    virtual int startProgram(const QString& path, const QString& workingFolder) = 0;
+};
+
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual QRect screen() const = 0;
+    virtual QRect workArea() const = 0;
+    // The band of the screen outside the work area; none when it cannot be told.
+    virtual std::optional<QRect> taskbar() const = 0;
+    virtual bool taskbarAutoHide() const = 0;
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays a WAV file without waiting; false when it cannot be played.
+    virtual bool play(const QString& path) = 0;
+};
+
+MessageService& messages();
+WindowService& windows();
+HelpService& help();
+ShellService& shell();
+ScreenService& screen();
+SoundService& sound();
+
+// Replace a service (tests); nullptr puts the real one back.
+void install(std::unique_ptr<MessageService> service);
+void install(std::unique_ptr<WindowService> service);
+void install(std::unique_ptr<HelpService> service);
+void install(std::unique_ptr<ShellService> service);
+void install(std::unique_ptr<ScreenService> service);
+void install(std::unique_ptr<SoundService> service);
+
+} // namespace platform

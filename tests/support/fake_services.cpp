@@ -1,0 +1,87 @@
+#include "fake_services.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace fake {
+
+void Messages::show(platform::MsgKind kind, const QString& text)
+{
+    ask(kind, text, platform::ButtonOk);
+}
+
+platform::Answer Messages::ask(platform::MsgKind kind, const QString& text, int buttons)
+{
+    shown.push_back({kind, text, buttons});
+    if (!answers.empty()) {
+        const platform::Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (buttons & platform::ButtonOk) return platform::Answer::Ok;
+    if (buttons & platform::ButtonYes) return platform::Answer::Yes;
+    if (buttons & platform::ButtonNo) return platform::Answer::No;
+    return platform::Answer::Cancel;
+}
+
+QStringList Messages::texts() const
+{
+    QStringList list;
+    for (const Shown& s : shown)
+        list << s.text;
+    return list;
+}
+
+int Windows::execModal(QDialog* window)
+{
+    opened.emplace_back(window);
+    window->show();
+    return result;
+}
+
+int Shell::startProgram(const QString& path, const QString&)
+{
+    started << path;
+    return startResult;
+}
+
+bool Sound::play(const QString& path)
+{
+    played << path;
+    return QFileInfo::exists(path);
+}
+
+Services::Services()
+{
+    auto m = std::make_unique<Messages>();
+    auto w = std::make_unique<Windows>();
+    auto h = std::make_unique<Help>();
+    auto sh = std::make_unique<Shell>();
+    auto sc = std::make_unique<Screen>();
+    auto so = std::make_unique<Sound>();
+    messages = m.get();
+    windows = w.get();
+    help = h.get();
+    shell = sh.get();
+    screen = sc.get();
+    sound = so.get();
+    platform::install(std::move(m));
+    platform::install(std::move(w));
+    platform::install(std::move(h));
+    platform::install(std::move(sh));
+    platform::install(std::move(sc));
+    platform::install(std::move(so));
+}
+
+Services::~Services()
+{
+    // Back to fresh doubles, never to the real desktop, so a stray box cannot block a test.
+    platform::install(std::make_unique<Messages>());
+    platform::install(std::make_unique<Windows>());
+    platform::install(std::make_unique<Help>());
+    platform::install(std::make_unique<Shell>());
+    platform::install(std::make_unique<Screen>());
+    platform::install(std::make_unique<Sound>());
+}
+
+} // namespace fake

@@ -1,0 +1,89 @@
+#pragma once
+// Test doubles of the desktop services: they record what the program showed and
+// give scripted answers, so windows run headless and never block.
+#include "platform/services.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace fake {
+
+struct Shown {
+    platform::MsgKind kind;
+    QString text;
+    int buttons;
+};
+
+class Messages : public platform::MessageService {
+public:
+    void show(platform::MsgKind kind, const QString& text) override;
+    platform::Answer ask(platform::MsgKind kind, const QString& text, int buttons) override;
+    std::vector<Shown> shown;
+    // Answers given in order; when none is left, the first button offered.
+    std::deque<platform::Answer> answers;
+    QStringList texts() const;
+};
+
+// Shows the window without blocking and returns at once.
+class Windows : public platform::WindowService {
+public:
+    int execModal(QDialog* window) override;
+    std::vector<QPointer<QDialog>> opened;
+    int result = QDialog::Rejected;
+};
+
+class Help : public platform::HelpService {
+public:
+    void setHelpFile(const QString& path) override { file = path; }
+    QString helpFile() const override { return file; }
+    void showContext(int context) override { contexts.push_back(context); }
+    void quit() override { ++quits; }
+    QString file;
+    std::vector<int> contexts;
+    int quits = 0;
+};
+
+class Shell : public platform::ShellService {
+public:
+    void openUrl(const QString& url) override { urls << url; }
+    int startProgram(const QString& path, const QString& folder) override;
+    QStringList urls;
+    QStringList started;
+    // What startProgram returns; real checks of the file are not made.
+    int startResult = 42;
+};
+
+class Screen : public platform::ScreenService {
+public:
+    QRect screen() const override { return screenRect; }
+    QRect workArea() const override { return work; }
+    std::optional<QRect> taskbar() const override { return bar; }
+    bool taskbarAutoHide() const override { return autoHide; }
+    QRect screenRect{0, 0, 1280, 1024};
+    QRect work{0, 0, 1280, 984};
+    std::optional<QRect> bar = QRect(0, 984, 1280, 40);
+    bool autoHide = false;
+};
+
+class Sound : public platform::SoundService {
+public:
+    bool play(const QString& path) override;
+    QStringList played;
+};
+
+// Installs a fresh set of doubles and hands out pointers to them.
+struct Services {
+    Services();
+    ~Services();
+    Messages* messages;
+    Windows* windows;
+    Help* help;
+    Shell* shell;
+    Screen* screen;
+    Sound* sound;
+};
+
+} // namespace fake
