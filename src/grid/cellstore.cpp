@@ -1,0 +1,57 @@
+#include "cellstore.h"
+
+namespace {
+const QString Empty;
+}
+
+const QString& CellStore::get(int col, int row) const
+{
+    if (row < 0 || col < 0 || size_t(row) >= rows.size())
+        return Empty;
+    const auto& r = rows[size_t(row)];
+    return size_t(col) < r.size() ? r[size_t(col)] : Empty;
+}
+
+void CellStore::set(int col, int row, QString text)
+{
+    if (row < 0 || col < 0)
+        return;
+    if (size_t(row) >= rows.size()) {
+        if (text.isEmpty())
+            return;
+        rows.resize(size_t(row) + 1);
+    }
+    auto& r = rows[size_t(row)];
+    if (size_t(col) >= r.size()) {
+        if (text.isEmpty())
+            return;
+        r.resize(size_t(col) + 1);
+    }
+    r[size_t(col)] = std::move(text);
+}
+
+void CellStore::clearRow(int row)
+{
+    if (row >= 0 && size_t(row) < rows.size())
+        rows[size_t(row)].clear();
+}
+
+void CellStore::clearCol(int col)
+{
+    for (auto& r : rows)
+        if (col >= 0 && size_t(col) < r.size())
+            r[size_t(col)].clear();
+}
+
+void CellStore::clear()
+{
+    rows.clear();
+}
+
+void CellStore::swapRows(int a, int b)
+{
+    const size_t need = size_t(std::max(a, b)) + 1;
+    if (rows.size() < need)
+        rows.resize(need);
+    rows[size_t(a)].swap(rows[size_t(b)]);
+}

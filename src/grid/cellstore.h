@@ -1,0 +1,19 @@
+#pragma once
+// The cells of a grid, kept apart from its row and column counts: a cell may be
+// written and read beyond them, and changing the counts drops nothing.
+#include <QString>
+#include <vector>
+
+class CellStore {
+public:
+    const QString& get(int col, int row) const;
+    void set(int col, int row, QString text); // by value: text may be a stored cell
+    // Empties every stored cell of the row (or column), those beyond the counts too.
+    void clearRow(int row);
+    void clearCol(int col);
+    void clear();
+    void swapRows(int a, int b);
+
+private:
+    std::vector<std::vector<QString>> rows;
+};
