@@ -132,7 +132,7 @@ bool FilterGridCore::moveCurrent(int aCol, int aRow, bool ask)
     row = aRow;
     selection = Options.RowSelect ? TGridRect{fixedCols, aRow, colCount - 1, aRow}
                                   : TGridRect{aCol, aRow, aCol, aRow};
-    currentChanged();
+    currentCellChanged();
     return true;
 }
 

@@ -257,24 +257,26 @@ public:
     virtual int measureText(const TFont* font, const QString& text) const;
     // Width of a text broken at every word (word-break columns).
     virtual int measureWrapped(const TFont* font, const QString& text) const;
-    virtual int gridWidth() const { return width; }
+    virtual int gridWidth() const { return widthValue; }
     virtual bool placedInWindow() const { return false; }
     virtual bool verticalScrollBarShown() const { return false; }
     virtual int visibleRowCount() const { return rowCount - fixedRows; }
     // The rectangle of a cell in grid coordinates (title cells at least).
     virtual QRect CellRect(int aCol, int aRow) const;
-    void setGridWidth(int w) { width = w; }
+    void setGridWidth(int w) { widthValue = w; }
 
 protected:
     // The display redraws after cells, sizes or the current cell changed.
     virtual void cellsChanged() {}
     virtual void layoutChanged() {}
-    virtual void currentChanged() {}
+    virtual void currentCellChanged() {}
     virtual void visibilityChanged(bool /*hidden*/) {}
     // The platform's own change notification (before OnChange).
     virtual void platformChanged() {}
 
     void ZeileFolgen(int aRow);
+    // A move of the current cell the display already let happen.
+    void acceptCurrent(int aCol, int aRow) { moveCurrent(aCol, aRow, false); }
 
 private:
     bool moveCurrent(int aCol, int aRow, bool ask);
@@ -295,7 +297,7 @@ private:
     TColor color = colors::clWindow, fixedColor = colors::clBtnFace;
     int col = 1, row = 1, topRow = 1, leftCol = 1;
     TGridRect selection{1, 1, 1, 1};
-    int width = 320;
+    int widthValue = 320;
 
     QString fileName;
     int fileIstVersion = -1;

@@ -1,0 +1,329 @@
+#include "filtergrid.h"
+
+#include "gridview_parts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+QFont toQFont(const TFont& font)
+{
+    QFont f(font.Name);
+    f.setPointSize(std::max(1, font.Size));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.StrikeOut);
+    return f;
+}
+
+TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent)
+{
+    gridModel = new GridModel(*this, this);
+    setModel(gridModel);
+    setItemDelegate(new GridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
+    setShowGrid(true);
+    setWordWrap(false);
+    setFont(toQFont(gridFont));
+    for (int k = 0; k < 3; ++k)
+        panes[k] = new FixedPane(*this, FixedPane::Kind(k), this);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { viewCurrentChanged(current); });
+    syncLayout();
+}
+
+TFilterGrid::~TFilterGrid()
+{
+    FilterZuruecknehmen();
+}
+
+void TFilterGrid::SetGradientToAllCells(bool value)
+{
+    if (value == gradientToAll)
+        return;
+    gradientToAll = value;
+    cellsChanged();
+}
+
+TFont TFilterGrid::Font() const
+{
+    return gridFont;
+}
+
+void TFilterGrid::setGridFont(const TFont& font)
+{
+    gridFont = font;
+    setFont(toQFont(font));
+    cellsChanged();
+}
+
+QFont TFilterGrid::qfont(const TFont& font) const
+{
+    return toQFont(font);
+}
+
+int TFilterGrid::measureText(const TFont* font, const QString& text) const
+{
+    return QFontMetrics(toQFont(font ? *font : gridFont)).horizontalAdvance(text);
+}
+
+int TFilterGrid::measureWrapped(const TFont* font, const QString& text) const
+{
+    const QFontMetrics fm(toQFont(font ? *font : gridFont));
+    return fm.boundingRect(QRect(0, 0, 2, 2), Qt::TextWordWrap, text).width();
+}
+
+bool TFilterGrid::verticalScrollBarShown() const
+{
+    return verticalScrollBar()->isVisible();
+}
+
+int TFilterGrid::visibleRowCount() const
+{
+    return std::max(1, viewport()->height() / std::max(1, DefaultRowHeight()));
+}
+
+int TFilterGrid::fixedWidth() const
+{
+    int w = 0;
+    for (int c = 0; c < FixedCols(); ++c)
+        w += ColWidths(c);
+    return w;
+}
+
+int TFilterGrid::fixedHeight() const
+{
+    int h = 0;
+    for (int r = 0; r < FixedRows(); ++r)
+        h += RowHeights(r);
+    return h;
+}
+
+QRect TFilterGrid::CellRect(int aCol, int aRow) const
+{
+    if (aCol < 0 || aRow < 0 || aCol >= ColCount() || aRow >= RowCount())
+        return {};
+    const QPoint vp = viewport()->geometry().topLeft();
+    int x = vp.x() - fixedWidth();
+    if (aCol < FixedCols())
+        for (int c = 0; c < aCol; ++c)
+            x += ColWidths(c);
+    else
+        x = vp.x() + columnViewportPosition(aCol);
+    int y = vp.y() - fixedHeight();
+    if (aRow < FixedRows())
+        for (int r = 0; r < aRow; ++r)
+            y += RowHeights(r);
+    else
+        y = vp.y() + rowViewportPosition(aRow);
+    return QRect(x, y, ColWidths(aCol), RowHeights(aRow));
+}
+
+// ---- keeping the view in step with the cells --------------------------------------------
+
+void TFilterGrid::cellsChanged()
+{
+    viewport()->update();
+    for (FixedPane* p : panes)
+        if (p)
+            p->update();
+}
+
+void TFilterGrid::layoutChanged()
+{
+    if (gridModel)
+        syncLayout();
+}
+
+void TFilterGrid::syncLayout()
+{
+    if (syncing)
+        return;
+    syncing = true;
+    const bool reset = gridModel->sync();
+    auto* h = horizontalHeader();
+    auto* v = verticalHeader();
+    for (int c = 0; c < ColCount(); ++c) {
+        if (h->sectionSize(c) != ColWidths(c) && ColWidths(c) >= 0)
+            h->resizeSection(c, ColWidths(c));
+        if (isColumnHidden(c) != (c < FixedCols()))
+            setColumnHidden(c, c < FixedCols());
+    }
+    for (int r = 0; r < RowCount(); ++r) {
+        if (v->sectionSize(r) != RowHeights(r))
+            v->resizeSection(r, RowHeights(r));
+        if (isRowHidden(r) != (r < FixedRows()))
+            setRowHidden(r, r < FixedRows());
+    }
+    setViewportMargins(fixedWidth(), fixedHeight(), 0, 0);
+    if (reset || currentIndex() != gridModel->index(Row(), Col()))
+        setCurrentIndex(gridModel->index(Row(), Col()));
+    syncing = false;
+    placePanes();
+    cellsChanged();
+}
+
+void TFilterGrid::placePanes()
+{
+    if (!panes[FixedPane::Corner])
+        return; // still being built
+    const QRect vp = viewport()->geometry();
+    const int fw = fixedWidth(), fh = fixedHeight();
+    panes[FixedPane::Top]->setGeometry(vp.x(), vp.y() - fh, vp.width(), fh);
+    panes[FixedPane::Left]->setGeometry(vp.x() - fw, vp.y(), fw, vp.height());
+    panes[FixedPane::Corner]->setGeometry(vp.x() - fw, vp.y() - fh, fw, fh);
+}
+
+// The table view gives its (hidden) headers the margins; the fixed cells take them.
+void TFilterGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const QMargins wanted(fixedWidth(), fixedHeight(), 0, 0);
+    if (viewportMargins() != wanted)
+        setViewportMargins(wanted);
+    placePanes();
+}
+
+void TFilterGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placePanes();
+}
+
+void TFilterGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    for (FixedPane* p : panes)
+        p->update();
+}
+
+void TFilterGrid::visibilityChanged(bool hidden)
+{
+    if (hidden) {
+        wasHidden = isHidden();
+        setUpdatesEnabled(false);
+    } else {
+        setUpdatesEnabled(true);
+        cellsChanged();
+    }
+}
+
+// ---- the current cell ----------------------------------------------------------------------
+
+void TFilterGrid::currentCellChanged()
+{
+    if (!syncing && gridModel) {
+        syncing = true;
+        setCurrentIndex(gridModel->index(Row(), Col()));
+        syncing = false;
+    }
+    cellsChanged();
+    if (OnClick)
+        OnClick(this);
+}
+
+void TFilterGrid::viewCurrentChanged(const QModelIndex& current)
+{
+    if (syncing || !current.isValid())
+        return;
+    if (current.row() != Row() || current.column() != Col())
+        acceptCurrent(current.column(), current.row());
+}
+
+void TFilterGrid::SelectCellsEditing(int aCol, int aRow)
+{
+    setCurrentIndex(gridModel->index(aRow, aCol));
+}
+
+QModelIndex TFilterGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (target.isValid() && target != currentIndex() && !SelectCell(target.column(), target.row()))
+        return currentIndex();
+    return target;
+}
+
+// ---- mouse and keys --------------------------------------------------------------------------
+
+void TFilterGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index != currentIndex() && !SelectCell(index.column(), index.row()))
+        return; // the window refused this cell
+    const bool onCurrent = index.isValid() && index == currentIndex();
+    QTableView::mousePressEvent(event);
+    if (onCurrent && OnClick)
+        OnClick(this);
+    const QPoint p = viewport()->mapTo(this, event->position().toPoint());
+    GridMouseDown(event->button(), p.x(), p.y());
+}
+
+void TFilterGrid::GridMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    if (NoInherited) {
+        NoInherited = false;
+        return;
+    }
+    int aCol = -1, aRow = -1;
+    for (int r = 0; r < RowCount() && aRow < 0; ++r)
+        for (int c = 0; c < ColCount(); ++c)
+            if (CellRect(c, r).contains(X, Y)) {
+                aCol = c;
+                aRow = r;
+                break;
+            }
+    clickRow = aRow;
+    if (aRow < 0)
+        return;
+    // A click near a title's side border resizes the column rather than sorting.
+    const QRect R = CellRect(aCol, aRow).adjusted(3, 0, -3, 0);
+    if (SortMouseEd && Button == Qt::LeftButton && aRow < FixedRows() && PunktInRect(X, Y, R))
+        KopfKlickSortieren(X, Y);
+}
+
+void TFilterGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Down)
+        KeyDownArrow();
+    if (!Options.Editing && OnKeyPress && !event->text().isEmpty()) {
+        QChar key = event->text().at(0);
+        OnKeyPress(this, key);
+        if (key.isNull())
+            return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool TFilterGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every character typed into the cell editor passes the window's key handler first.
+    static bool resending = false;
+    if (event->type() == QEvent::KeyPress && OnKeyPress && !resending) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            QChar ch = key->text().at(0);
+            const QChar typed = ch;
+            OnKeyPress(this, ch);
+            if (ch.isNull())
+                return true;
+            if (ch != typed) {
+                QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(ch));
+                resending = true;
+                QApplication::sendEvent(watched, &replaced);
+                resending = false;
+                return true;
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}

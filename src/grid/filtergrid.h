@@ -1,0 +1,105 @@
+#pragma once
+// The table control every window of the program shows its tables in: a QTableView
+// over our own model, with fixed title rows and columns that stay in place, owner
+// drawing with gradients, a colouring callback, the sort triangle and header-click sorting.
+#include "gridcore.h"
+
+#include <QTableView>
+#include <functional>
+
+class QPainter;
+class GridModel;
+class FixedPane;
+
+// Draw state of a cell (a set).
+enum TGridDrawStateFlag { gdSelected = 1, gdFocused = 2, gdFixed = 4, gdRowSelected = 8, gdHotTrack = 16, gdPressed = 32 };
+using TGridDrawState = int;
+enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
+
+// What a colouring callback may change before the cell is painted.
+struct TCanvas {
+    struct {
+        TColor Color = colors::clWindow;
+    } Brush;
+    TFont Font;
+    QPainter* Painter = nullptr;
+};
+
+class TFilterGrid : public QTableView, public FilterGridCore {
+    Q_OBJECT
+public:
+    using TRowColorProc = std::function<void(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                             TGridDrawState State)>;
+    using TTypObjectProc = std::function<void(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                              QRect& ARect, const QString& S, TGridDrawState State)>;
+
+    explicit TFilterGrid(QWidget* parent = nullptr);
+    ~TFilterGrid() override;
+
+    TRowColorProc RowColorProc;
+    TTypObjectProc TypObjectProc;
+    std::function<void(TFilterGrid* Sender)> OnClick;
+    std::function<void(TFilterGrid* Sender, QChar& Key)> OnKeyPress;
+
+    TGridDrawingStyle DrawingStyle = gdsClassic;
+    TColor GradientStartColor = colors::clWhite;
+    TColor GradientEndColor = colors::clBtnFace;
+    bool DefaultDrawing = false;
+    bool GradientToAllCells() const { return gradientToAll; }
+    void SetGradientToAllCells(bool value);
+    // The grid's font; its colour is kept apart as Windows fonts carry one.
+    TFont Font() const;
+    void setGridFont(const TFont& font);
+
+    // Cell painting, public for the pieces of the control that paint fixed cells.
+    void DrawCell(QPainter* painter, int aCol, int aRow, const QRect& Rect, TGridDrawState State);
+    void DrawRect(TCanvas& can, QRect ARect, TGridDrawState AState, TColor GradientStartCl, TColor GradientEndCl);
+    TColor VerlaufEndfarbe(TColor col) const;
+    void PaintIcon(TCanvas& can, const QRect& ARect, TSortDirection sd);
+
+    void SelectCellsEditing(int aCol, int aRow); // current cell by code, as a user move
+    QRect CellRect(int aCol, int aRow) const override;
+    int measureText(const TFont* font, const QString& text) const override;
+    int measureWrapped(const TFont* font, const QString& text) const override;
+    int gridWidth() const override { return width(); }
+    bool placedInWindow() const override { return parentWidget() != nullptr; }
+    bool verticalScrollBarShown() const override;
+    int visibleRowCount() const override;
+
+    // Mouse handling of the grid, in grid (widget) coordinates.
+    void GridMouseDown(Qt::MouseButton Button, int X, int Y);
+
+protected:
+    void cellsChanged() override;
+    void layoutChanged() override;
+    void currentCellChanged() override;
+    void visibilityChanged(bool hidden) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class GridDelegate;
+    void syncLayout();
+    void placePanes();
+    void viewCurrentChanged(const QModelIndex& current);
+    QFont qfont(const TFont& font) const;
+    int fixedWidth() const;
+    int fixedHeight() const;
+
+    GridModel* gridModel = nullptr;
+    FixedPane* panes[3] = {nullptr, nullptr, nullptr}; // top, left, corner
+    TColor canvasBrush = colors::clWindow;
+    TFont gridFont;
+    bool gradientToAll = false;
+    bool syncing = false;
+    bool wasHidden = false;
+    int clickRow = -1;
+};
+
+QFont toQFont(const TFont& font);

@@ -1,0 +1,121 @@
+#include "gridview_parts.h"
+
+#include "filtergrid.h"
+
+#include "platform/errors.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+GridModel::GridModel(TFilterGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid(grid) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : cols;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return grid.Cells(index.column(), index.row());
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (grid.Options.Editing && index.column() >= grid.FixedCols() && index.row() >= grid.FixedRows())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::sync()
+{
+    if (rows == grid.RowCount() && cols == grid.ColCount())
+        return false;
+    beginResetModel();
+    rows = grid.RowCount();
+    cols = grid.ColCount();
+    endResetModel();
+    return true;
+}
+
+GridDelegate::GridDelegate(TFilterGrid* grid) : QStyledItemDelegate(grid), grid(grid) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int c = index.column(), r = index.row();
+    const TGridRect s = grid->Selection();
+    TGridDrawState state = 0;
+    if (c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom && s.Left >= 0)
+        state |= gdSelected;
+    if (c == grid->Col() && r == grid->Row() && grid->hasFocus())
+        state |= gdFocused;
+    if (option.state & QStyle::State_MouseOver)
+        state |= gdHotTrack;
+    grid->DrawCell(painter, c, r, option.rect, state);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(toQFont(grid->Font()));
+    editor->installEventFilter(grid);
+    const int c = index.column(), r = index.row();
+    // Every change the user makes reaches the grid at once, not only the final text.
+    QObject::connect(editor, &QLineEdit::textEdited, grid, [g = grid, c, r](const QString& text) {
+        platform::guardHandler([&] { g->SetEditText(c, r, text); });
+    });
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (editor->property("filled").toBool())
+        return; // the cell already follows the editor
+    editor->setProperty("filled", true);
+    static_cast<QLineEdit*>(editor)->setText(grid->GetEditText(index.column(), index.row()));
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    platform::guardHandler([&] { grid->SetEditText(index.column(), index.row(), text); });
+}
+
+FixedPane::FixedPane(TFilterGrid& grid, Kind kind, QWidget* parent) : QWidget(parent), grid(grid), kind(kind) {}
+
+void FixedPane::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPoint origin = mapTo(&grid, QPoint(0, 0));
+    const bool fixedRows = kind != Left, fixedCols = kind != Top;
+    const int r0 = fixedRows ? 0 : grid.FixedRows(), r1 = fixedRows ? grid.FixedRows() : grid.RowCount();
+    const int c0 = fixedCols ? 0 : grid.FixedCols(), c1 = fixedCols ? grid.FixedCols() : grid.ColCount();
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) {
+            const QRect cell = grid.CellRect(c, r).translated(-origin);
+            if (!cell.intersects(rect()))
+                continue;
+            painter.save();
+            painter.setClipRect(cell);
+            grid.DrawCell(&painter, c, r, cell, gdFixed);
+            painter.restore();
+            painter.setPen(QColor(160, 160, 160));
+            painter.drawLine(cell.topRight(), cell.bottomRight());
+            painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+        }
+}
+
+void FixedPane::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = mapTo(&grid, event->position().toPoint());
+    grid.GridMouseDown(event->button(), p.x(), p.y());
+}

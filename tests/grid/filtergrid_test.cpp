@@ -1,0 +1,209 @@
+#include "grid/filtergrid.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown 3 x 3 grid (one fixed row and column) with editing switched on.
+struct Shown {
+    Shown()
+    {
+        grid.resize(300, 150);
+        grid.setColCount(3);
+        grid.setRowCount(3);
+        grid.Options.Editing = true;
+        grid.setCells(1, 0, "Sp.1");
+        grid.setCells(2, 0, "Sp.2");
+        grid.show();
+        grid.activateWindow();
+        grid.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    QLineEdit* editor() const { return grid.findChild<QLineEdit*>(); }
+    TFilterGrid grid;
+};
+
+QPoint centre(const QRect& r)
+{
+    return r.center();
+}
+
+// Presses the mouse at a point of the grid, on whichever of its pieces lies there.
+void clickAt(TFilterGrid& grid, QPoint p)
+{
+    QWidget* target = grid.childAt(p);
+    if (!target)
+        target = &grid;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, p));
+}
+
+} // namespace
+
+TEST(FilterGridWidget, EveryKeystrokeReportsAChange)
+{
+    Shown s;
+    int changes = 0;
+    QStringList seen;
+    s.grid.OnChange = [&](FilterGridCore* g) {
+        ++changes;
+        seen << g->Cells(1, 1);
+    };
+    s.grid.setCells(2, 2, "von Code"); // writing cells by program fires nothing
+    EXPECT_EQ(changes, 0);
+    QTest::keyClick(&s.grid, '3');
+    ASSERT_TRUE(s.editor());
+    QTest::keyClick(s.editor(), ':');
+    QTest::keyClick(s.editor(), '2');
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(seen, QStringList({"3", "3:", "3:2"}));
+    QTest::keyClick(s.editor(), Qt::Key_Backspace);
+    QTest::keyClick(s.editor(), '2'); // the same text again still differs from the start
+    EXPECT_EQ(changes, 5);
+    EXPECT_TRUE(s.grid.ModifiedDaten);
+    // Leaving the cell reports the final text once more.
+    QTest::keyClick(s.editor(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view closes its editor through a queued call
+    EXPECT_EQ(changes, 6);
+    EXPECT_EQ(s.grid.Cells(1, 1), "3:2");
+}
+
+TEST(FilterGridWidget, KeyPressHandlerMayReplaceTheCharacter)
+{
+    Shown s;
+    s.grid.OnKeyPress = [](TFilterGrid*, QChar& key) {
+        if (key == QLatin1Char(','))
+            key = QLatin1Char(':');
+    };
+    QTest::keyClick(&s.grid, '4');
+    ASSERT_TRUE(s.editor());
+    QTest::keyClicks(s.editor(), ",1");
+    EXPECT_EQ(s.grid.Cells(1, 1), "4:1");
+}
+
+TEST(FilterGridWidget, SelectCellVetoKeepsTheCurrentCell)
+{
+    Shown s;
+    int clicks = 0;
+    s.grid.OnClick = [&](TFilterGrid*) { ++clicks; };
+    s.grid.OnSelectCell = [](FilterGridCore*, int aCol, int, bool& can) { can = aCol != 2; };
+    clickAt(s.grid, centre(s.grid.CellRect(2, 2)));
+    EXPECT_EQ(s.grid.Col(), 1);
+    EXPECT_EQ(s.grid.Row(), 1);
+    clickAt(s.grid, centre(s.grid.CellRect(1, 2)));
+    EXPECT_EQ(s.grid.Row(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&s.grid, Qt::Key_Right); // refused by keys as well
+    EXPECT_EQ(s.grid.Col(), 1);
+}
+
+TEST(FilterGridWidget, HeaderClicksSortAndBordersDoNot)
+{
+    Shown s;
+    s.grid.Options.Editing = false;
+    s.grid.setRowCount(4);
+    const char* values[] = {"2", "10", "1"};
+    for (int r = 1; r <= 3; ++r)
+        s.grid.setCells(1, r, values[r - 1]);
+    s.grid.ColInfo_Create(1)->Typ = 'I';
+    s.grid.SortMouseEd = true;
+    auto column = [&] {
+        return QStringList({s.grid.Cells(1, 1).trimmed(), s.grid.Cells(1, 2).trimmed(), s.grid.Cells(1, 3).trimmed()});
+    };
+    const QRect title = s.grid.CellRect(1, 0);
+    clickAt(s.grid, QPoint(title.left() + 1, title.center().y())); // on the border: no sort
+    EXPECT_EQ(column(), QStringList({"2", "10", "1"}));
+    const QStringList up = {"1", "2", "10"}, down = {"10", "2", "1"};
+    for (const QStringList& expected : {up, down, up}) {
+        clickAt(s.grid, centre(s.grid.CellRect(1, 0)));
+        EXPECT_EQ(column(), expected);
+    }
+}
+
+TEST(FilterGridWidget, DownArrowOnTheLastRowAppendsARow)
+{
+    Shown s;
+    s.grid.Options.Editing = false;
+    s.grid.RowAddAuto = true;
+    int added = 0;
+    s.grid.OnRowAddAuto = [&](FilterGridCore*) { ++added; };
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    EXPECT_EQ(s.grid.RowCount(), 3);
+    EXPECT_EQ(s.grid.Row(), 2);
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    EXPECT_EQ(s.grid.RowCount(), 4);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(s.grid.Row(), 3);
+}
+
+TEST(FilterGridWidget, DemoPictureWithGradientsAndSortTriangle)
+{
+    TFilterGrid grid;
+    grid.resize(420, 160);
+    grid.setColCount(4);
+    grid.setRowCount(5);
+    grid.setDefaultRowHeight(20);
+    grid.DrawingStyle = gdsGradient;
+    grid.GradientStartColor = colors::clRed;
+    grid.GradientEndColor = colors::clBlue;
+    grid.SetColFeatures(QString::fromUtf8(
+        "4¯Name«36««clBtnFace«90« «0«36««clWindow¯Sp.1«37««clBtnFace«70«I«0«37««clWindow"
+        "¯Sp.2«37««clBtnFace«70«I«0«37««clWindow¯Ges.«37«Arial*8*0*B*«clBtnFace«80«I«0«37«Arial*8*128*B*«clWindow¯"));
+    const char* rows[4][4] = {{"Meier", "3", "1", "4"}, {"Schulz", "0", "5", "5"}, {QT_TR_NOOP("Müller"), "2", "2", "4"},
+                              {"Beil", "1", "0", "1"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.setCells(c, r + 1, QString::fromUtf8(rows[r][c]));
+    grid.ShowSortIcon.Style = siStyle_Fill;
+    grid.Sortiere("3", false, 0, false);
+    grid.RowColorProc = [](TFilterGrid*, int&, TCanvas* can, int aCol, int aRow, TGridDrawState) {
+        if (aCol == 0 && aRow > 0)
+            can->Brush.Color = 0x00C0FF; // the name cells in orange, shaded like the titles
+    };
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.grab(); // the first paint may widen the sorted title; paint again
+    const QString file = QDir::current().filePath("grid_demo.png");
+    ASSERT_TRUE(grid.grab().save(file));
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+
+    // Title gradient of column 2: red at the top, blue at the bottom. (Titles of columns
+    // 0 and 1 start from their own colour, as the callback is set.)
+    const QRect title = grid.CellRect(2, 0);
+    const QColor top = image.pixelColor(title.left() + 2, title.top());
+    const QColor bottom = image.pixelColor(title.left() + 2, title.bottom() - 1);
+    EXPECT_GT(top.red(), 200);
+    EXPECT_LT(top.blue(), 60);
+    EXPECT_GT(bottom.blue(), 200);
+    EXPECT_LT(bottom.red(), 60);
+
+    // The sort triangle of the "Ges." column points down, filled with the title font's colour.
+    const QRect sorted = grid.CellRect(3, 0);
+    const int h = 20 / 4, R = sorted.left() + sorted.width() - 2, T = sorted.top() + 2;
+    EXPECT_EQ(image.pixelColor(R - h / 2, T + 1), QColor(0, 0, 0));
+    EXPECT_NE(image.pixelColor(R - h / 2, T + h + 2), QColor(0, 0, 0));
+    EXPECT_EQ(grid.Cells(0, 1), "Schulz");
+
+    // A name cell: the callback's orange starts a gradient shaded like the titles'.
+    const QRect name = grid.CellRect(0, 1);
+    const QColor nameTop = image.pixelColor(name.left() + 1, name.top());
+    EXPECT_GT(nameTop.red(), 200);
+    EXPECT_GT(nameTop.green(), 150);
+    const QColor nameEnd = image.pixelColor(name.left() + 1, name.bottom() - 1);
+    EXPECT_GT(nameEnd.blue(), 150);
+}
+
+TEST(FilterGridWidget, GradientEndColourFollowsTheConfiguredShading)
+{
+    TFilterGrid grid;
+    grid.GradientStartColor = 100 | (100 << 8) | (100 << 16);
+    grid.GradientEndColor = 150 | (120 << 8) | (90 << 16);
+    EXPECT_EQ(grid.VerlaufEndfarbe(230 | (10 << 8) | (5 << 16)), 255 | (30 << 8) | (0 << 16));
+}
