@@ -1,2 +1,13 @@
+#include "main_window.h"
 #include "platform/application.h"
-int main(int argc, char** argv) { TurnierApplication app(argc, argv); return 0; }
+#include "platform/fonts.h"
+#include "program.h"
+
+int main(int argc, char** argv)
+{
+    TurnierApplication app(argc, argv);
+    platform::substituteWindowsFonts();
+    programm_starten(QCoreApplication::applicationDirPath());
+    Form1->showMaximized();
+    return app.exec();
+}

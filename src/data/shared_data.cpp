@@ -1,0 +1,111 @@
+#include "shared_data.h"
+
+#include "colour_scheme.h"
+#include "record_file.h"
+
+#include <QFile>
+
+TOptionen Optionen;
+TGruppe Gruppe;
+TSpiel Spiel;
+TVersion Version;
+
+QString DatenVerzeichnis;
+QString ProgrammVersion;
+QString Spielcode;
+QString Spieldatei;
+QString Auswahldatei;
+int Dateiauswahlzweck = 0;
+int PlanGroesse = 0;
+int AnzahlSpiele = 0;
+int GruppenManuell = 0;
+int UhrMinuten = 0;
+int UhrSekunden = 0;
+int UhrGestartet = 0;
+int BelegteZellen = 0;
+QDate Tagesdatum;
+
+namespace {
+
+QString inFolder(const QString& name)
+{
+    return DatenVerzeichnis + name;
+}
+
+} // namespace
+
+void optionen_lesen()
+{
+    if (QFile::exists(inFolder(OptionenDatei)))
+        recordfile::read(inFolder(OptionenDatei), Optionen);
+    else
+        optionen_anlegen();
+}
+
+// A missing file is created from the record in memory: resetting it to the defaults
+// would throw away what the caller has just set.
+void optionen_speichern()
+{
+    Optionen.Reserve8() = 0;
+    recordfile::write(inFolder(OptionenDatei), Optionen);
+}
+
+void optionen_anlegen()
+{
+    Optionen.setDefaults();
+    recordfile::write(inFolder(OptionenDatei), Optionen);
+}
+
+void gruppe_lesen()
+{
+    recordfile::read(inFolder(GruppenDatei), Gruppe);
+}
+
+void gruppe_speichern()
+{
+    recordfile::write(inFolder(GruppenDatei), Gruppe);
+}
+
+void spiel_lesen()
+{
+    recordfile::read(inFolder(Spieldatei), Spiel);
+}
+
+void spiel_speichern()
+{
+    recordfile::write(inFolder(Spieldatei), Spiel);
+}
+
+void version_lesen()
+{
+    recordfile::read(inFolder(VersionDatei), Version);
+}
+
+void daten_initialisieren(const QString& programFolder)
+{
+    DatenVerzeichnis = programFolder.endsWith(QLatin1Char('/')) ? programFolder
+                                                                 : programFolder + QLatin1Char('/');
+    version_lesen();
+    ProgrammVersion = QStringLiteral("1.20");
+    optionen_lesen();
+    farben_lesen();
+    BelegteZellen = 0;
+}
+
+void daten_zuruecksetzen()
+{
+    Optionen.clear();
+    Gruppe.clear();
+    Spiel.clear();
+    Version.clear();
+    Farbschema.clear();
+    Stilname.clear();
+    DatenVerzeichnis.clear();
+    ProgrammVersion.clear();
+    Spielcode.clear();
+    Spieldatei.clear();
+    Auswahldatei.clear();
+    Dateiauswahlzweck = PlanGroesse = AnzahlSpiele = GruppenManuell = 0;
+    UhrMinuten = UhrSekunden = UhrGestartet = BelegteZellen = 0;
+    Tagesdatum = QDate();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The program's shared state: one instance of each record for the whole run, the
+// variables the windows hand to each other, and the only routines that load and save
+// the records' files. All of it lives on the window thread.
+#include "records.h"
+
+#include <QDate>
+#include <QString>
+
+extern TOptionen Optionen;
+extern TGruppe Gruppe;
+extern TSpiel Spiel;
+extern TVersion Version;
+
+extern QString DatenVerzeichnis;   // program folder, ending in "/"
+extern QString ProgrammVersion;
+extern QString Spielcode;
+extern QString Spieldatei;
+extern QString Auswahldatei;
+extern int Dateiauswahlzweck;
+extern int PlanGroesse;
+extern int AnzahlSpiele;
+extern int GruppenManuell;
+extern int UhrMinuten;
+extern int UhrSekunden;
+extern int UhrGestartet;
+extern int BelegteZellen;
+extern QDate Tagesdatum;
+
+// File names in the program folder.
+inline const QString OptionenDatei = QStringLiteral("Zarpeln.opt");
+inline const QString GruppenDatei = QStringLiteral("Gruppe.grup");
+inline const QString VersionDatei = QStringLiteral("Version.ver");
+
+void optionen_lesen();
+void optionen_speichern();
+void optionen_anlegen();
+void gruppe_lesen();
+void gruppe_speichern();
+void spiel_lesen();
+void spiel_speichern();
+void version_lesen();
+
+// Start-up of the shared data, before the first window: program folder, version,
+// options, colour scheme. `programFolder` is the executable's folder.
+void daten_initialisieren(const QString& programFolder);
+
+// Puts every record and variable back to its state at program start (tests).
+void daten_zuruecksetzen();

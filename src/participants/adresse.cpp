@@ -1,0 +1,3 @@
+#include "adresse.h"
+
+TAdresse Adresse;

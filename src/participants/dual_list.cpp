@@ -1,0 +1,8 @@
+#include "dual_list.h"
+
+TDualListDlg* DualListDlg = nullptr;
+
+TDualListDlg::TDualListDlg(QWidget* parent)
+    : TForm(QStringLiteral("DualListDlg"), QStringLiteral("Gruppen aufteilen"), parent)
+{
+}

@@ -1,0 +1,75 @@
+#include "app/farbwahl.h"
+#include "app/main_window.h"
+#include "app_fixture.h"
+#include "data/colour_scheme.h"
+#include "platform/styles.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QStringList listed(QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+TEST_F(ProgramTest, StyleListIsSortedWithEachNameOnce)
+{
+    start();
+    const QStringList names = listed(Farbe->ListBox1);
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(names, sorted);
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    EXPECT_TRUE(names.contains("Windows"));
+    EXPECT_TRUE(names.contains("Emerald Light Slate"));
+    EXPECT_EQ(Farbe->Panel1->text(), "Aktiver Style > Windows");
+}
+
+TEST_F(ProgramTest, DoubleClickAppliesAndStoresButStaysOpen)
+{
+    start();
+    Form1->SpeedButton10->click();
+    EXPECT_TRUE(Farbe->isVisible());
+    QListWidgetItem* item = Farbe->ListBox1->findItems("Amakrits", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    const QRect cell = Farbe->ListBox1->visualItemRect(item);
+    Farbe->ListBox1->scrollToItem(item);
+    QTest::mouseClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
+    QTest::mouseDClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
+    (void)cell;
+    EXPECT_EQ(platform::activeStyle(), "Amakrits");
+    EXPECT_EQ(folder.read("Styledat.txt"), QByteArray("Amakrits"));
+    EXPECT_TRUE(Farbe->isVisible());
+}
+
+TEST_F(ProgramTest, ActivatingAStyleStoresItClosesAndAppliesAtNextStart)
+{
+    start();
+    Form1->SpeedButton10Click();
+    Farbe->ListBox1->setCurrentItem(Farbe->ListBox1->findItems("Sky", Qt::MatchExactly).value(0));
+    Farbe->ListBox1Click();
+    Farbe->Style_Button->click();
+    EXPECT_FALSE(Farbe->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
+    EXPECT_EQ(folder.read("Styledat.txt"), QByteArray("Sky"));
+
+    programm_beenden();
+    start();
+    EXPECT_EQ(platform::activeStyle(), "Sky");
+}
+
+TEST_F(ProgramTest, SavingTheSchemeLeavesTheFileAsItWas)
+{
+    start();
+    const QByteArray before = folder.read("farben.frb");
+    Farbe->Button1->click();
+    EXPECT_EQ(folder.read("farben.frb"), before);
+    EXPECT_FALSE(Farbe->isVisible());
+}
+
+} // namespace

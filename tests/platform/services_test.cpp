@@ -1,0 +1,108 @@
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/german.h"
+#include "platform/jpeg.h"
+#include "platform/real_services.h"
+#include "platform/styles.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HandlerErrors, AreShownAndEndOnlyTheHandler)
+{
+    fake::Services doubles;
+    QPushButton button;
+    bool after = false;
+    QObject::connect(&button, &QPushButton::clicked, &button, platform::guarded([&] {
+        german::toInt(QStringLiteral("abc"));
+        after = true;
+    }));
+    button.click();
+    EXPECT_FALSE(after);
+    ASSERT_EQ(doubles.messages->texts(), QStringList{"'abc' ist kein gültiger Integerwert"});
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    button.click(); // the program goes on
+    EXPECT_EQ(doubles.messages->shown.size(), 2u);
+}
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert"));
+        return QObject::event(e);
+    }
+};
+
+TEST(HandlerErrors, ApplicationCatchesWhatGotPastAHandler)
+{
+    fake::Services doubles;
+    Throwing receiver;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&receiver, &event);
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert"});
+}
+
+TEST(Styles, RegistryOffersTheNamedStylesOnce)
+{
+    const QStringList names = platform::styleNames();
+    EXPECT_TRUE(names.contains("Windows"));
+    EXPECT_TRUE(names.contains("Emerald Light Slate"));
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+}
+
+TEST(Styles, UnknownNameRaisesAndKeepsTheCurrentStyle)
+{
+    platform::applyStyle("Emerald Light Slate");
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    try {
+        platform::applyStyle("Gibt es nicht");
+        FAIL();
+    } catch (const EStyleNotFound& e) {
+        EXPECT_EQ(e.message(), "Stil 'Gibt es nicht' nicht gefunden");
+    }
+    EXPECT_EQ(platform::activeStyle(), "Emerald Light Slate");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), window);
+    platform::applyStyle("Windows");
+    EXPECT_EQ(platform::activeStyle(), "Windows");
+}
+
+TEST(Jpeg, RoundTripKeepsSizeAndColours)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, 32, 32, QColor(200, 20, 20));
+    const QByteArray data = jpeg::encode(image, 90);
+    ASSERT_TRUE(data.startsWith("\xFF\xD8"));
+    const QImage back = jpeg::decode(data);
+    ASSERT_EQ(back.size(), image.size());
+    const QColor red = back.pixelColor(10, 10);
+    EXPECT_NEAR(red.red(), 200, 8);
+    EXPECT_NEAR(red.green(), 20, 8);
+    EXPECT_TRUE(jpeg::decode("no picture").isNull());
+}
+
+TEST(Screen, TaskbarIsTheBandOutsideTheWorkArea)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_EQ(platform::taskbarBand(screen, QRect(0, 0, 1280, 984)), QRect(0, 984, 1280, 40));
+    EXPECT_EQ(platform::taskbarBand(screen, QRect(0, 30, 1280, 994)), QRect(0, 0, 1280, 30));
+    EXPECT_EQ(platform::taskbarBand(screen, screen).height(), 0);
+}
+
+TEST(Shell, StartingAMissingProgramReportsFileNotFound)
+{
+    QTemporaryDir dir;
+    platform::RealShellService shell;
+    EXPECT_EQ(shell.startProgram(dir.path() + "/Update.Exe", dir.path()), 2);
+    EXPECT_EQ(shell.startProgram(dir.path() + "/Update.Exe", dir.path() + "/nope"), 3);
+}
+
+} // namespace
