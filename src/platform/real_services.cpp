@@ -1,6 +1,10 @@
 #include "real_services.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -139,6 +143,42 @@ QRect taskbarBand(const QRect& screen, const QRect& work)
         return QRect(work.right() + 1, screen.top(), screen.right() - work.right(), screen.height());
     // No band: an empty strip below the screen's bottom edge.
     return QRect(screen.left(), screen.bottom() + 1, screen.width(), 0);
+}
+
+QString RealFileDialogService::openFile(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString RealFileDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString RealFileDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool RealColourDialogService::chooseColour(QWidget* parent, QColor& colour, std::array<QColor, 16>& custom)
+{
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, custom[i]);
+    const QColor chosen = QColorDialog::getColor(colour, parent, QStringLiteral("Farbe"));
+    for (int i = 0; i < 16; ++i)
+        custom[i] = QColorDialog::customColor(i);
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}
+
+bool RealPrintService::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 RealSoundService::~RealSoundService()

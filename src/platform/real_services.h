@@ -51,6 +51,23 @@ private:
     QSoundEffect* effect = nullptr;
 };
 
+class RealFileDialogService : public FileDialogService {
+public:
+    QString openFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+};
+
+class RealColourDialogService : public ColourDialogService {
+public:
+    bool chooseColour(QWidget* parent, QColor& colour, std::array<QColor, 16>& custom) override;
+};
+
+class RealPrintService : public PrintService {
+public:
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+};
+
 // The band between a screen and its work area (the taskbar), at the side where it lies.
 QRect taskbarBand(const QRect& screen, const QRect& workArea);
 

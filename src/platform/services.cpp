@@ -22,6 +22,9 @@ Slot<HelpService, RealHelpService> helpSlot;
 Slot<ShellService, RealShellService> shellSlot;
 Slot<ScreenService, RealScreenService> screenSlot;
 Slot<SoundService, RealSoundService> soundSlot;
+Slot<FileDialogService, RealFileDialogService> fileDialogSlot;
+Slot<ColourDialogService, RealColourDialogService> colourDialogSlot;
+Slot<PrintService, RealPrintService> printSlot;
 
 } // namespace
 
@@ -31,6 +34,9 @@ HelpService& help() { return helpSlot.get(); }
 ShellService& shell() { return shellSlot.get(); }
 ScreenService& screen() { return screenSlot.get(); }
 SoundService& sound() { return soundSlot.get(); }
+FileDialogService& fileDialogs() { return fileDialogSlot.get(); }
+ColourDialogService& colourDialog() { return colourDialogSlot.get(); }
+PrintService& printing() { return printSlot.get(); }
 
 void install(std::unique_ptr<MessageService> service) { messageSlot.current = std::move(service); }
 void install(std::unique_ptr<WindowService> service) { windowSlot.current = std::move(service); }
@@ -38,5 +44,8 @@ void install(std::unique_ptr<HelpService> service) { helpSlot.current = std::mov
 void install(std::unique_ptr<ShellService> service) { shellSlot.current = std::move(service); }
 void install(std::unique_ptr<ScreenService> service) { screenSlot.current = std::move(service); }
 void install(std::unique_ptr<SoundService> service) { soundSlot.current = std::move(service); }
+void install(std::unique_ptr<FileDialogService> service) { fileDialogSlot.current = std::move(service); }
+void install(std::unique_ptr<ColourDialogService> service) { colourDialogSlot.current = std::move(service); }
+void install(std::unique_ptr<PrintService> service) { printSlot.current = std::move(service); }
 
 } // namespace platform

@@ -1,12 +1,17 @@
 #pragma once
 // Everything the windows ask of the desktop goes through these small interfaces:
 // the program installs the real ones, tests install doubles that record and script.
+#include <QColor>
 #include <QRect>
+#include <QStringList>
+#include <array>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class QDialog;
+class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -66,12 +71,41 @@ public:
     virtual bool play(const QString& path) = 0;
 };
 
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen file's full path; empty when cancelled. `filter` as Qt's name filters.
+    virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
+};
+
+class ColourDialogService {
+public:
+    virtual ~ColourDialogService() = default;
+    // The colour dialog with its 16 custom colours, which it may change.
+    // Returns false when cancelled.
+    virtual bool chooseColour(QWidget* parent, QColor& colour, std::array<QColor, 16>& custom) = 0;
+};
+
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+    // The print dialog for `printer`; false when cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
 MessageService& messages();
 WindowService& windows();
 HelpService& help();
 ShellService& shell();
 ScreenService& screen();
 SoundService& sound();
+FileDialogService& fileDialogs();
+ColourDialogService& colourDialog();
+PrintService& printing();
 
 // Replace a service (tests); nullptr puts the real one back.
 void install(std::unique_ptr<MessageService> service);
@@ -80,5 +114,8 @@ void install(std::unique_ptr<HelpService> service);
 void install(std::unique_ptr<ShellService> service);
 void install(std::unique_ptr<ScreenService> service);
 void install(std::unique_ptr<SoundService> service);
+void install(std::unique_ptr<FileDialogService> service);
+void install(std::unique_ptr<ColourDialogService> service);
+void install(std::unique_ptr<PrintService> service);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "fake_services.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <memory>
 
 namespace fake {
@@ -51,6 +52,59 @@ bool Sound::play(const QString& path)
     return QFileInfo::exists(path);
 }
 
+namespace {
+
+QString next(std::deque<QString>& answers)
+{
+    if (answers.empty())
+        return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+} // namespace
+
+QString FileDialogs::openFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    asked.push_back({QStringLiteral("open"), caption, folder, filter});
+    return next(openAnswers);
+}
+
+QString FileDialogs::saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    asked.push_back({QStringLiteral("save"), caption, folder, filter});
+    return next(saveAnswers);
+}
+
+QString FileDialogs::chooseFolder(QWidget*, const QString& caption, const QString& folder)
+{
+    asked.push_back({QStringLiteral("folder"), caption, folder, QString()});
+    return next(folderAnswers);
+}
+
+bool ColourDialog::chooseColour(QWidget*, QColor& colour, std::array<QColor, 16>& custom)
+{
+    ++calls;
+    customSeen = custom;
+    if (customAfter)
+        custom = *customAfter;
+    if (!answer)
+        return false;
+    colour = *answer;
+    return true;
+}
+
+bool Printing::choosePrinter(QWidget*, QPrinter& printer)
+{
+    ++calls;
+    if (!pdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    }
+    return accept;
+}
+
 Services::Services()
 {
     auto m = std::make_unique<Messages>();
@@ -59,6 +113,12 @@ Services::Services()
     auto sh = std::make_unique<Shell>();
     auto sc = std::make_unique<Screen>();
     auto so = std::make_unique<Sound>();
+    auto fd = std::make_unique<FileDialogs>();
+    auto cd = std::make_unique<ColourDialog>();
+    auto pr = std::make_unique<Printing>();
+    fileDialogs = fd.get();
+    colourDialog = cd.get();
+    printing = pr.get();
     messages = m.get();
     windows = w.get();
     help = h.get();
@@ -71,6 +131,9 @@ Services::Services()
     platform::install(std::move(sh));
     platform::install(std::move(sc));
     platform::install(std::move(so));
+    platform::install(std::move(fd));
+    platform::install(std::move(cd));
+    platform::install(std::move(pr));
 }
 
 Services::~Services()
@@ -82,6 +145,9 @@ Services::~Services()
     platform::install(std::make_unique<Shell>());
     platform::install(std::make_unique<Screen>());
     platform::install(std::make_unique<Sound>());
+    platform::install(std::make_unique<FileDialogs>());
+    platform::install(std::make_unique<ColourDialog>());
+    platform::install(std::make_unique<Printing>());
 }
 
 } // namespace fake

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace fake {
@@ -74,6 +76,36 @@ public:
     QStringList played;
 };
 
+// File dialogs answer from queues; an empty queue means "cancelled".
+class FileDialogs : public platform::FileDialogService {
+public:
+    QString openFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString chooseFolder(QWidget*, const QString& caption, const QString& folder) override;
+    std::deque<QString> openAnswers, saveAnswers, folderAnswers;
+    struct Asked { QString kind, caption, folder, filter; };
+    std::vector<Asked> asked;
+};
+
+class ColourDialog : public platform::ColourDialogService {
+public:
+    bool chooseColour(QWidget*, QColor& colour, std::array<QColor, 16>& custom) override;
+    // The colour picked; none = cancelled. `customAfter`, when set, replaces the custom colours.
+    std::optional<QColor> answer;
+    std::optional<std::array<QColor, 16>> customAfter;
+    std::array<QColor, 16> customSeen;
+    int calls = 0;
+};
+
+class Printing : public platform::PrintService {
+public:
+    bool choosePrinter(QWidget*, QPrinter& printer) override;
+    // When set, the printer prints into this PDF file; false answers "cancelled".
+    QString pdfFile;
+    bool accept = true;
+    int calls = 0;
+};
+
 // Installs a fresh set of doubles and hands out pointers to them.
 struct Services {
     Services();
@@ -84,6 +116,9 @@ struct Services {
     Shell* shell;
     Screen* screen;
     Sound* sound;
+    FileDialogs* fileDialogs;
+    ColourDialog* colourDialog;
+    Printing* printing;
 };
 
 } // namespace fake
