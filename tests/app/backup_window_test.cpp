@@ -1,0 +1,396 @@
+// The backup window, the restore page and the automatic backup at program end.
+#include "app/backup_files.h"
+#include "app/datensicherung.h"
+#include "app/folder_controls.h"
+#include "app/main_window.h"
+#include "app_fixture.h"
+#include "data/colour_scheme.h"
+#include "platform/file_list_box.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Data files of every kind, names in mixed case as they come from the other platform.
+const QStringList fixture = {
+    "Zarpeln.opt", "ADRESSEN.ADR", "aktuelle_Liste.akt", "auswahl.DAT", "E1_Gr08_01_02_2024.grp",
+    "E1_Tab1Gr08_01_02_2024.Tab", "E1_Tab2Gr08_01_02_2024.Tub", "Zarpeln.zqt", "Gruppe.grup",
+    "farben.frb", "farb.txt", "Styledat.txt", "alt.ti2", "alt.Ti3", "alt.TI4",
+};
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// The stored backup folder, straight from the options file: length byte at 57, then the text.
+QByteArray storedFolder(const TempFolder& folder)
+{
+    const QByteArray bytes = folder.read("Zarpeln.opt");
+    return bytes.mid(58, quint8(bytes[57]));
+}
+
+void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers mods = {})
+{
+    QListWidgetItem* item = nullptr;
+    for (int row = 0; row < list->count() && !item; ++row)
+        if (list->item(row)->text().trimmed() == text) // folder entries are indented
+            item = list->item(row);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualItemRect(item).center());
+}
+
+class BackupTest : public ProgramTest {
+protected:
+    // With the help file in place the start shows no message.
+    void startQuietly()
+    {
+        folder.write("Zarpel_Turnier-Hilfe.chm", "");
+        start();
+    }
+    void startWithFixture()
+    {
+        for (const QString& name : fixture)
+            if (name != "Zarpeln.opt" && name != "farben.frb")
+                folder.write(name, name == "Styledat.txt" ? QByteArray("Windows") : name.toLatin1());
+        startQuietly();
+    }
+    TBack5* openBackup()
+    {
+        Form1->SpeedButton7->click();
+        EXPECT_FALSE(doubles.windows->opened.empty());
+        EXPECT_TRUE(Back5->isVisible());
+        return Back5;
+    }
+    TBack5* openRestore(const QString& from)
+    {
+        Optionen.Sicherungsverzeichnis() = from;
+        optionen_speichern();
+        TBack5* w = openBackup();
+        w->PageControl1->setCurrentWidget(w->TabSheet2);
+        return w;
+    }
+    TempFolder backup;
+};
+
+TEST_F(BackupTest, ManualBackupCopiesItsMasksIntoANewFolder)
+{
+    startWithFixture();
+    TBack5* w = openBackup();
+    EXPECT_EQ(w->windowTitle(), "Zarpel-Vantor Datensicherung");
+    EXPECT_EQ(w->Edit1->text(), folder.path());
+    EXPECT_EQ(w->Button1->text(), "Daten sichern >>");
+    const QString target = backup.file("neu/tief");
+    w->Edit2->setText(target);
+    w->Button1->click();
+
+    EXPECT_EQ(filesIn(target), sorted({"Zarpeln.opt", "ADRESSEN.ADR", "aktuelle_Liste.akt", "auswahl.DAT",
+                                       "E1_Gr08_01_02_2024.grp", "E1_Tab1Gr08_01_02_2024.Tab", "alt.TI4"}));
+    EXPECT_EQ(QFile(target + "/auswahl.DAT").size(), 11);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
+    EXPECT_TRUE(doubles.messages->texts().isEmpty());
+    EXPECT_EQ(storedFolder(folder), (target + "/").toUtf8());
+}
+
+TEST_F(BackupTest, DateFolderIsAppendedAndStoredOnlyWhenBackedUp)
+{
+    startWithFixture();
+    const QString date = sicherung::datumsordner(QDate::currentDate());
+    Optionen.Sicherungsverzeichnis() = backup.file("anfang");
+    optionen_speichern();
+
+    TBack5* w = openBackup();
+    w->Button4->click();
+    EXPECT_EQ(w->Edit2->text(), backup.file("anfang/") + date);
+    w->Button4->click(); // a second press adds a second level
+    EXPECT_EQ(w->Edit2->text(), backup.file("anfang/") + date + "/" + date);
+    w->Edit2->setText(backup.file("anfang/") + date);
+    w->Button1->click();
+    EXPECT_TRUE(QFile::exists(backup.file("anfang/") + date + "/Zarpeln.opt"));
+    EXPECT_EQ(storedFolder(folder), (backup.file("anfang/") + date).toUtf8());
+}
+
+TEST_F(BackupTest, DateThenBeendenKeepsTheFolderOfTheSetUp)
+{
+    startWithFixture();
+    QDir().mkpath(backup.file("anfang"));
+    QDir().mkpath(backup.file("anders"));
+    Optionen.Sicherungsverzeichnis() = backup.file("anfang");
+    optionen_speichern();
+
+    TBack5* w = openBackup();
+    w->DirectoryListBox1->setDirectory(backup.path());
+    clickItem(w->DirectoryListBox1, "anders");
+    EXPECT_EQ(w->Edit2->text(), backup.file("anders"));
+    EXPECT_EQ(storedFolder(folder), backup.file("anders").toUtf8());
+    w->Button4->click();
+    w->Button2->click();
+    EXPECT_EQ(storedFolder(folder), backup.file("anfang").toUtf8());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
+}
+
+TEST_F(BackupTest, AFolderThatCannotBeCreatedStopsTheBackup)
+{
+    startWithFixture();
+    TBack5* w = openBackup();
+    const QString target = folder.file("Zarpeln.opt") + "/unter";
+    w->Edit2->setText(target);
+    w->Button1->click();
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"Beim Anlegen von " + target + "/ ist ein Fehler aufgetreten!"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Button1->isEnabled());
+}
+
+TEST_F(BackupTest, AFailedCopyShowsTheSystemTextAndStops)
+{
+    startWithFixture();
+    // A folder where the copy of the options file should go makes that copy fail.
+    QDir().mkpath(backup.file("ziel/Zarpeln.opt"));
+    TBack5* w = openBackup();
+    w->Edit2->setText(backup.file("ziel"));
+    w->Button1->click();
+    ASSERT_EQ(doubles.messages->shown.size(), 1u);
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(doubles.messages->texts()[0].startsWith("Systemfehler.  Code: "));
+    EXPECT_EQ(filesIn(backup.file("ziel")), QStringList{}); // nothing after the failed copy
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(BackupTest, TickingTheAutomaticBackupIsSavedAtOnce)
+{
+    startQuietly();
+    TBack5* w = openBackup();
+    EXPECT_EQ(w->Edit2->text(), sicherung::standardVerzeichnis()); // nothing stored yet
+    EXPECT_FALSE(w->CheckBox1->isChecked());
+    w->Edit2->clear();
+    w->CheckBox1->click();
+    EXPECT_EQ(w->Edit2->text(), sicherung::standardVerzeichnis());
+    const QByteArray bytes = folder.read("Zarpeln.opt");
+    EXPECT_EQ(bytes.mid(1080, 4), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(storedFolder(folder), sicherung::standardVerzeichnis().left(80).toUtf8());
+
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    w->PageControl1->setCurrentWidget(w->TabSheet1);
+    EXPECT_TRUE(w->CheckBox1->isChecked());
+    EXPECT_EQ(Optionen.AutoSicherung(), 1);
+
+    Optionen.AutoSicherungWdh() = 7;
+    w->CheckBox1->click();
+    const QByteArray after = folder.read("Zarpeln.opt");
+    EXPECT_EQ(after.mid(1080, 4), QByteArray(4, '\0'));
+    EXPECT_EQ(after.mid(12, 4), QByteArray(4, '\0'));
+}
+
+TEST_F(BackupTest, AutomaticBackupWritesTheDateFolderAndOverwritesOnTheSameDay)
+{
+    startWithFixture();
+    Optionen.AutoSicherung() = 1;
+    Optionen.Sicherungsverzeichnis() = backup.file("auto");
+    optionen_speichern();
+    Form1->SpeedButton11->click();
+
+    const QString day = backup.file("auto/") + sicherung::datumsordner(QDate::currentDate());
+    EXPECT_EQ(filesIn(day), sorted({"Zarpeln.opt", "ADRESSEN.ADR", "aktuelle_Liste.akt", "auswahl.DAT",
+                                    "alt.ti2", "alt.Ti3", "alt.TI4"}));
+    EXPECT_FALSE(Datensicherung->isVisible());
+    EXPECT_EQ(Datensicherung->Edit2->text(), day + "/alt.TI4");
+
+    // The second program end of the day copies over the first.
+    programm_beenden();
+    folder.write("auswahl.DAT", "geändert");
+    startQuietly();
+    Form1->SpeedButton11Click();
+    EXPECT_EQ(QFile(day + "/auswahl.DAT").size(), QByteArray("geändert").size());
+    EXPECT_TRUE(doubles.messages->texts().isEmpty());
+}
+
+TEST_F(BackupTest, NoAutomaticBackupWhenSwitchedOff)
+{
+    startWithFixture();
+    Optionen.Sicherungsverzeichnis() = backup.file("auto");
+    Form1->SpeedButton11->click();
+    EXPECT_FALSE(QDir(backup.file("auto")).exists());
+    EXPECT_TRUE(doubles.messages->texts().isEmpty());
+}
+
+TEST_F(BackupTest, AutomaticBackupDriveLetters)
+{
+    startWithFixture();
+    Optionen.AutoSicherung() = 1;
+    Optionen.Sicherungsverzeichnis() = "a:/Sicherung";
+    Form1->SpeedButton11Click();
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Keine Diskette im Laufwerk A"});
+
+    // A folder that merely begins with an "a" is backed up like any other.
+    doubles.messages->shown.clear();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(backup.path());
+    Optionen.Sicherungsverzeichnis() = "abc";
+    Datensicherung->Lesen();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(doubles.messages->texts().isEmpty());
+    EXPECT_TRUE(QFile::exists(backup.file("abc/") + sicherung::datumsordner(QDate::currentDate()) + "/Zarpeln.opt"));
+}
+
+TEST_F(BackupTest, AutomaticBackupIntoAFolderThatCannotBeCreated)
+{
+    startWithFixture();
+    Optionen.AutoSicherung() = 1;
+    Optionen.Sicherungsverzeichnis() = folder.file("Zarpeln.opt") + "/x";
+    Datensicherung->Lesen();
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"Beim Anlegen von " + folder.file("Zarpeln.opt") + "/x/ ist ein Fehler aufgetreten!"});
+}
+
+class RestoreTest : public BackupTest {
+protected:
+    void SetUp() override
+    {
+        backup.write("Zarpeln.opt", QByteArray(1224, '\0'));
+        backup.write("Zarpeln.zqt", "gesichert zqt");
+        backup.write("Zarpeln.Bak", "gesichert bak");
+        backup.write("Gruppe.grup", "gesichert grup");
+        backup.write("Gruppe.txt", "gesichert txt");
+        backup.write("Gruppen.grup", "andere Gruppe");
+        backup.write("auswahl.dat", "gesichert dat");
+        startQuietly();
+    }
+};
+
+TEST_F(RestoreTest, RestorePageIsSetUp)
+{
+    TBack5* w = openRestore(backup.path());
+    EXPECT_EQ(w->windowTitle(), "Zarpel-Vantor Datenwiederherstellung");
+    EXPECT_EQ(w->Button1->text(), "Wiederherstellen");
+    EXPECT_TRUE(w->RadioButton1->isChecked());
+    EXPECT_EQ(sicherung::Sicherungsmodus, 1);
+    EXPECT_FALSE(w->Button4->isEnabled());
+    EXPECT_EQ(w->FileListBox1->count(), 7);
+    EXPECT_EQ(w->Edit3->text(), backup.path());
+    EXPECT_EQ(w->Edit4->text(), folder.path());
+}
+
+TEST_F(RestoreTest, OneFileWithoutAClickAsksForOne)
+{
+    TBack5* w = openRestore(backup.path());
+    w->Button1->click();
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"  Markieren Sie bitte mit der Maus die Datei,     \n"
+                          "      die wieder hergestellt werden soll.         \n"});
+    EXPECT_FALSE(folder.exists("auswahl.dat"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
+}
+
+TEST_F(RestoreTest, OneFileIsCopiedBackAndTheOptionsAreReadAgain)
+{
+    Optionen.Turniertitel() = "Neuer Titel";
+    optionen_speichern();
+    TBack5* w = openRestore(backup.path());
+    clickItem(w->FileListBox1, "Zarpeln.opt");
+    EXPECT_EQ(w->Edit3->text(), backup.file("Zarpeln.opt"));
+    EXPECT_EQ(w->Edit4->text(), folder.file("Zarpeln.opt"));
+    w->Button1->click();
+
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{" Die Datei wurde wieder hergestellt.   \n" + QString(42, ' ')});
+    EXPECT_EQ(folder.read("Zarpeln.opt"), QByteArray(1224, '\0'));
+    // The record in memory is the restored one, so saving again keeps the restored file.
+    EXPECT_EQ(Optionen.Turniertitel().text(), "");
+    optionen_speichern();
+    EXPECT_EQ(folder.read("Zarpeln.opt"), QByteArray(1224, '\0'));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(RestoreTest, AllFilesOfOneNameWhateverTheExtension)
+{
+    TBack5* w = openRestore(backup.path());
+    w->RadioButton2->click();
+    clickItem(w->FileListBox1, "Gruppe.grup");
+    EXPECT_EQ(sicherung::Dateimaske, "Gruppe.*");
+    w->Button1->click();
+    EXPECT_EQ(folder.read("Gruppe.grup"), QByteArray("gesichert grup"));
+    EXPECT_EQ(folder.read("Gruppe.txt"), QByteArray("gesichert txt"));
+    EXPECT_FALSE(folder.exists("Gruppen.grup"));
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{" Die Dateien wurden wieder hergestellt.   \n" + QString(42, ' ')});
+}
+
+TEST_F(RestoreTest, AllFilesStartingWithTheOptionsName)
+{
+    TBack5* w = openRestore(backup.path());
+    w->RadioButton2->click();
+    clickItem(w->FileListBox1, "Zarpeln.opt");
+    w->Button1->click();
+    EXPECT_EQ(folder.read("Zarpeln.zqt"), QByteArray("gesichert zqt"));
+    EXPECT_EQ(folder.read("Zarpeln.Bak"), QByteArray("gesichert bak"));
+    EXPECT_EQ(folder.read("Zarpeln.opt"), QByteArray(1224, '\0'));
+    EXPECT_FALSE(folder.exists("auswahl.dat"));
+}
+
+TEST_F(RestoreTest, SelectedFiles)
+{
+    TBack5* w = openRestore(backup.path());
+    w->RadioButton3->click();
+    clickItem(w->FileListBox1, "auswahl.dat");
+    clickItem(w->FileListBox1, "Gruppen.grup", Qt::ControlModifier);
+    w->Button1->click();
+    EXPECT_EQ(folder.read("auswahl.dat"), QByteArray("gesichert dat"));
+    EXPECT_EQ(folder.read("Gruppen.grup"), QByteArray("andere Gruppe"));
+    EXPECT_FALSE(folder.exists("Gruppe.grup"));
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{" Die Dateien wurden wieder hergestellt.   \n" + QString(42, ' ')});
+}
+
+TEST_F(RestoreTest, ARestoredColourSchemeIsReadAgain)
+{
+    TempFolder other;
+    Farbschema.H_bs_hg() = 0x123456;
+    backup.write("farben.frb", QByteArray(reinterpret_cast<const char*>(Farbschema.data()), Tcolor1::size));
+    Farbschema.H_bs_hg() = 0x654321;
+    TBack5* w = openRestore(backup.path());
+    clickItem(w->FileListBox1, "farben.frb");
+    w->Button1->click();
+    EXPECT_EQ(Farbschema.H_bs_hg(), 0x123456);
+}
+
+TEST_F(RestoreTest, BeendenOnTheRestorePageStoresNoFolder)
+{
+    TBack5* w = openRestore(backup.path());
+    const QByteArray before = storedFolder(folder);
+    w->Button2->click();
+    EXPECT_EQ(storedFolder(folder), before);
+    // Once set, a later backup window does not store its folder on "Beenden" either.
+    TBack5* again = openBackup();
+    again->Edit2->setText(backup.file("woanders"));
+    again->Button2->click();
+    EXPECT_EQ(storedFolder(folder), before);
+}
+
+} // namespace
