@@ -170,6 +170,7 @@ void TForm10::Delay(int msecs)
     if (msecs <= 0)
         return;
     QEventLoop loop;
-    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    // A coarse timer may fire up to 5 % early; the clock must not be armed before its time.
+    QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
