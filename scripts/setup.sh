@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; safe to run again.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

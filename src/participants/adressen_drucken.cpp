@@ -1,20 +1,213 @@
 #include "adressen_drucken.h"
 
+#include "adresse.h"
+#include "adressliste.h"
+#include "data/shared_data.h"
+#include "platform/errors.h"
+#include "platform/german.h"
+#include "platform/services.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 TForm14* Form14 = nullptr;
+
+namespace druck {
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps); // the value changes first, which runs the change handler
+    if (steps > 0)
+        emit TopClick();
+    else if (steps < 0)
+        emit BottomClick();
+}
+
+} // namespace druck
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
 
 TForm14::TForm14(QWidget* parent)
     : TForm(QStringLiteral("Form14"), QStringLiteral("Drucken"), parent),
-      Label1(new QLabel(QStringLiteral("Schriftgröße"), this)),
-      Label2(new QLabel(QStringLiteral("Schriftart"), this)),
-      RxSpinEdit1(new QSpinBox(this)),
-      ComboBox1(new QComboBox(this))
+      printer(new QPrinter(QPrinter::HighResolution))
 {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    printer->setDocName(QStringLiteral("Printing ..."));
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setFullPage(true);
+
+    NicePreview1 = named(new QPrintPreviewWidget(printer, this), "NicePreview1");
+    NicePreview1->setAutoFillBackground(true);
+    QPalette p = NicePreview1->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight).lighter(160));
+    NicePreview1->setPalette(p);
+
+    Panel1 = named(new QFrame(this), "Panel1");
+    Panel1->setFixedHeight(44);
+    Label1 = named(new QLabel(QStringLiteral("Schriftgrösse"), Panel1), "Label1");
+    RxSpinEdit1 = named(new druck::TSpinEdit(Panel1), "RxSpinEdit1");
+    RxSpinEdit1->setRange(0, 200);
+    Label2 = named(new QLabel(QStringLiteral("Schriftart"), Panel1), "Label2");
+    ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setMaxVisibleItems(20);
+    ComboBox1->setMinimumWidth(200);
+    nameByLabel(Label1, RxSpinEdit1);
+    nameByLabel(Label2, ComboBox1);
+    Button4 = named(new QPushButton(QStringLiteral("Eine Seite"), Panel1), "Button4");
+    Button1 = named(new QPushButton(QStringLiteral("Zwei Seiten"), Panel1), "Button1");
+    Button2 = named(new QPushButton(QStringLiteral("Drucken"), Panel1), "Button2");
+    Button3 = named(new QPushButton(QStringLiteral("Beenden"), Panel1), "Button3");
+    Button6 = named(new QPushButton(QStringLiteral("Anderen Drucker wählen"), Panel1), "Button6");
+    for (QPushButton* b : {Button4, Button1, Button2, Button3})
+        b->setFixedSize(100, 28);
+    Button6->setFixedSize(170, 28);
+    int x = 8;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, RxSpinEdit1, Label2, ComboBox1}) {
+        w->adjustSize();
+        w->move(x, (44 - w->height()) / 2);
+        x += w->width() + 6;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(NicePreview1, 1);
+    layout->addWidget(Panel1);
+    fillWorkArea();
+    setWindowState(Qt::WindowMaximized);
+
+    connect(NicePreview1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { seitenZeichnen(target); });
+    auto on = [this](auto* sender, auto signal, void (TForm14::*handler)()) {
+        connect(sender, signal, this, platform::guarded([this, handler] { (this->*handler)(); }));
+    };
+    on(ComboBox1, &QComboBox::activated, &TForm14::ComboBox1Change);
+    on(ComboBox1->lineEdit(), &QLineEdit::textEdited, &TForm14::ComboBox1Change);
+    on(RxSpinEdit1, &QSpinBox::valueChanged, &TForm14::RxSpinEdit1Change);
+    on(RxSpinEdit1, &druck::TSpinEdit::TopClick, &TForm14::RxSpinEdit1TopClick);
+    on(RxSpinEdit1, &druck::TSpinEdit::BottomClick, &TForm14::RxSpinEdit1BottomClick);
+    on(Button1, &QPushButton::clicked, &TForm14::Button1Click);
+    on(Button2, &QPushButton::clicked, &TForm14::Button2Click);
+    on(Button3, &QPushButton::clicked, &TForm14::Button3Click);
+    on(Button4, &QPushButton::clicked, &TForm14::Button4Click);
+    on(Button6, &QPushButton::clicked, &TForm14::Button6Click);
+}
+
+TForm14::~TForm14()
+{
+    delete NicePreview1; // uses the printer until it goes
+    delete printer;
+}
+
+void TForm14::seitenZeichnen(QPrinter* target)
+{
+    QPainter painter(target);
+    if (!painter.isActive())
+        return;
+    // The page is laid out in 1/96 inch whatever the printer's resolution.
+    const double scale = target->resolution() / 96.0;
+    painter.scale(scale, scale);
+    Tagesdatum = QDate::currentDate();
+    const adressliste::Vorgaben vorgaben{Optionen.DruckSchriftart(), Optionen.DruckSchriftgroesse(), Tagesdatum};
+    Seiten = adressliste::zeichnen(painter, adressliste::lesen(DatenVerzeichnis + AdressenDatei), vorgaben,
+                                   [target] { target->newPage(); });
 }
 
 void TForm14::drucken_adressen()
 {
+    RxSpinEdit1->setValue(Optionen.DruckSchriftgroesse());
+    ComboBox1->setCurrentText(Optionen.DruckSchriftart());
+    setWindowTitle(adressliste::Titel);
+    NicePreview1->updatePreview();
+    leisteAnordnen();
+    Button4->setVisible(false);
+}
+
+// With h the middle of the bar: the page buttons, "Drucken" and "Beenden" side by side.
+void TForm14::leisteAnordnen()
+{
+    const int h = Panel1->width() / 2;
+    const int y = (Panel1->height() - Button1->height()) / 2;
+    Button1->move(h - int(1.5 * Button1->width()) - 15, y);
+    Button4->move(h - int(1.5 * Button4->width()) - 15, y);
+    Button2->move(h - Button2->width() / 2 - 10, y);
+    Button3->move(h + Button3->width() / 2 - 5, y);
+    Button6->move(Button3->x() + Button3->width() + 20, y);
+}
+
+void TForm14::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    leisteAnordnen();
+}
+
+void TForm14::ComboBox1Change()
+{
+    Optionen.DruckSchriftart() = ComboBox1->currentText().left(40);
+    optionen_speichern();
+    drucken_adressen();
+}
+
+void TForm14::RxSpinEdit1Change()
+{
+    Optionen.DruckSchriftgroesse() = german::toInt(RxSpinEdit1->text());
+    optionen_speichern();
+}
+
+void TForm14::RxSpinEdit1TopClick() { drucken_adressen(); }
+void TForm14::RxSpinEdit1BottomClick() { drucken_adressen(); }
+
+void TForm14::Button1Click()
+{
+    Button1->setVisible(false);
+    Button4->setVisible(true);
+    NicePreview1->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    NicePreview1->fitInView();
+}
+
+void TForm14::Button4Click()
+{
+    Button1->setVisible(true);
+    Button4->setVisible(false);
+    NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
+    NicePreview1->setZoomFactor(1.0);
+}
+
+void TForm14::Button2Click()
+{
+    if (platform::printing().choosePrinter(this, *printer))
+        NicePreview1->print();
+}
+
+void TForm14::Button6Click()
+{
+    if (platform::printing().choosePrinter(this, *printer))
+        NicePreview1->updatePreview();
+}
+
+void TForm14::Button3Click()
+{
+    if (Form14 == this)
+        Form14 = nullptr;
+    platform::help().quit();
+    Close();
 }
