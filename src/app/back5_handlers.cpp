@@ -208,7 +208,9 @@ void TBack5::FileListBox1Click()
     Edit3->setText(Quelldatei);
     Edit4->setText(Zieldatei);
     if (Sicherungsmodus == 2) {
-        Quellverzeichnis = mitSchraegstrich(DirectoryListBox2->directory());
+        // The folder whose files the list shows: a click in the folder list shows a
+        // folder without making it the list's current one.
+        Quellverzeichnis = mitSchraegstrich(FileListBox1->directory());
         Dateimaske = namensmaske(name);
     }
 }
@@ -307,7 +309,7 @@ void TBack5::wiederherstellen()
     }
     for (const QString& name : names) {
         if (Sicherungsmodus == 3)
-            Quellverzeichnis = mitSchraegstrich(DirectoryListBox2->directory());
+            Quellverzeichnis = mitSchraegstrich(FileListBox1->directory());
         Quelldatei = Quellverzeichnis + name;
         Zieldatei = Zielverzeichnis + name;
         Edit3->setText(Quelldatei);

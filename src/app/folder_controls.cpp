@@ -11,9 +11,12 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent)
         emit folderClicked(item->data(Qt::UserRole).toString());
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        // The list is rebuilt after the item's own signal has run its course.
         const QString folder = item->data(Qt::UserRole).toString();
-        setDirectory(folder);
-        emit folderDoubleClicked(folder);
+        QMetaObject::invokeMethod(this, [this, folder] {
+            setDirectory(folder);
+            emit folderDoubleClicked(folder);
+        }, Qt::QueuedConnection);
     });
 }
 

@@ -52,7 +52,7 @@ TProgramm::TProgramm(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(Panel1, 1);
     layout->addWidget(Panel4);
-    resize(760, 620);
+    resize(760, 480);
     FormCreate();
 
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));

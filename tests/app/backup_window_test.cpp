@@ -354,6 +354,21 @@ TEST_F(RestoreTest, AllFilesStartingWithTheOptionsName)
     EXPECT_FALSE(folder.exists("auswahl.dat"));
 }
 
+TEST_F(RestoreTest, FilesComeFromTheFolderTheListShows)
+{
+    QDir().mkpath(backup.file("aelter"));
+    backup.write("aelter/auswahl.dat", "aelter dat");
+    backup.write("aelter/auswahl.grp", "aelter grp");
+    TBack5* w = openRestore(backup.path());
+    clickItem(w->DirectoryListBox2, "aelter"); // shows the sub-folder's files
+    EXPECT_EQ(w->FileListBox1->count(), 2);
+    w->RadioButton2->click();
+    clickItem(w->FileListBox1, "auswahl.dat");
+    w->Button1->click();
+    EXPECT_EQ(folder.read("auswahl.dat"), QByteArray("aelter dat"));
+    EXPECT_EQ(folder.read("auswahl.grp"), QByteArray("aelter grp"));
+}
+
 TEST_F(RestoreTest, SelectedFiles)
 {
     TBack5* w = openRestore(backup.path());

@@ -41,7 +41,7 @@ TEST_F(ProgramWindowsTest, OtherProductsOpenWithTheSchemeColours)
     EXPECT_EQ(Programm->Panel1->palette().color(QPalette::Window), QColor(Qt::green));
     EXPECT_EQ(Programm->windowTitle(), "Weitere Software des Autors.");
     // Centred 70 pixels below the middle; the three buttons around the middle.
-    EXPECT_EQ(Programm->pos(), QPoint((1280 - 760) / 2, (1024 - 620) / 2 + 70));
+    EXPECT_EQ(Programm->pos(), QPoint((1280 - 760) / 2, (1024 - 480) / 2 + 70));
     EXPECT_EQ(Programm->Button1->x(), 380 - 150 - 15);
     EXPECT_EQ(Programm->Button2->x(), 380 - 50 - 10);
     EXPECT_EQ(Programm->Button15->x(), 380 + 50 - 5);
