@@ -14,16 +14,19 @@ int auswahlSchreiben(const std::vector<Auswahlzeile>& zeilen, int namensanzeige)
     int i = 0;
     for (const Auswahlzeile& z : zeilen) {
         ++i;
-        // A fresh buffer per row: no earlier player's name lingers behind a shorter one.
+        // A fresh buffer per row, and a name the display leaves out is never stored:
+        // no earlier text lingers behind a shorter or emptied one.
         Spieler.clear();
-        Spieler.Nr() = z.nr.trimmed();
         Spieler.Vorname() = z.vorname.trimmed();
         Spieler.Name() = z.name.trimmed();
-        const QString anzeige = anzeigename(Spieler.Vorname(), Spieler.Name(), namensanzeige);
-        if (namensanzeige == 1)
-            Spieler.Name() = QString();
-        if (namensanzeige == 2)
-            Spieler.Vorname() = QString();
+        const QString vorname = Spieler.Vorname(), name = Spieler.Name();
+        const QString anzeige = anzeigename(vorname, name, namensanzeige);
+        Spieler.clear();
+        Spieler.Nr() = z.nr.trimmed();
+        if (namensanzeige != 1)
+            Spieler.Name() = name;
+        if (namensanzeige != 2)
+            Spieler.Vorname() = vorname;
         if (i <= 20)
             Gruppe.Namen(i) = anzeige;
         datei.append(Spieler.data(), TSpieler::size);
