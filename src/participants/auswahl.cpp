@@ -205,7 +205,8 @@ void TForm2::FormCreate()
     }
     g->ColInfo_Set(-1);
 
-    resize(720, 640);
+    resize(820, 640);
+    layout()->activate(); // the grid's width is what its columns are stretched to
     placeCentred(50);
 }
 

@@ -66,7 +66,7 @@ TGruppenFenster::TGruppenFenster(const QString& instanceName, const QString& cap
         ++zeile;
         for (const Eintrag& e : s.eintraege) {
             auto* label = new QLabel(e.text, this);
-            raster->addWidget(label, zeile, spalte, Qt::AlignLeft | Qt::AlignTop);
+            raster->addWidget(label, zeile, spalte, Qt::AlignLeft | Qt::AlignVCenter);
             nameByLabel(label, Edit(e.erstesEdit));
             for (int i = 0; i < e.edits; ++i) {
                 raster->addWidget(Edit(e.erstesEdit + i), zeile++, spalte + 1);

@@ -100,6 +100,32 @@ TEST_F(Selection, AClickOnTheTickCellTogglesItAndNeverSelectsIt)
     EXPECT_NE(grid()->Col(), 0);
 }
 
+TEST_F(Selection, TheTickIsDrawnAsAPictureInTheMiddleOfItsCell)
+{
+    open();
+    const QRect cell = grid()->CellRect(0, 2);
+    const QImage leer = grid()->grab(cell).toImage();
+    tick(2);
+    const QImage angehakt = grid()->grab(cell).toImage();
+    EXPECT_NE(leer, angehakt);
+    auto gruen = [](const QImage& bild) {
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                    return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    };
+    EXPECT_EQ(gruen(leer), QPoint(-1, -1));
+    const QPoint haken = gruen(angehakt); // the green tick, inside the 16 x 16 picture in the middle
+    const QRect bild(grid()->ColWidths(0) / 2 - 8, grid()->RowHeights(0) / 2 - 8, 16, 16);
+    EXPECT_TRUE(bild.contains(haken)) << haken.x() << "," << haken.y();
+    EXPECT_EQ(QColor(leer.pixelColor(bild.center())), QColor(Qt::white)); // the empty box
+    tick(2);
+    EXPECT_EQ(grid()->grab(cell).toImage(), leer);
+}
+
 TEST_F(Selection, TheChoicesShowTheLimitAndTheManualSplitFollowsTheMode)
 {
     open();
