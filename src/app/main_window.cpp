@@ -6,6 +6,7 @@
 #include "datensicherung.h"
 #include "einstellungen.h"
 #include "farbwahl.h"
+#include "grid/filtergrid.h"
 #include "group_display.h"
 #include "maker.h"
 #include "participants/adressen.h"
@@ -288,6 +289,7 @@ void TForm1::Personenfestlegen1Click()
         radio->setAutoExclusive(true);
     }
     Form2->daten_ansehen();
+    Form2->FilterGrid1->SelectCells(3, 1);
     Form2->Label1->clear();
     Form2->Button3->setEnabled(false);
     Form2->ShowModal();
@@ -300,6 +302,7 @@ void TForm1::SpeedButton3Click()
     Form2->Label2->setText(QStringLiteral("Aktive Spieler ") + QString::number(int(Optionen.AnzahlSpieler())));
     hidePanel5();
     Personenfestlegen1Click();
+    Form2->FilterGrid1->ColSetMaxWidths(false, false, true);
 }
 
 void TForm1::Gruppenanzeigen1Click()

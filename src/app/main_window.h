@@ -39,7 +39,8 @@ public:
     void Hilfe1Click();
     void SpeedButton11Click();
 
-    // The draws that fill the group record for each mode.
+    // The draws that fill the group record for each mode, and their draw list.
+    void StrList();
     void Einzelspiel();
     void Doppelspiel();
     void Splittspiel();

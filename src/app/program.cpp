@@ -5,6 +5,7 @@
 #include "einstellungen.h"
 #include "farbwahl.h"
 #include "hauptbildschirm.h"
+#include "losziehung.h"
 #include "main_window.h"
 #include "participants/adressen.h"
 #include "participants/adressen_drucken.h"
@@ -25,6 +26,7 @@ void programm_starten(const QString& programFolder)
 {
     Q_INIT_RESOURCE(resources);
     daten_initialisieren(programFolder);
+    losziehung::zufallStarten();
     platform::guardHandler([] { platform::applyStyle(QStringLiteral("Emerald Light Slate")); });
 
     Form1 = new TForm1;

@@ -1,10 +1,54 @@
 #pragma once
+// "Gruppen zusammenstellen": the players of a manual split are moved by hand between
+// group A (left) and group B (right); "Gruppe speichern" puts them into the group slots.
 #include "platform/form.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 class TDualListDlg : public TForm {
     Q_OBJECT
 public:
     explicit TDualListDlg(QWidget* parent = nullptr);
+
+    QListWidget* SrcList; // "Namen Gruppe A"
+    QListWidget* DstList; // "Namen Gruppe B"
+    QLabel* Label1;       // entries of A
+    QLabel* Label5;       // entries of B
+    QPushButton* Button1; // "Gruppe speichern"
+    QPushButton* Button2; // "Beenden"
+    QPushButton* Button3; // "Hilfe"
+    QPushButton* Button4; // ">"
+    QPushButton* Button5; // ">>"
+    QPushButton* Button6; // "<"
+    QPushButton* Button7; // "<<"
+
+    // Group A as the selection fills it: kept sorted, compared without regard to case.
+    bool enthaeltA(const QString& name) const;
+    void inGruppeA(const QString& name);
+
+    void MoveSelected(QListWidget* List, QListWidget* Items);
+    static int GetFirstSelection(QListWidget* List);
+    void SetItem(QListWidget* List, int Index);
+    void SetButtons();
+
+    void FormCreate();
+    void FormShow();
+    void SrcListClick();
+    void DstListClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void anzahlenZeigen();
 };
 extern TDualListDlg* DualListDlg;

@@ -1,39 +1,100 @@
 #pragma once
+// The four group windows, one per mode. They share one design: edits tied to the name
+// slots of `Gruppe`, and the buttons "Speichern", "Beenden", "Gruppen neu mischen",
+// "Turnierplan anzeigen" (not in TForm15), "Löschen" and "Neu auswählen".
 #include "platform/form.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
-class TForm8 : public TForm {
+class TGruppenFenster : public TForm {
+    Q_OBJECT
+public:
+    // Edit k (1-based) shows name slot k.
+    QLineEdit* Edit(int k) const { return edits.at(size_t(k - 1)); }
+    int Editanzahl() const { return int(edits.size()); }
+    void EditsLeeren();
+    // Edit k := slot k for every edit.
+    void EditsAusGruppe();
+
+    void Button1Click(); // "Speichern"
+    void Button2Click(); // "Beenden"
+    void Button3Click(); // "Gruppen neu mischen"
+    void Button4Click(); // "Turnierplan anzeigen"
+    void Button5Click(); // "Löschen"
+    void Button6Click(); // "Neu auswählen"
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5;
+    QPushButton* Button6;
+
+protected:
+    // One labelled entry: a player, or a team of two consecutive edits.
+    struct Eintrag {
+        QString text;
+        int erstesEdit;
+        int edits;
+    };
+    struct Spalte {
+        QString kopf; // empty: none
+        std::vector<Eintrag> eintraege;
+    };
+    TGruppenFenster(const QString& instanceName, const QString& caption, int anzahl,
+                    const std::vector<Spalte>& spalten, bool mitTurnierplan, QWidget* parent);
+    virtual void neuMischen() = 0;
+    // "Löschen" beyond emptying the edits.
+    virtual void nachLoeschen() {}
+    void FormCreate(int offset);
+
+    QWidget* Kopfbereich; // above the edits, for a window's own label
+
+private:
+    std::vector<QLineEdit*> edits;
+};
+
+// "Einzelspiel": one player per edit, slots 1-20.
+class TForm8 : public TGruppenFenster {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
-    QPushButton* Button3;
-    QPushButton* Button4;
+protected:
+    void neuMischen() override;
 };
 extern TForm8* Form8;
 
-class TForm7 : public TForm {
+// "Doppelspiel": teams of two edits, slots 1-40.
+class TForm7 : public TGruppenFenster {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
-    QPushButton* Button3;
-    QPushButton* Button4;
     QLabel* Label11;
+protected:
+    void neuMischen() override;
 };
 extern TForm7* Form7;
 
-class TForm15 : public TForm {
+// "Splittspiel": group 1 in slots 1-10, group 2 in slots 11-20.
+class TForm15 : public TGruppenFenster {
     Q_OBJECT
 public:
     explicit TForm15(QWidget* parent = nullptr);
-    QPushButton* Button3;
+protected:
+    void neuMischen() override;
+    void nachLoeschen() override;
 };
 extern TForm15* Form15;
 
-class TForm18 : public TForm {
+// "Doppelsplittspiel": group 1 in slots 1-20, group 2 in slots 21-40, teams of two.
+class TForm18 : public TGruppenFenster {
     Q_OBJECT
 public:
     explicit TForm18(QWidget* parent = nullptr);
+protected:
+    void neuMischen() override;
 };
 extern TForm18* Form18;
