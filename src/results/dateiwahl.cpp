@@ -92,7 +92,17 @@ void TForm12::FormCreate()
 void TForm12::openFor(PlanWindow* plan)
 {
     opener = plan;
+}
+
+void TForm12::Show()
+{
+    if (!opener) {
+        TForm::Show();
+        return;
+    }
     setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
 }
 
 void TForm12::showEvent(QShowEvent* event)

@@ -3,6 +3,8 @@
 // cross table, and the standings read back by entrant.
 #include "app_fixture.h"
 #include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
+#include "results/dateiwahl.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +16,7 @@ namespace driver {
 inline void prepareSingles(const TempFolder& folder, const QStringList& names)
 {
     DatenVerzeichnis = folder.path();
+    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
     Optionen.setDefaults();
     Optionen.Spielart() = "Einzelspiel";
     Optionen.Teilnehmerzahl() = int(names.size());
@@ -58,6 +61,36 @@ inline QString standing(TFilterGrid* standings, const QString& name, int c)
         if (standings->Cells(0, r).trimmed() == name)
             return standings->Cells(c, r).trimmed();
     return QStringLiteral("<no row>");
+}
+
+// Selects `name` in the chooser's list; false when it is not listed.
+inline bool choose(TForm12* chooser, const QString& name)
+{
+    const auto found = chooser->FileListBox1->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    chooser->FileListBox1->setCurrentItem(found.first());
+    return true;
+}
+
+inline QStringList listed(TForm12* chooser)
+{
+    QStringList names;
+    for (int i = 0; i < chooser->FileListBox1->count(); ++i)
+        names << chooser->FileListBox1->item(i)->text();
+    return names;
+}
+
+// Today's saved-game names of a singles plan of n entrants.
+inline QString today(const char* kind, int n)
+{
+    const QDate d = QDate::currentDate();
+    const QString k = QString::fromLatin1(kind);
+    if (k == QLatin1String("Tab"))
+        return savednames::standingsFile("E1", n, d);
+    if (k == QLatin1String("Tub"))
+        return savednames::crossFile("E1", n, d);
+    return savednames::resultFile("E1", n, d);
 }
 
 } // namespace driver

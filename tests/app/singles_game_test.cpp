@@ -79,7 +79,27 @@ TEST_F(SinglesGame, FivePlayersPlayedThroughTheCrossTable)
             driver::typeScore(Form6->FilterGrid2, m.c, m.r, QString::fromLatin1(m.typed));
     EXPECT_EQ(Form6->FilterGrid2->Cells(1, 3), "2:6"); // the typed comma became a colon
     expectFinalStandings();
-    EXPECT_TRUE(doubles.messages->shown.empty() || doubles.messages->texts().filter("Integerwert").isEmpty());
+
+    // Saved, emptied, and loaded back through the file chooser.
+    Form6->Button1->click();
+    EXPECT_TRUE(folder.exists(driver::today("Tab", 5)));
+    EXPECT_TRUE(folder.exists(driver::today("Tub", 5)));
+    EXPECT_TRUE(folder.exists(driver::today("grp", 5)));
+    Form6->Button4->click();
+    EXPECT_EQ(driver::standing(standings, "Bernd Kraus", 6), "");
+    Form6->Button2->click();
+    EXPECT_TRUE(Form6->isHidden());
+    TForm12* chooser = Form12;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(driver::listed(chooser), QStringList{driver::today("Tab", 5)});
+    ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 5)));
+    chooser->Button1->click();
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(Auswahldatei, driver::today("Tab", 5));
+    expectFinalStandings();
+    EXPECT_EQ(Form6->FilterGrid2->Cells(4, 5), "6:0");
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
 }
 
 TEST_F(SinglesGame, ScoresStillReachTheirPlayersAfterAHeaderSort)

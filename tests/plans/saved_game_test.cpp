@@ -69,7 +69,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     standings.setRowCount(5);
     const char* rows[4][6] = {
         {"Anna", "3", "5", "2", "10", "1"},
-        {"J\xC3\xBCrgen", "1", "", "4", "5", "3"},
+        {"J\xC3\xBCrgen", "1", " ", "4", "5", "3"}, // a lone blank is no score
         {"Clara", "2", "6", "", "8", "2"},
         {"Dirk", "0", "0", "0", "", ""},
     };
@@ -94,7 +94,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     for (int r = 1; r <= 4; ++r) {
         put(expected, 51 * (r - 1), names[r - 1]);
         for (int k = 1; k <= 5; ++k) // scores, total (slot 4) and place (slot 5)
-            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), QByteArray(rows[r - 1][k]));
+            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), QByteArray(rows[r - 1][k]).trimmed());
     }
     // The place in the rows' Gesamt slots 0, 10, 20, 29; Platz stays empty.
     put(expected, 4440, "1");

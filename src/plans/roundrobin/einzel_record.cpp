@@ -5,9 +5,13 @@
 
 namespace {
 
+// A cell outside the table, or one the grid's row moves left a lone blank in, is empty.
 QString cellOf(const FilterGridCore& grid, int c, int r)
 {
-    return c < grid.ColCount() && r < grid.RowCount() ? grid.Cells(c, r) : QString();
+    if (c >= grid.ColCount() || r >= grid.RowCount())
+        return {};
+    const QString& text = grid.Cells(c, r);
+    return text.trimmed().isEmpty() ? QString() : text;
 }
 
 } // namespace
