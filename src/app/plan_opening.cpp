@@ -1,4 +1,178 @@
+// "Turnierplan anzeigen": prepares and shows the plan window of the current mode.
 #include "main_window.h"
 
-// Opening the plan of the current mode arrives with the plan windows.
-void TForm1::urnierplananzeigen1Click() {}
+#include "data/shared_data.h"
+#include "grid/filtergrid.h"
+#include "plans/common/controls.h"
+#include "plans/roundrobin/doppelplan.h"
+#include "plans/roundrobin/einzelplan.h"
+#include "plans/split/splitplan.h"
+#include "platform/german.h"
+
+#include <QDateEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A window made anew at every opening replaces the last one, whose clock stops with it.
+template <typename Window>
+Window* freshWindow(Window*& global)
+{
+    if (global) {
+        global->Timer1->stop();
+        global->hide();
+        global->deleteLater();
+    }
+    global = new Window(Form1);
+    return global;
+}
+
+void emptyTables(PlanWindow* w)
+{
+    w->FilterGrid1->ClearGrid(false);
+    w->FilterGrid2->ClearGrid(false);
+}
+
+void colourTables(PlanWindow* w)
+{
+    w->FilterGrid1->setColor(Optionen.Hintergrundfarbe());
+    w->FilterGrid2->setColor(Optionen.Hintergrundfarbe());
+}
+
+void fitTables(PlanWindow* w)
+{
+    w->FilterGrid1->ColSetMaxWidths(false, false, true);
+    w->FilterGrid2->ColSetMaxWidths(false, false, true);
+}
+
+const QString LineFeedReturn = QStringLiteral("\n\r");
+
+void openDoubles()
+{
+    TForm5* w = Form5;
+    Spielcode = QStringLiteral("D1");
+    gruppe_lesen();
+    emptyTables(w);
+    w->applyRowHeight(Optionen.ZeilenhoeheD1());
+    w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1D1());
+    w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
+    w->RxSpinEdit3->setValue(Optionen.SchriftgroesseD1());
+    w->applyFontSize(Optionen.SchriftgroesseD1());
+    colourTables(w);
+    w->ListBox1->clear();
+    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(Optionen.Teilnehmerzahl())
+                      + QStringLiteral(" Gruppen"));
+    w->Button4Click();
+    w->Timer1->stop();
+    Tagesdatum = QDate::currentDate();
+    w->DateEdit1->setDate(Tagesdatum);
+    optionen_speichern();
+    w->FilterGrid1->CleanBlueCell();
+    w->daten_ansehen();
+    w->RzPanel1->setCaption(w->headerText(QStringLiteral("\r\n")));
+    w->setFirstColumnWidth();
+    fitTables(w);
+    w->ShowModal();
+}
+
+void openSingles()
+{
+    Spielcode = QStringLiteral("E1");
+    gruppe_lesen();
+    PlanGroesse = Optionen.Teilnehmerzahl();
+    TForm6* w = freshWindow(Form6);
+    emptyTables(w);
+    w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1E1());
+    w->RxSpinEdit3->setValue(Optionen.PlanSchriftgroesse() < 8 ? 8 : int(Optionen.SchriftgroesseE1()));
+    w->RxSpinEdit3->setValue(Optionen.SchriftgroesseE1());
+    w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE1());
+    w->ListBox1->clear();
+    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(Optionen.Teilnehmerzahl())
+                      + QStringLiteral(" Spieler"));
+    w->DateEdit2->setDate(QDate::currentDate());
+    w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
+    w->layOut();
+    w->SpeedButton4->move(w->Panel6->x() - 40, w->SpeedButton4->y());
+    w->FilterGrid1->CleanBlueCell();
+    w->applyFontSize(Optionen.SchriftgroesseE1());
+    colourTables(w);
+    w->Timer1->stop();
+    optionen_speichern();
+    w->daten_ansehen();
+    w->setFirstColumnWidth();
+    fitTables(w);
+    w->ShowModal();
+}
+
+void openSplitSingles()
+{
+    TForm16* w = Form16;
+    Spielcode = QStringLiteral("E2");
+    gruppe_lesen();
+    emptyTables(w);
+    w->RxSpinEdit3->setValue(Optionen.SchriftgroesseE2() < 8 ? 10 : int(Optionen.SchriftgroesseE2()));
+    w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1E2());
+    w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE2());
+    w->ListBox1->clear();
+    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * Optionen.Teilnehmerzahl())
+                      + QStringLiteral(" Spieler in zwei Gruppen."));
+    w->DateEdit1->setDate(QDate::currentDate());
+    colourTables(w);
+    PlanGroesse = Optionen.Teilnehmerzahl();
+    w->daten_ansehen();
+    w->FilterGrid1->CleanBlueCell();
+    w->applyFontSize(Optionen.SchriftgroesseE2());
+    w->Timer1->stop();
+    w->clock->minutesChanged();
+    w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
+    w->setFirstColumnWidth();
+    optionen_speichern();
+    w->ShowModal();
+}
+
+void openSplitDoubles()
+{
+    Spielcode = QStringLiteral("D2");
+    TForm17* w = freshWindow(Form17);
+    gruppe_lesen();
+    emptyTables(w);
+    w->RxSpinEdit3->setValue(Optionen.SchriftgroesseD2() < 8 ? 8 : int(Optionen.SchriftgroesseD2()));
+    w->RxSpinEdit3->setValue(Optionen.SchriftgroesseD2());
+    w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1D2());
+    w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheD2());
+    w->ListBox1->clear();
+    w->DateEdit1->setDate(QDate::currentDate());
+    colourTables(w);
+    w->Timer1->stop();
+    w->Panel4->setText(QStringLiteral("00 : 00"));
+    w->daten_ansehen();
+    w->FilterGrid1->CleanBlueCell();
+    w->applyFontSize(Optionen.SchriftgroesseD2());
+    w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
+    w->setFirstColumnWidth();
+    optionen_speichern();
+    w->Show();
+}
+
+} // namespace
+
+void TForm1::urnierplananzeigen1Click()
+{
+    hidePanel5();
+    optionen_lesen();
+    UhrGestartet = 0;
+    PlanGroesse = Optionen.Teilnehmerzahl();
+    const QString mode = Optionen.Spielart();
+    if (mode == QLatin1String("Doppelspiel"))
+        openDoubles();
+    else if (mode == QLatin1String("Einzelspiel"))
+        openSingles();
+    else if (mode == QLatin1String("Splittspiel"))
+        openSplitSingles();
+    else if (mode == QLatin1String("Doppelsplittspiel"))
+        openSplitDoubles();
+    if (Form5)
+        fitTables(Form5);
+}

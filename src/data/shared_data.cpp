@@ -71,9 +71,9 @@ void spiel_lesen()
     recordfile::read(inFolder(Spieldatei), Spiel);
 }
 
-void spiel_speichern()
+bool spiel_speichern()
 {
-    recordfile::write(inFolder(Spieldatei), Spiel);
+    return recordfile::write(inFolder(Spieldatei), Spiel);
 }
 
 void version_lesen()

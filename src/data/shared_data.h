@@ -38,7 +38,8 @@ void optionen_anlegen();
 void gruppe_lesen();
 void gruppe_speichern();
 void spiel_lesen();
-void spiel_speichern();
+// False when the file could not be written (callers that must tell the user look at it).
+bool spiel_speichern();
 void version_lesen();
 
 // Start-up of the shared data, before the first window: program folder, version,

@@ -1,7 +1,17 @@
 #pragma once
+// The file choosers of saved games: the old-game chooser TForm9 and the chooser TForm12,
+// which shows a result list (purpose 1) or reloads a saved game into its plan window
+// (purpose 2).
 #include "platform/form.h"
 
 #include "platform/file_list_box.h"
+
+#include <QPointer>
+
+class PlanWindow;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class TForm9 : public TForm {
     Q_OBJECT
@@ -11,10 +21,49 @@ public:
 };
 extern TForm9* Form9;
 
+// "Datei wählen": a new instance per opening, on top of the other windows, not modal.
+// It takes its purpose from Dateiauswahlzweck when it is shown and keeps it.
 class TForm12 : public TForm {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
+    ~TForm12() override;
+
+    void FormCreate();
+    void Button1Click(); // "Auswahl"
+    void Button2Click(); // "Beenden"
+    void Button3Click(); // "Löschen"
+
+    // The plan window whose "Laden" opened the chooser and hid itself: while the chooser
+    // is open only the chooser takes input, and the window comes back when it closes.
+    void openFor(PlanWindow* plan);
+    // Shows the chooser without waiting for it; for a plan window's "Laden" it blocks
+    // every other window, as the hidden plan window did.
+    void Show();
+    int purpose() const { return zweck; }
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
     TFileListBox* FileListBox1;
+    QFrame* Panel1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Closes the chooser for good; the plan window that waited for it comes back.
+    void finish();
+    void showResultList(const QString& name);
+    void reloadGame(const QString& name);
+
+    int zweck = -1;
+    QPointer<PlanWindow> opener;
+    bool finished = false;
 };
 extern TForm12* Form12;

@@ -150,7 +150,7 @@ TEST_F(ProgramTest, ResultChooserListsTheFilesOfTheMode)
     Form1->Ergebnisseansehen1Click();
     EXPECT_NE(Form12, first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(Form12->FileListBox1->mask(), "*.*");
+    EXPECT_EQ(Form12->FileListBox1->mask(), "*.Tab"); // the designed mask
 }
 
 TEST_F(ProgramTest, DoublesGroupsAreMadeWithoutShowingAWindow)

@@ -1,14 +1,180 @@
 #include "doppelplan.h"
 
+#include "app/main_window.h"
+#include "data/shared_data.h"
+#include "grid/filtergrid.h"
+#include "plans/common/teams.h"
+#include "platform/errors.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5(QWidget* parent)
-    : TForm(QStringLiteral("Form5"), QStringLiteral("Turnierplan Doppelspiel"), parent),
-      Timer1(new QTimer(this))
+namespace {
+
+PlanDesign doppelDesign()
 {
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    PlanDesign d;
+    d.instance = QStringLiteral("Form5");
+    d.caption = QStringLiteral("Spielplan für 10 Gruppen");
+    d.planArea = QStringLiteral("Panel8");
+    d.clockDisplay = QStringLiteral("Panel4");
+    d.dateEdit = QStringLiteral("DateEdit1");
+    d.timeOfDay = QStringLiteral("RxClock2");
+    d.viewPanel = QStringLiteral("Panel7");
+    d.viewPanelWidth = 243;
+    d.rowLabel = QStringLiteral("Label4");
+    d.fontLabel = QStringLiteral("Label2");
+    d.widthLabel = QStringLiteral("Label10");
+    d.soundButton = QStringLiteral("SpeedButton1");
+    d.resetButton = QStringLiteral("SpeedButton2");
+    d.button4 = QStringLiteral("Daten löschen");
+    d.buttonWidth = 80;
+    d.helpWidth = 75;
+    d.helpGap = 16;
+    d.firstColumnWidth = 160;
+    d.standingsColumns = 26;
+    d.standingsRows = 21;
+    d.crossColumns = 21;
+    d.crossRows = 21;
+    d.standingsFirstColour = colors::clBtnFace;
+    d.lastColumnApart = true;
+    d.crossFont = QStringLiteral("Tahoma");
+    d.crossFontSize = 8;
+    d.clock = &matchclock::Doppelspiel;
+    d.tableHeight = &TOptionen::HoeheTabelle1D1;
+    d.rowHeight = &TOptionen::ZeilenhoeheD1;
+    d.fontSize = &TOptionen::SchriftgroesseD1;
+    d.firstColumn = &TOptionen::Spalte1BreiteD1;
+    d.saveRowHeight = false;
+    d.saveFontSize = false;
+    d.firstColumnHandler = true;
+    return d;
+}
+
+} // namespace
+
+TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
+{
+    Panel8 = planArea;
+    Panel4 = clockDisplay;
+    DateEdit1 = dateEdit;
+    Panel7 = viewPanel;
+    Label2 = fontLabel;
+    Label4 = rowLabel;
+    Label10 = widthLabel;
+    SpeedButton1 = soundButton;
+    SpeedButton2 = resetButton;
+    FilterGrid1->Options.Editing = false;
+    FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
+    FilterGrid1->SetFilterEd(true);
+    FilterGrid1->RowAddAuto = true;
+    connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
+    FormCreate();
+}
+
+void TForm5::FormCreate()
+{
+    fillWorkArea();
+    Timer1->stop();
+    placeButtons();
+}
+
+void TForm5::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
+{
+    TColInfo* ci = grid->GetColInfo(col);
+    if (!ci)
+        ci = grid->ColInfo_Create(col);
+    ci->Typ = typ;
+    ci->DatAlign = align;
 }
 
 void TForm5::daten_ansehen()
 {
+    optionen_lesen();
+    const int n = Optionen.Teilnehmerzahl(), size = PlanGroesse;
+    layOut();
+    SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
+    FilterGrid1->setFixedColor(colors::clBtnFace);
+    FilterGrid2->setFixedColor(colors::clBtnFace);
+    const bool sized = n >= 1 && n <= 20;
+    if (sized) {
+        FilterGrid1->setRowCount(n + 1);
+        FilterGrid1->setColCount(n + 2);
+        FilterGrid2->setColCount(n + 1);
+        FilterGrid2->setRowCount(n + 1);
+    }
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
+        for (int c = 1; c < grid->ColCount(); ++c)
+            grid->setColWidths(c, 0);
+    applyFirstColumn(Optionen.Spalte1BreiteD1());
+    setStandingsHeight(planAreaHeight() / 2 + Optionen.HoeheTabelle1D1());
+
+    // Font band by the number of teams; the row height stays the stored one.
+    applyRowHeight(Optionen.ZeilenhoeheD1());
+    RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
+    if (size >= 4 && size <= 13) {
+        applyFontSize(Optionen.SchriftgroesseD1());
+        RxSpinEdit3->setValue(Optionen.SchriftgroesseD1());
+        if (size <= 7)
+            Optionen.PlanSchriftgroesse() = Optionen.SchriftgroesseD1();
+    } else if (size == 14) {
+        applyFontSize(10);
+    } else if (size >= 16 && size <= 19) {
+        applyFontSize(9);
+    } else if (size == 20) {
+        applyFontSize(8);
+    }
+
+    AnzahlSpiele = size * (size - 1) / 2;
+    RzSpinner1->setValue(1);
+    Label8->setText(QString::number(AnzahlSpiele));
+    const matchclock::Total total = matchclock::total(AnzahlSpiele, QStringLiteral(":"));
+    Label6->setText(total.value);
+    Label7->setText(total.unit);
+
+    if (sized) {
+        FilterGrid1->setCells(0, 0, QStringLiteral("Gruppen"));
+        FilterGrid2->setCells(0, 0, QStringLiteral("Gruppen"));
+        for (int k = 1; k <= 19 && k < n; ++k)
+            FilterGrid1->setCells(k, 0, QStringLiteral("Sp.") + QString::number(k));
+        FilterGrid1->setCells(n, 0, QStringLiteral("Ges."));
+        FilterGrid1->setCells(n + 1, 0, QStringLiteral(" Plz."));
+        for (int k = 1; k <= n; ++k) {
+            const QString team = teamName(2 * k - 1, 2 * k);
+            FilterGrid1->setCells(0, k, team);
+            FilterGrid2->setCells(k, 0, team);
+            FilterGrid2->setCells(0, k, team);
+        }
+    }
+    NewColFeatures1(FilterGrid1, 0, 36, QLatin1Char(' '));
+    for (int c = 1; c <= 20; ++c)
+        NewColFeatures1(FilterGrid1, c, 37, QLatin1Char('I'));
+    FilterGrid1->ColInfo_Set(-1);
+    FilterGrid2->ColInfo_Set(-1);
+    if (Optionen.Spalte1BreiteD1() > 0)
+        applyFirstColumn(Optionen.Spalte1BreiteD1());
+    FilterGrid1->ColSetMaxWidths(false, false, true);
+    FilterGrid2->ColSetMaxWidths(false, false, true);
+}
+
+void TForm5::Button3Click()
+{
+    Optionen.HoeheTabelle1D1() = RxSpinEdit1->value();
+    optionen_speichern();
+    clock->reset();
+    Close();
+    Form1->Panel5->setVisible(true);
+}
+
+void TForm5::Button4Click()
+{
+    ListBox1->clear();
+    for (int c = 1; c <= 24; ++c)
+        FilterGrid1->ColClear(c);
+    for (int c = 1; c <= 20; ++c)
+        FilterGrid2->ColClear(c);
 }

@@ -1,22 +1,48 @@
 #pragma once
-#include "platform/form.h"
+// The plan windows of the split modes: two groups play crosswise. "Splittspiel" (E2,
+// TForm16) lives for the whole run; "Doppelsplittspiel" (D2, TForm17) is made anew at
+// every opening and shown without modality. Their score entry, ranking and saving arrive
+// with the split plans; here: layout, view controls, clock, "Beenden", "Ergebnis löschen".
+#include "plans/common/plan_window.h"
 
-#include <QTimer>
+// What both split windows share.
+class SplitPlanWindow : public PlanWindow {
+    Q_OBJECT
+public:
+    void Button3Click(); // "Beenden"
+    void Button4Click(); // "Ergebnis löschen": the plan is opened again from scratch
 
-class TForm16 : public TForm {
+    QFrame* Panel5;
+    QLabel* Panel4; // the clock display
+    QDateEdit* DateEdit1;
+    QFrame* Panel7;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLabel* Label10;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+
+protected:
+    SplitPlanWindow(const PlanDesign& design, QWidget* parent);
+    // Standings table: header row and the label row between the groups, n + 3 columns.
+    void layOutGroups(int n, int t);
+};
+
+class TForm16 : public SplitPlanWindow {
     Q_OBJECT
 public:
     explicit TForm16(QWidget* parent = nullptr);
+    void FormCreate();
     void daten_ansehen();
-    QTimer* Timer1;
+    void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
 };
 extern TForm16* Form16;
 
-class TForm17 : public TForm {
+class TForm17 : public SplitPlanWindow {
     Q_OBJECT
 public:
     explicit TForm17(QWidget* parent = nullptr);
+    void FormCreate();
     void daten_ansehen();
-    QTimer* Timer1;
 };
 extern TForm17* Form17;

@@ -1,0 +1,66 @@
+#include "controls.h"
+
+#include <QTime>
+#include <QTimer>
+
+TRxSpinEdit::TRxSpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(-1000000, 1000000);
+    setAlignment(Qt::AlignRight);
+}
+
+void TRxSpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    if (steps > 0)
+        emit TopClick();
+    else if (steps < 0)
+        emit BottomClick();
+}
+
+TRzSpinner::TRzSpinner(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
+{
+    setRange(minimum, maximum);
+    setValue(value);
+}
+
+TCaptionPanel::TCaptionPanel(QWidget* parent) : QFrame(parent), label(new QLabel(this))
+{
+    setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->lower();
+}
+
+QString TCaptionPanel::caption() const
+{
+    return text;
+}
+
+void TCaptionPanel::setCaption(const QString& value)
+{
+    text = value;
+    QString shown = value;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label->setText(shown.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void TCaptionPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    label->setGeometry(rect());
+    label->lower();
+}
+
+TRxClock::TRxClock(QWidget* parent) : QLabel(parent), timer(new QTimer(this))
+{
+    setAlignment(Qt::AlignCenter);
+    connect(timer, &QTimer::timeout, this, [this] { showTime(); });
+    timer->start(1000);
+    showTime();
+}
+
+void TRxClock::showTime()
+{
+    setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The small controls of the plan windows' header bars: spin edits whose arrows report
+// their direction, a panel with a caption, and a label that shows the time of day.
+#include <QLabel>
+#include <QSpinBox>
+
+class QTimer;
+
+// A whole-number spin edit. Its range holds every value the options file may store,
+// so showing a stored value never changes it.
+class TRxSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TRxSpinEdit(QWidget* parent = nullptr);
+    void stepBy(int steps) override;
+signals:
+    // After the value changed through an arrow: up, or down.
+    void TopClick();
+    void BottomClick();
+};
+
+// A spinner with its own range.
+class TRzSpinner : public QSpinBox {
+    Q_OBJECT
+public:
+    TRzSpinner(int minimum, int maximum, int value, QWidget* parent = nullptr);
+};
+
+// A panel whose caption is drawn centred over it (the plan header). The caption keeps
+// its line-break characters as set; the panel shows each pair as one line break.
+class TCaptionPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TCaptionPanel(QWidget* parent = nullptr);
+    QString caption() const;
+    void setCaption(const QString& text);
+    QLabel* captionLabel() const { return label; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* label;
+    QString text;
+};
+
+// The time of day, updated every second.
+class TRxClock : public QLabel {
+    Q_OBJECT
+public:
+    explicit TRxClock(QWidget* parent = nullptr);
+
+private:
+    void showTime();
+    QTimer* timer;
+};

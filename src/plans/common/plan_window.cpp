@@ -1,0 +1,439 @@
+#include "plan_window.h"
+
+#include "capture.h"
+#include "controls.h"
+#include "data/shared_data.h"
+#include "grid/filtergrid.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DesignedRowHeight = 24;
+constexpr int DesignedStandingsFontSize = 8; // the window font, Tahoma 11 pixels
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int width)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFixedSize(width, 25);
+    return b;
+}
+
+QToolButton* speedButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    b->setFixedSize(26, 26);
+    return b;
+}
+
+} // namespace
+
+PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
+    : TForm(design.instance, design.caption, parent), d(design)
+{
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    planArea = new QFrame(this);
+    planArea->setObjectName(d.planArea);
+    layout->addWidget(planArea, 1);
+    buildHeaderBar();
+    buildTables();
+    buildBottomBar();
+    layout->addWidget(Panel1);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
+    designColumns();
+    connectHandlers();
+}
+
+void PlanWindow::buildBottomBar()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(40);
+    Label1 = label(Panel1, QStringLiteral("Label1"), QStringLiteral("Höhe \"Tabelle 1\" ändern"));
+    Label1->move(8, 12);
+    Label1->adjustSize();
+    RxSpinEdit1 = new TRxSpinEdit(Panel1);
+    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+    RxSpinEdit1->setGeometry(Label1->geometry().right() + 8, 8, 60, 24);
+    nameByLabel(Label1, RxSpinEdit1);
+    const int w = d.buttonWidth;
+    Button1 = button(Panel1, QStringLiteral("Button1"), QStringLiteral("Speichern"), w);
+    Button2 = button(Panel1, QStringLiteral("Button2"), QStringLiteral("Laden"), w);
+    Button3 = button(Panel1, QStringLiteral("Button3"), QStringLiteral("Beenden"), w);
+    Button4 = button(Panel1, QStringLiteral("Button4"), d.button4, w);
+    Button5 = button(Panel1, QStringLiteral("Button5"), QStringLiteral("Screenshot"), w);
+    Button6 = button(Panel1, QStringLiteral("Button6"), QStringLiteral("Hilfe"), d.helpWidth);
+}
+
+void PlanWindow::placeButtons()
+{
+    const int h = width() / 2, y = 8;
+    Button1->move(h - 3 * Button1->width() - 20, y);
+    Button2->move(h - 2 * Button2->width() - 15, y);
+    Button3->move(h - Button3->width() - 10, y);
+    Button4->move(h - 5, y);
+    Button5->move(h + Button5->width(), y);
+    Button6->move(h + 2 * Button6->width() + d.helpGap, y);
+}
+
+void PlanWindow::buildHeaderBar()
+{
+    RzPanel1 = new TCaptionPanel(planArea);
+    RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
+    RzPanel1->setFixedHeight(70);
+    QFont captionFont(QStringLiteral("Tahoma"));
+    captionFont.setPixelSize(16);
+    RzPanel1->captionLabel()->setFont(captionFont);
+
+    // First line: minutes x matches = total time.
+    Label5 = label(RzPanel1, QStringLiteral("Label5"), QStringLiteral("Spieldauer in Minuten"));
+    Label5->move(8, 10);
+    Label5->adjustSize();
+    RzSpinner1 = new TRzSpinner(1, 100, d.clock->designedMinutes, RzPanel1);
+    RzSpinner1->setObjectName(QStringLiteral("RzSpinner1"));
+    RzSpinner1->setGeometry(132, 6, 50, 24);
+    nameByLabel(Label5, RzSpinner1);
+    Label3 = label(RzPanel1, QStringLiteral("Label3"), QStringLiteral("x"));
+    Label3->setGeometry(188, 8, 10, 20);
+    Label8 = label(RzPanel1, QStringLiteral("Label8"), QString());
+    Label8->setGeometry(200, 8, 30, 20);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label9 = label(RzPanel1, QStringLiteral("Label9"), QStringLiteral("="));
+    Label9->setGeometry(232, 8, 10, 20);
+    Label6 = label(RzPanel1, QStringLiteral("Label6"), QString());
+    Label6->setGeometry(244, 8, 46, 20);
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7 = label(RzPanel1, QStringLiteral("Label7"), QStringLiteral("Std."));
+    Label7->setGeometry(294, 8, 34, 20);
+
+    // Second line: date, time of day, clock.
+    dateEdit = new QDateEdit(RzPanel1);
+    dateEdit->setObjectName(d.dateEdit);
+    dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setGeometry(8, 38, 100, 24);
+    timeOfDay = new TRxClock(RzPanel1);
+    timeOfDay->setObjectName(d.timeOfDay);
+    timeOfDay->setGeometry(112, 38, 60, 24);
+    clockDisplay = new QLabel(RzPanel1);
+    clockDisplay->setObjectName(d.clockDisplay);
+    clockDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clockDisplay->setAlignment(Qt::AlignCenter);
+    QFont clockFont(QStringLiteral("Tahoma"));
+    clockFont.setPixelSize(16);
+    clockFont.setBold(true);
+    clockDisplay->setFont(clockFont);
+    clockDisplay->setGeometry(176, 37, 90, 27);
+    int x = 270;
+    if (!d.resetButton.isEmpty()) {
+        resetButton = speedButton(RzPanel1, d.resetButton, QStyle::SP_BrowserReload);
+        resetButton->move(x, 38);
+        x += 30;
+    }
+    if (!d.pictureButton.isEmpty()) {
+        pictureButton = speedButton(RzPanel1, d.pictureButton, QStyle::SP_MediaPause);
+        pictureButton->move(x, 38);
+        x += 30;
+    }
+    Button7 = button(RzPanel1, QStringLiteral("Button7"), QStringLiteral("Start"), 60);
+    Button7->move(x, 38);
+    soundButton = speedButton(RzPanel1, d.soundButton, QStyle::SP_MediaVolume);
+    soundButton->move(x + 66, 38);
+
+    // Right: the view controls.
+    viewPanel = new QFrame(RzPanel1);
+    viewPanel->setObjectName(d.viewPanel);
+    viewPanel->setFixedWidth(d.viewPanelWidth);
+    auto* grid = new QGridLayout(viewPanel);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(1);
+    rowLabel = label(viewPanel, d.rowLabel, QStringLiteral("Zeilenhöhe"));
+    fontLabel = label(viewPanel, d.fontLabel, QStringLiteral("Schriftgröße"));
+    widthLabel = label(viewPanel, d.widthLabel, QStringLiteral("Breite 1. Spalte"));
+    RxSpinEdit2 = new TRxSpinEdit(viewPanel);
+    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
+    RxSpinEdit3 = new TRxSpinEdit(viewPanel);
+    RxSpinEdit3->setObjectName(QStringLiteral("RxSpinEdit3"));
+    RzSpinner2 = new TRzSpinner(0, 500, 0, viewPanel);
+    RzSpinner2->setObjectName(QStringLiteral("RzSpinner2"));
+    int row = 0;
+    for (auto [l, edit] : {std::pair<QLabel*, QSpinBox*>{rowLabel, RxSpinEdit2}, {fontLabel, RxSpinEdit3},
+                           {widthLabel, RzSpinner2}}) {
+        edit->setFixedHeight(21);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(edit, row++, 1);
+        nameByLabel(l, edit);
+    }
+    auto* bar = new QHBoxLayout(RzPanel1);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addStretch(1);
+    bar->addWidget(viewPanel);
+}
+
+void PlanWindow::configureTable(TFilterGrid* grid)
+{
+    grid->DrawingStyle = gdsGradient;
+    grid->SetGradientToAllCells(true);
+    grid->DefaultDrawing = false;
+    grid->GradientStartColor = colors::clGradientInactiveCaption;
+    grid->Distance = 1;
+    grid->ShowSortIcon.Show = true;
+    grid->ShowSortIcon.Size = siSize_M;
+    grid->ShowSortIcon.Style = siStyle_Line;
+    grid->SortDirection = sdAufsteigend;
+    grid->SortNewFocus = true;
+    grid->SelectRowColor = colors::clHighlight;
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void PlanWindow::buildTables()
+{
+    FilterGrid1 = new TFilterGrid(planArea);
+    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+    FilterGrid2 = new TFilterGrid(planArea);
+    FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
+    configureTable(FilterGrid1);
+    configureTable(FilterGrid2);
+    FilterGrid2->Options.Editing = true;
+    TFont crossFont = FilterGrid2->Font();
+    crossFont.Name = d.crossFont;
+    crossFont.Size = d.crossFontSize;
+    FilterGrid2->setGridFont(crossFont);
+    auto* area = new QVBoxLayout(planArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(0);
+    area->addWidget(RzPanel1);
+    area->addWidget(FilterGrid1);
+    area->addWidget(FilterGrid2, 1);
+}
+
+void PlanWindow::designColumns()
+{
+    struct Table { TFilterGrid* grid; int columns, rows; bool standings; };
+    for (const Table& t : {Table{FilterGrid1, d.standingsColumns, d.standingsRows, true},
+                           Table{FilterGrid2, d.crossColumns, d.crossRows, false}}) {
+        t.grid->setColCount(t.columns);
+        t.grid->setRowCount(t.rows);
+        for (int c = 0; c < t.columns; ++c) {
+            TColInfo* ci = t.grid->ColInfo_Create(c);
+            ci->TitAlign = 37;
+            ci->TitColor = colors::clBtnFace;
+            ci->Typ = QLatin1Char(' ');
+            ci->Width = c == 0 ? d.firstColumnWidth : 0;
+            ci->DatAlign = c == 0 ? 36 : 37;
+            ci->DatColor = c == 0 ? (t.standings ? d.standingsFirstColour : colors::clBtnFace) : colors::clWindow;
+        }
+        if (t.standings && d.lastColumnApart) {
+            TColInfo* last = t.grid->ColInfo(t.columns - 1);
+            last->TitAlign = 36;
+            last->DatAlign = 36;
+            last->DatColor = colors::clGradientInactiveCaption;
+        }
+        t.grid->ColInfo_Set(-1);
+    }
+}
+
+void PlanWindow::connectHandlers()
+{
+    connect(RxSpinEdit1, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit1Change(); }));
+    connect(RxSpinEdit1, &TRxSpinEdit::TopClick, this, platform::guarded([this] { RxSpinEdit1TopClick(); }));
+    connect(RxSpinEdit1, &TRxSpinEdit::BottomClick, this, platform::guarded([this] { RxSpinEdit1BottomClick(); }));
+    connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
+    connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
+    connect(RzSpinner2, &QSpinBox::valueChanged, this, platform::guarded([this] { RzSpinner2Change(); }));
+    connect(RzSpinner1, &QSpinBox::valueChanged, this, platform::guarded([this] { clock->minutesChanged(); }));
+    connect(Button7, &QPushButton::clicked, this, platform::guarded([this] { clock->start(); }));
+    connect(Timer1, &QTimer::timeout, this, platform::guarded([this] { clock->tick(); }));
+    connect(soundButton, &QToolButton::clicked, this, platform::guarded([this] { clock->soundTest(); }));
+    if (resetButton)
+        connect(resetButton, &QToolButton::clicked, this, platform::guarded([this] { clock->reset(); }));
+    connect(Button5, &QPushButton::clicked, this, platform::guarded([this] { Button5Click(); }));
+    connect(Button6, &QPushButton::clicked, this, platform::guarded([this] { Button6Click(); }));
+}
+
+// ---- modal display and the file chooser -----------------------------------------------
+
+int PlanWindow::ShowModal()
+{
+    int result = TForm::ShowModal();
+    while (waitingForChooser) {
+        QEventLoop loop;
+        chooserLoop = &loop;
+        comeBack = false;
+        loop.exec();
+        chooserLoop = nullptr;
+        waitingForChooser = false;
+        if (!comeBack)
+            break; // the program is ending
+        result = TForm::ShowModal();
+    }
+    return result;
+}
+
+void PlanWindow::hideForChooser()
+{
+    waitingForChooser = true;
+    hide();
+}
+
+void PlanWindow::chooserDone()
+{
+    if (!waitingForChooser)
+        return;
+    if (chooserLoop) {
+        comeBack = true;
+        chooserLoop->quit();
+    } else {
+        waitingForChooser = false;
+        TForm::ShowModal();
+    }
+}
+
+// ---- view controls ------------------------------------------------------------------------
+
+void PlanWindow::applyRowHeight(int value)
+{
+    const int h = value > 0 ? value : DesignedRowHeight;
+    FilterGrid1->setDefaultRowHeight(h);
+    FilterGrid2->setDefaultRowHeight(h);
+}
+
+void PlanWindow::applyFontSize(int value)
+{
+    TFont f = FilterGrid1->Font();
+    f.Size = value > 0 ? value : DesignedStandingsFontSize;
+    FilterGrid1->setGridFont(f);
+    f = FilterGrid2->Font();
+    f.Size = value > 0 ? value : d.crossFontSize;
+    FilterGrid2->setGridFont(f);
+}
+
+void PlanWindow::applyFirstColumn(int value)
+{
+    const int w = value > 0 ? value : d.firstColumnWidth;
+    FilterGrid1->setColWidths(0, w);
+    FilterGrid2->setColWidths(0, w);
+}
+
+void PlanWindow::setStandingsHeight(int height)
+{
+    FilterGrid1->setFixedHeight(std::max(0, height));
+}
+
+void PlanWindow::layOut()
+{
+    // A hidden window lays out its panels only when it is shown; the set-ups measure
+    // and fit the tables before that.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(planArea), static_cast<QWidget*>(RzPanel1)})
+        if (w->layout())
+            w->layout()->activate();
+}
+
+int PlanWindow::planAreaHeight()
+{
+    layOut();
+    return planArea->height();
+}
+
+QString PlanWindow::headerText(const QString& lineBreak) const
+{
+    return QStringLiteral("Turnierplan vom ") + dateEdit->text() + QStringLiteral(" für: ") + lineBreak
+           + Optionen.Turniertitel().text();
+}
+
+void PlanWindow::setFirstColumnWidth()
+{
+    Int32Ref stored = (Optionen.*d.firstColumn)();
+    if (stored > 0)
+        applyFirstColumn(stored);
+    else
+        stored = FilterGrid1->ColWidths(0);
+    RzSpinner2->setValue(stored);
+}
+
+void PlanWindow::RxSpinEdit1Change()
+{
+    (Optionen.*d.tableHeight)() = RxSpinEdit1->value();
+}
+
+void PlanWindow::RxSpinEdit1TopClick()
+{
+    setStandingsHeight(FilterGrid1->height() + 1);
+}
+
+void PlanWindow::RxSpinEdit1BottomClick()
+{
+    setStandingsHeight(FilterGrid1->height() - 1);
+}
+
+void PlanWindow::RxSpinEdit2Change()
+{
+    const int v = RxSpinEdit2->value();
+    (Optionen.*d.rowHeight)() = v;
+    applyRowHeight(v);
+    FilterGrid1->viewport()->update();
+    FilterGrid2->viewport()->update();
+    if (d.saveRowHeight)
+        optionen_speichern();
+}
+
+void PlanWindow::RxSpinEdit3Change()
+{
+    const int v = RxSpinEdit3->value();
+    applyFontSize(v);
+    (Optionen.*d.fontSize)() = v;
+    if (d.saveFontSize)
+        optionen_speichern();
+}
+
+void PlanWindow::RzSpinner2Change()
+{
+    if (!d.firstColumnHandler)
+        return;
+    const int v = RzSpinner2->value();
+    applyFirstColumn(v);
+    (Optionen.*d.firstColumn)() = v;
+    FilterGrid1->viewport()->update();
+    FilterGrid2->viewport()->update();
+}
+
+void PlanWindow::Button5Click()
+{
+    capture::screenshot(this);
+}
+
+void PlanWindow::Button6Click()
+{
+    platform::help().showContext(600);
+}

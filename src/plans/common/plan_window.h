@@ -1,0 +1,146 @@
+#pragma once
+// What the four plan windows share: the bottom bar with its buttons, the header bar with
+// the match clock and the view controls, the standings table above the cross table, the
+// view-control handlers, "Hilfe", "Screenshot", and the hiding while a file chooser is open.
+// Each window names its controls as its own design does and keeps its own rules.
+#include "controls.h"
+#include "data/records.h"
+#include "plan_clock.h"
+#include "platform/form.h"
+
+#include <QDateEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+class TFilterGrid;
+
+using OptionField = Int32Ref (TOptionen::*)();
+
+// The design of one plan window: names and sizes that differ between the four.
+struct PlanDesign {
+    QString instance, caption;
+    QString planArea;      // the panel that holds the header bar and both tables
+    QString clockDisplay;  // the clock panel
+    QString dateEdit, timeOfDay;
+    QString viewPanel;     // the right-hand panel with the three view controls
+    int viewPanelWidth;
+    QString rowLabel, fontLabel, widthLabel;
+    QString soundButton;
+    QString resetButton;   // empty: the window has no clock reset
+    QString pictureButton; // empty: none
+    QString button4;       // "Daten löschen" or "Ergebnis löschen"
+    int buttonWidth, helpWidth, helpGap;
+    int firstColumnWidth;  // designed width of column 0 of both tables
+    int standingsColumns, standingsRows, crossColumns, crossRows;
+    TColor standingsFirstColour; // data colour of the standings' name column
+    bool lastColumnApart;  // the standings' last designed column is drawn as a margin
+    QString crossFont;
+    int crossFontSize;
+    const matchclock::Variant* clock;
+    // Options of the window's view controls.
+    OptionField tableHeight, rowHeight, fontSize, firstColumn;
+    bool saveRowHeight, saveFontSize; // the handler saves the options at once
+    bool firstColumnHandler;          // the width spinner sets column 0 of both tables
+};
+
+class PlanWindow : public TForm {
+    Q_OBJECT
+public:
+    // Shows the window modally. When "Laden" hides it for a file chooser, the modal
+    // display ends; this waits until the chooser is done and shows the window again.
+    int ShowModal();
+    // "Laden": hides the window until the chooser opened for it calls chooserDone().
+    void hideForChooser();
+    // The chooser closed: the window comes back as it was.
+    void chooserDone();
+    bool hiddenForChooser() const { return waitingForChooser; }
+
+    // View controls.
+    void RxSpinEdit1Change();
+    void RxSpinEdit1TopClick();
+    void RxSpinEdit1BottomClick();
+    void RxSpinEdit2Change();
+    void RxSpinEdit3Change();
+    void RzSpinner2Change();
+    void Button5Click(); // "Screenshot"
+    void Button6Click(); // "Hilfe"
+
+    // Row height, font size and first-column width as stored; a value of 0 or below
+    // (a fresh options file) stands for the designed size.
+    void applyRowHeight(int value);
+    void applyFontSize(int value);
+    void applyFirstColumn(int value);
+    // The standings table takes `height` pixels, the cross table the rest.
+    void setStandingsHeight(int height);
+    // Lays out the panels and tables of the hidden window at its current size.
+    void layOut();
+    int planAreaHeight();
+    // The plan header: "Turnierplan vom <date> für: " + line break + the title.
+    QString headerText(const QString& lineBreak) const;
+    // The designed column settings of both tables.
+    void designColumns();
+    // Column 0 of both tables := the stored width when above 0; otherwise the stored
+    // width becomes the current one. The width spinner then shows it.
+    void setFirstColumnWidth();
+
+    QFrame* Panel1;
+    QLabel* Label1;
+    TRxSpinEdit* RxSpinEdit1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    TCaptionPanel* RzPanel1;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    TRzSpinner* RzSpinner1;
+    TRzSpinner* RzSpinner2;
+    TRxSpinEdit* RxSpinEdit2;
+    TRxSpinEdit* RxSpinEdit3;
+    TFilterGrid* FilterGrid1;
+    TFilterGrid* FilterGrid2;
+    QListWidget* ListBox1;
+    QTimer* Timer1;
+
+    // The controls each window names itself (see its design).
+    QFrame* planArea;
+    QLabel* clockDisplay;
+    QDateEdit* dateEdit;
+    TRxClock* timeOfDay;
+    QFrame* viewPanel;
+    QLabel* rowLabel;
+    QLabel* fontLabel;
+    QLabel* widthLabel;
+    QToolButton* soundButton;
+    QToolButton* resetButton = nullptr;
+    QToolButton* pictureButton = nullptr;
+    PlanClock* clock;
+
+protected:
+    PlanWindow(const PlanDesign& design, QWidget* parent);
+    const PlanDesign& design() const { return d; }
+    // Places the bottom buttons around half the window's width.
+    void placeButtons();
+
+private:
+    void buildBottomBar();
+    void buildHeaderBar();
+    void buildTables();
+    void connectHandlers();
+    static void configureTable(TFilterGrid* grid);
+
+    PlanDesign d;
+    bool waitingForChooser = false;
+    bool comeBack = false;
+    QPointer<class QEventLoop> chooserLoop;
+};

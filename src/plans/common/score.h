@@ -1,0 +1,25 @@
+#pragma once
+// A score as the organiser types it into a cross-table cell: goals of the row's entrant,
+// ":", goals of the column's entrant. Shared by the plan windows of every mode.
+#include <QString>
+
+namespace score {
+
+struct Entry {
+    enum Kind {
+        Clear, // the cell was emptied: both entrants' match cells are emptied
+        Keep,  // not a score yet (or no colon): the standings stay as they are
+        Write  // the two parts go into the entrants' match cells
+    };
+    Kind kind = Keep;
+    QString left, right; // trimmed texts, either may be empty
+};
+
+// Reads a cell text. The right part is at most the two characters after the colon.
+// A part that is no whole number throws EConvertError with that part's text.
+Entry parse(const QString& text);
+
+// Removes blanks and control characters at both ends.
+QString trimmed(const QString& text);
+
+} // namespace score

@@ -1,0 +1,13 @@
+#pragma once
+// The result record of a saved singles round robin ("E1" result files), filled from the
+// standings table. The result lists read this layout back.
+#include <QString>
+
+class FilterGridCore;
+class TSpiel;
+
+// For every row r = 1 .. 20: the name, the texts of columns 1 .. 19 as game slots,
+// the place (column n + 1) in the row's Gesamt slot and the text of column n + 2 (none:
+// beyond the table) as Platz; then the plan header. Cells outside the table and cells
+// of blanks only count as empty. Parts of the record not named here keep what they held.
+void fillSinglesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header);

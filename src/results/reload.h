@@ -1,0 +1,19 @@
+#pragma once
+// Reloading a saved game through the file chooser ("Auswahl" with purpose 2): the chosen
+// standings file and its cross-table file go back into the plan window of the current mode.
+#include <QString>
+
+namespace reload {
+
+// `name` is the chosen standings file's name without folder.
+void savedGame(const QString& name);
+
+// A grid file that does not exist or cannot be read as one throws EInOutError
+// "Die Datei <path> konnte nicht gelesen werden." (checked before a table changes).
+void checkReadable(const QString& path);
+
+// The plan date in a standings name: ten characters from `from` (counted from 1),
+// "_" turned back into ".".
+QString planDate(const QString& name, int from);
+
+} // namespace reload

@@ -1,0 +1,96 @@
+#pragma once
+// Drives a plan window the way the organiser does: scores typed key by key into the
+// cross table, and the standings read back by entrant.
+#include "app_fixture.h"
+#include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
+#include "results/dateiwahl.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace driver {
+
+// The options and the group record a selection of `names` for a singles round robin leaves.
+inline void prepareSingles(const TempFolder& folder, const QStringList& names)
+{
+    DatenVerzeichnis = folder.path();
+    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+    Optionen.setDefaults();
+    Optionen.Spielart() = "Einzelspiel";
+    Optionen.Teilnehmerzahl() = int(names.size());
+    Optionen.Turniertitel() = "Vereinsmeisterschaft";
+    Optionen.FarbeGruppe1() = 0xC0FFFF;
+    Optionen.FarbeGruppe2() = 0xC0FFC0;
+    Optionen.Sperrfarbe() = 0xD0D0D0;
+    Optionen.Hintergrundfarbe() = 0xFFFFFF;
+    optionen_speichern();
+    for (int k = 1; k <= int(names.size()); ++k)
+        Gruppe.Namen(k) = names[k - 1];
+    gruppe_speichern();
+}
+
+// Types `text` into cell (c, r): the first key opens the cell's editor, Enter ends it.
+inline void typeScore(TFilterGrid* grid, int c, int r, const QString& text,
+                      const std::function<void(const QString&)>& afterEachKey = {})
+{
+    grid->setFocus();
+    grid->SelectCellsEditing(c, r);
+    QLineEdit* editor = nullptr;
+    QString typed;
+    for (QChar ch : text) {
+        QTest::keyClick(editor ? static_cast<QWidget*>(editor) : grid, ch.toLatin1());
+        if (!editor)
+            editor = grid->findChild<QLineEdit*>();
+        typed += ch;
+        if (afterEachKey)
+            afterEachKey(typed);
+    }
+    if (editor)
+        QTest::keyClick(editor, Qt::Key_Return);
+    // The view closes its editor through a queued call and deletes it later.
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Column `c` of the standings row that shows `name`.
+inline QString standing(TFilterGrid* standings, const QString& name, int c)
+{
+    for (int r = 1; r < standings->RowCount(); ++r)
+        if (standings->Cells(0, r).trimmed() == name)
+            return standings->Cells(c, r).trimmed();
+    return QStringLiteral("<no row>");
+}
+
+// Selects `name` in the chooser's list; false when it is not listed.
+inline bool choose(TForm12* chooser, const QString& name)
+{
+    const auto found = chooser->FileListBox1->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    chooser->FileListBox1->setCurrentItem(found.first());
+    return true;
+}
+
+inline QStringList listed(TForm12* chooser)
+{
+    QStringList names;
+    for (int i = 0; i < chooser->FileListBox1->count(); ++i)
+        names << chooser->FileListBox1->item(i)->text();
+    return names;
+}
+
+// Today's saved-game names of a singles plan of n entrants.
+inline QString today(const char* kind, int n)
+{
+    const QDate d = QDate::currentDate();
+    const QString k = QString::fromLatin1(kind);
+    if (k == QLatin1String("Tab"))
+        return savednames::standingsFile("E1", n, d);
+    if (k == QLatin1String("Tub"))
+        return savednames::crossFile("E1", n, d);
+    return savednames::resultFile("E1", n, d);
+}
+
+} // namespace driver

@@ -1,0 +1,277 @@
+// "Turnierplan anzeigen" and the view controls and clock of the plan windows.
+#include "app/main_window.h"
+#include "plan_driver.h"
+#include "plans/roundrobin/doppelplan.h"
+#include "plans/roundrobin/einzelplan.h"
+#include "plans/split/splitplan.h"
+
+#include <QDir>
+#include <QtEndian>
+
+namespace {
+
+int storedInt(const TempFolder& folder, int offset)
+{
+    return qFromLittleEndian<qint32>(folder.read("Zarpeln.opt").constData() + offset);
+}
+
+QStringList names(int n)
+{
+    QStringList list;
+    for (int k = 1; k <= n; ++k)
+        list << QStringLiteral("Spieler %1").arg(k);
+    return list;
+}
+
+QColor shownColour(QLabel* display)
+{
+    return display->palette().color(QPalette::Window);
+}
+
+class PlanOpening : public ProgramTest {
+protected:
+    void open(int players)
+    {
+        driver::prepareSingles(folder, names(players));
+        start();
+        Form1->urnierplananzeigen1Click();
+    }
+    void withStartSound()
+    {
+        QDir(folder.path()).mkdir("Wav-Dateien");
+        folder.write("Wav-Dateien/start.wav", "RIFF");
+        Optionen.StartWav() = "start.wav";
+    }
+};
+
+TEST_F(PlanOpening, FreshOptionsStoreFontEightAndFirstColumnHundred)
+{
+    open(5);
+    ASSERT_NE(Form6, nullptr);
+    EXPECT_TRUE(Form1->Panel5->isHidden());
+    EXPECT_EQ(storedInt(folder, 244), 8);    // SchriftgroesseE1, saved at once
+    EXPECT_EQ(Optionen.Spalte1BreiteE1(), 100);
+    EXPECT_EQ(storedInt(folder, 176), 22);   // ZeilenhoeheE1 as it was
+    EXPECT_EQ(Form6->FilterGrid1->Font().Size, 8);
+    EXPECT_EQ(Form6->FilterGrid1->ColWidths(0), 100);
+    EXPECT_EQ(Form6->FilterGrid2->ColWidths(0), 100);
+    EXPECT_EQ(Form6->FilterGrid1->DefaultRowHeight(), 22);
+    EXPECT_EQ(Form6->RzSpinner2->value(), 100);
+    EXPECT_EQ(Form6->windowTitle(), "Spielplan für 5 Spieler");
+    EXPECT_EQ(Form6->RzPanel1->caption(), "Turnierplan vom " + Form6->DateEdit2->text()
+                                              + " für: \n\rVereinsmeisterschaft");
+    EXPECT_EQ(Form6->DateEdit2->date(), QDate::currentDate());
+    EXPECT_EQ(doubles.windows->opened.back(), Form6);
+    Form6->Button3->click(); // "Beenden" saves the options
+    EXPECT_EQ(storedInt(folder, 1188), 100); // Spalte1BreiteE1
+}
+
+TEST_F(PlanOpening, ZeroRowHeightIsShownAsTheDesignedHeight)
+{
+    driver::prepareSingles(folder, names(4));
+    Optionen.ZeilenhoeheE1() = 0;
+    optionen_speichern();
+    start();
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(Form6->RxSpinEdit2->value(), 0);
+    EXPECT_EQ(Form6->FilterGrid1->DefaultRowHeight(), 24);
+    EXPECT_EQ(storedInt(folder, 176), 0); // the file keeps what it holds
+}
+
+TEST_F(PlanOpening, LayoutForEightAndTwentyPlayers)
+{
+    open(8);
+    EXPECT_EQ(Form6->FilterGrid1->RowCount(), 9);
+    EXPECT_EQ(Form6->FilterGrid1->ColCount(), 10);
+    EXPECT_EQ(Form6->FilterGrid2->ColCount(), 9);
+    EXPECT_EQ(Form6->FilterGrid1->Cells(0, 0), "8 Spieler");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(7, 0), "Sp.7");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(8, 0), "Ges.");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(9, 0), "Platz");
+    EXPECT_EQ(AnzahlSpiele, 28);
+    EXPECT_EQ(Form6->Label8->text(), "28");
+
+    Optionen.Teilnehmerzahl() = 20;
+    for (int k = 1; k <= 20; ++k)
+        Gruppe.Namen(k) = QStringLiteral("S%1").arg(k);
+    optionen_speichern();
+    gruppe_speichern();
+    TForm6* first = Form6;
+    Form1->urnierplananzeigen1Click();
+    EXPECT_NE(Form6, first);
+    EXPECT_EQ(Form6->FilterGrid1->Cells(19, 0), "Sp.19");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(20, 0), "Ges.");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(21, 0), "Platz");
+    EXPECT_EQ(Form6->FilterGrid1->Font().Size, 8);
+    EXPECT_EQ(Form6->RxSpinEdit3->value(), 8);
+    EXPECT_EQ(AnzahlSpiele, 190);
+    EXPECT_EQ(Form6->Label6->text(), "3:10");
+    EXPECT_EQ(Form6->Label7->text(), "Std.");
+}
+
+TEST_F(PlanOpening, MatchCountAlsoBelowFourAndNoLayoutBeyondTwenty)
+{
+    open(3);
+    EXPECT_EQ(AnzahlSpiele, 3);
+    EXPECT_EQ(Form6->Label8->text(), "3");
+    Optionen.Teilnehmerzahl() = 25;
+    optionen_speichern();
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(Form6->FilterGrid1->RowCount(), 21); // the designed sizes stay
+    EXPECT_EQ(Form6->FilterGrid1->ColCount(), 26);
+    EXPECT_EQ(Form6->FilterGrid2->ColCount(), 21);
+}
+
+TEST_F(PlanOpening, NoModeOpensNothing)
+{
+    start();
+    Form1->urnierplananzeigen1Click();
+    EXPECT_TRUE(Form1->Panel5->isHidden());
+    EXPECT_EQ(Form6, nullptr);
+    EXPECT_TRUE(doubles.windows->opened.empty());
+}
+
+TEST_F(PlanOpening, OpeningTwiceGivesAFreshWindowAndStopsTheOldClock)
+{
+    open(4);
+    withStartSound();
+    Form6->Button7->click();
+    TForm6* first = Form6;
+    QPointer<QTimer> oldTimer = first->Timer1;
+    EXPECT_TRUE(oldTimer->isActive());
+    driver::typeScore(Form6->FilterGrid2, 1, 2, "3:1");
+    Form1->urnierplananzeigen1Click();
+    EXPECT_NE(Form6, first);
+    EXPECT_TRUE(!oldTimer || !oldTimer->isActive());
+    EXPECT_EQ(Form6->FilterGrid2->Cells(1, 2), "");
+    EXPECT_EQ(Form6->RzSpinner1->value(), 1);
+    EXPECT_EQ(Form6->Panel5->text(), "01 : 00");
+    EXPECT_EQ(UhrGestartet, 0);
+    EXPECT_FALSE(Form6->Timer1->isActive());
+}
+
+TEST_F(PlanOpening, ClockStartsOnlyAfterAStartSound)
+{
+    open(10);
+    Form6->RzSpinner1->setValue(5);
+    EXPECT_EQ(Form6->Label6->text(), "3:45"); // 45 matches of 5 minutes
+    EXPECT_EQ(Form6->Label7->text(), "Std.");
+    EXPECT_EQ(Optionen.Spieldauer(), 5);
+    Form6->Button7->click();
+    EXPECT_FALSE(Form6->Timer1->isActive());
+    EXPECT_TRUE(doubles.sound->played.isEmpty());
+    Form6->SpeedButton4->click(); // no sound file: nothing
+    EXPECT_TRUE(doubles.sound->played.isEmpty());
+
+    withStartSound();
+    Form6->SpeedButton4->click();
+    EXPECT_EQ(doubles.sound->played.size(), 1);
+    EXPECT_EQ(UhrGestartet, 0); // the test sets nothing going
+    Form6->RzSpinner1->setValue(1);
+    Form6->Button7->click();
+    EXPECT_EQ(UhrGestartet, 1);
+    EXPECT_TRUE(Form6->Timer1->isActive());
+    EXPECT_EQ(Form6->Panel5->text(), "01 : 00");
+    EXPECT_EQ(shownColour(Form6->Panel5), colors::toQColor(colors::clLime));
+    Form6->clock->tick();
+    EXPECT_EQ(Form6->Panel5->text(), "00 : 59");
+    EXPECT_EQ(shownColour(Form6->Panel5), colors::toQColor(colors::clYellow));
+    for (int k = 0; k < 45; ++k)
+        Form6->clock->tick();
+    EXPECT_EQ(Form6->Panel5->text(), "00 : 14");
+    EXPECT_EQ(shownColour(Form6->Panel5), colors::toQColor(colors::clRed));
+    for (int k = 0; k < 14; ++k)
+        Form6->clock->tick();
+    EXPECT_EQ(Form6->Panel5->text(), "00 : 00");
+    EXPECT_FALSE(Form6->Timer1->isActive());
+    EXPECT_EQ(doubles.sound->played.size(), 3); // test, start, end
+    EXPECT_EQ(doubles.sound->played.back(), folder.file("Wav-Dateien/start.wav"));
+    Form6->Button7->click(); // run out: "Start" does nothing until new minutes
+    EXPECT_FALSE(Form6->Timer1->isActive());
+    EXPECT_EQ(doubles.sound->played.size(), 3);
+}
+
+TEST_F(PlanOpening, TableHeightArrowsAndBeenden)
+{
+    open(4);
+    const int before = Form6->FilterGrid1->height();
+    for (int k = 0; k < 3; ++k)
+        Form6->RxSpinEdit1->stepUp();
+    EXPECT_EQ(Form6->RxSpinEdit1->value(), 3);
+    EXPECT_EQ(Form6->FilterGrid1->height(), before + 3);
+    withStartSound();
+    Form6->Button7->click();
+    Form6->Button3->click(); // "Beenden"
+    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_FALSE(Form1->Panel5->isHidden());
+    EXPECT_EQ(storedInt(folder, 1156), 3); // HoeheTabelle1E1
+    EXPECT_TRUE(Form6->Timer1->isActive()); // the clock goes on
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(Form6->FilterGrid1->height(), Form6->Panel8->height() / 2 + 3);
+}
+
+TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
+{
+    open(4);
+    driver::typeScore(Form6->FilterGrid2, 1, 3, "5:3");
+    Form6->Button4->click();
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            EXPECT_TRUE(Form6->FilterGrid1->Cells(c, r).trimmed().isEmpty()) << c << "," << r;
+            EXPECT_TRUE(Form6->FilterGrid2->Cells(std::min(c, 4), r).isEmpty());
+        }
+    EXPECT_EQ(Form6->FilterGrid1->Cells(0, 3), "Spieler 3");
+    EXPECT_EQ(Form6->FilterGrid1->Cells(4, 0), "Ges.");
+    Form6->Button6->click();
+    EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
+}
+
+TEST_F(PlanOpening, DoublesSplitAndSplitDoublesOpenTheirWindows)
+{
+    driver::prepareSingles(folder, names(8));
+    Optionen.Spielart() = "Doppelspiel";
+    Optionen.Teilnehmerzahl() = 4;
+    Optionen.SchriftgroesseE2() = 6;
+    optionen_speichern();
+    start();
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(doubles.windows->opened.back(), Form5);
+    EXPECT_EQ(Form5->FilterGrid1->ColCount(), 6);
+    EXPECT_EQ(Form5->FilterGrid1->Cells(0, 0), "Gruppen");
+    EXPECT_EQ(Form5->FilterGrid1->Cells(5, 0), " Plz.");
+    EXPECT_EQ(Form5->FilterGrid1->Cells(0, 2), "Spieler 3 / Spieler 4");
+    EXPECT_EQ(Form5->RzPanel1->caption(),
+              "Turnierplan vom " + Form5->DateEdit1->text() + " für: \r\nVereinsmeisterschaft");
+    EXPECT_EQ(Form5->FilterGrid1->ColWidths(0), 160);
+    EXPECT_EQ(Optionen.Spalte1BreiteD1(), 160);
+    EXPECT_EQ(AnzahlSpiele, 6);
+
+    Optionen.Spielart() = "Splittspiel";
+    optionen_speichern();
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(doubles.windows->opened.back(), Form16);
+    EXPECT_EQ(Form16->FilterGrid1->Font().Size, 10);
+    EXPECT_EQ(storedInt(folder, 248), 10); // SchriftgroesseE2
+    EXPECT_EQ(Form16->FilterGrid1->ColCount(), 7);
+    EXPECT_EQ(Form16->FilterGrid1->Cells(0, 11), "        Gruppe 2");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(0, 12), "/");
+    EXPECT_EQ(AnzahlSpiele, 16);
+    Form16->Button4->click(); // "Ergebnis löschen" opens the plan again
+    QApplication::processEvents();
+    EXPECT_EQ(doubles.windows->opened.back(), Form16);
+    EXPECT_TRUE(Form16->isVisible());
+
+    Optionen.Spielart() = "Doppelsplittspiel";
+    optionen_speichern();
+    Form1->urnierplananzeigen1Click();
+    TForm17* first = Form17;
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Label3->text(), "16");
+    EXPECT_EQ(first->Panel4->text(), "01 : 00");
+    EXPECT_EQ(first->FilterGrid1->Cells(0, 1), "Spieler 1 / Spieler 2");
+    EXPECT_EQ(first->FilterGrid1->Cells(0, 12), " / ");
+    Form1->urnierplananzeigen1Click();
+    EXPECT_NE(Form17, first);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// "Speichern" and "Screenshot" of the singles plan window.
+#include "app/main_window.h"
+#include "plan_driver.h"
+#include "platform/german.h"
+#include "platform/jpeg.h"
+#include "plans/roundrobin/einzelplan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QStringList Four = {"Anna", "Bernd", "Clara", "J\u00FCrgen"};
+
+class Saving : public ProgramTest {
+protected:
+    void openFour(const QString& title = "Vereinsmeisterschaft")
+    {
+        driver::prepareSingles(folder, Four);
+        Optionen.Turniertitel() = title;
+        optionen_speichern();
+        start();
+        Form1->urnierplananzeigen1Click();
+        ASSERT_NE(Form6, nullptr);
+    }
+    void play()
+    {
+        const struct { int c, r; const char* typed; } matches[] = {
+            {1, 2, "3:1"}, {1, 3, "2:2"}, {1, 4, "0:5"}, {2, 3, "4:1"}, {2, 4, "2:3"}, {3, 4, "1:0"},
+        };
+        for (const auto& m : matches)
+            driver::typeScore(Form6->FilterGrid2, m.c, m.r, QString::fromLatin1(m.typed));
+    }
+    QStringList gameFiles() const
+    {
+        return QDir(folder.path()).entryList({"E1_*"}, QDir::Files, QDir::Name);
+    }
+};
+
+void put(QByteArray& record, int offset, const QByteArray& text)
+{
+    record[offset] = char(text.size());
+    record.replace(offset + 1, text.size(), text);
+}
+
+TEST_F(Saving, TheResultFileOfFourPlayersByteByByte)
+{
+    const QString title = QString(80, QLatin1Char('T'));
+    openFour(title);
+    play();
+    Form6->Button1->click();
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    const QString today = german::formatDate(QDate::currentDate());
+    EXPECT_EQ(Spieldatei, driver::today("grp", 4));
+    EXPECT_EQ(gameFiles(), (QStringList{driver::today("grp", 4), driver::today("Tab", 4), driver::today("Tub", 4)}));
+
+    // Anna 1 2 5 = 8, Bernd 3 1 3 = 7, Clara 2 4 0 = 6, Jürgen 0 2 1 = 3.
+    const char* rows[4][6] = {{"Anna", "1", "2", "5", "8", "1"},
+                              {"Bernd", "3", "1", "3", "7", "2"},
+                              {"Clara", "2", "4", "0", "6", "3"},
+                              {"J\xFCrgen", "0", "2", "1", "3", "4"}};
+    QByteArray expected(5441, '\0');
+    const int gesamt[4] = {0, 10, 20, 29};
+    for (int r = 1; r <= 4; ++r) {
+        put(expected, 51 * (r - 1), rows[r - 1][0]);
+        for (int k = 1; k <= 5; ++k) // Sp.1 .. Sp.3, then "Ges." and "Platz" in game slots 4 and 5
+            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), rows[r - 1][k]);
+        put(expected, 4440 + 6 * gesamt[r - 1], rows[r - 1][5]); // the place; Platz[r] stays empty
+    }
+    const QByteArray header = "Turnierplan vom " + today.toLatin1() + " f\xFCr: \n\r" + QByteArray(80, 'T');
+    put(expected, 5340, header.left(100));
+    const QByteArray stored = folder.read(driver::today("grp", 4));
+    ASSERT_EQ(stored.size(), 5441);
+    for (int i = 0; i < 5441; ++i)
+        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+
+    EXPECT_EQ(Optionen.Turnierdatum().text(), today);
+    QByteArray options = folder.read("Zarpeln.opt");
+    EXPECT_EQ(options.mid(256, 11), QByteArray(1, 10) + today.toLatin1()); // Turnierdatum
+}
+
+TEST_F(Saving, SavingTwiceOnOneDayReplacesTheThreeFiles)
+{
+    openFour();
+    play();
+    Form6->Button1->click();
+    driver::typeScore(Form6->FilterGrid2, 3, 4, "9:0"); // Jürgen 9 against Clara
+    Form6->Button1->click();
+    EXPECT_EQ(gameFiles().size(), 3);
+    const QByteArray stored = folder.read(driver::today("grp", 4));
+    EXPECT_EQ(stored.mid(2040 + 120 * 3 + 6 * 2, 2), QByteArray("\x01" "9"));  // Jürgen's Sp.3
+    EXPECT_EQ(stored.mid(2040 + 120 * 3 + 6 * 3, 3), QByteArray("\x02" "11")); // his total
+    EXPECT_EQ(stored.mid(4440 + 6 * 29, 2), QByteArray("\x01" "1"));           // now first
+}
+
+TEST_F(Saving, AFileThatCannotBeWrittenIsReportedAndNothingFollows)
+{
+    openFour();
+    play();
+    const QByteArray optionsBefore = folder.read("Zarpeln.opt");
+    QDir(folder.path()).mkdir(driver::today("Tab", 4)); // something in the way of the first file
+    Form6->Button1->click();
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"Die Datei " + folder.file(driver::today("Tab", 4)) + " konnte nicht gespeichert werden."});
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    EXPECT_FALSE(folder.exists(driver::today("Tub", 4)));
+    EXPECT_FALSE(folder.exists(driver::today("grp", 4)));
+    EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);
+
+    // The result file alone blocked: the grid files are written, the result file reported.
+    QDir(folder.path()).rmdir(driver::today("Tab", 4));
+    QDir(folder.path()).mkdir(driver::today("grp", 4));
+    Form6->Button1->click();
+    EXPECT_TRUE(QFileInfo(folder.file(driver::today("Tub", 4))).isFile());
+    EXPECT_EQ(doubles.messages->texts().last(),
+              "Die Datei " + folder.file(driver::today("grp", 4)) + " konnte nicht gespeichert werden.");
+}
+
+TEST_F(Saving, AReadOnlyProgramFolderGivesTheMessage)
+{
+    openFour();
+    play();
+    const QByteArray optionsBefore = folder.read("Zarpeln.opt");
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writable = QFileInfo(folder.path()).isWritable();
+    // An administrator writes into any folder whatever its mode; "/proc" takes no new file
+    // from anybody, so it stands in for the read-only program folder then.
+    const QString programFolder = writable ? QStringLiteral("/proc/") : folder.path();
+    DatenVerzeichnis = programFolder;
+    Form6->Button1->click();
+    DatenVerzeichnis = folder.path();
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"Die Datei " + programFolder + driver::today("Tab", 4) + " konnte nicht gespeichert werden."});
+    EXPECT_TRUE(gameFiles().isEmpty());
+    EXPECT_FALSE(QFile::exists(programFolder + driver::today("grp", 4)));
+    EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);
+}
+
+TEST_F(Saving, ScreenshotOfThePlanWindow)
+{
+    openFour();
+    play();
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
+    Form6->Button5->click();
+    QFile file(folder.file("Runde.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage picture = jpeg::decode(file.readAll());
+    EXPECT_EQ(picture.size(), QSize(Form6->width(), Form6->height() + 5));
+    EXPECT_FALSE(folder.exists("Runde.bmp"));
+    EXPECT_EQ(doubles.fileDialogs->asked.at(0).filter, "Dateinamen ohne Dateiendung eingeben. (*)");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "plans/common/capture.h"
+#include "platform/errors.h"
+#include "platform/jpeg.h"
+#include "support/fake_services.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of four coloured quarters.
+class Quarters : public QWidget {
+public:
+    Quarters() { resize(200, 120); }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(0, 0, 100, 60, QColor(200, 30, 30));
+        p.fillRect(100, 0, 100, 60, QColor(30, 160, 40));
+        p.fillRect(0, 60, 100, 60, QColor(30, 40, 190));
+        p.fillRect(100, 60, 100, 60, QColor(20, 20, 20));
+    }
+};
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 && std::abs(a.blue() - b.blue()) < 16;
+}
+
+QImage readJpeg(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? jpeg::decode(f.readAll()) : QImage();
+}
+
+class Capture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    fake::Services doubles;
+    TempFolder folder;
+    Quarters window;
+};
+
+TEST_F(Capture, TheJpegIsTheWindowWithItsExtraRowsAndColumn)
+{
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
+    capture::screenshot(&window);
+    ASSERT_EQ(doubles.fileDialogs->asked.size(), 1u);
+    EXPECT_EQ(doubles.fileDialogs->asked[0].filter, "Dateinamen ohne Dateiendung eingeben. (*)");
+    EXPECT_FALSE(folder.exists("Runde.bmp"));
+    EXPECT_FALSE(folder.exists("Runde"));
+    const QImage picture = readJpeg(folder.file("Runde.jpg"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(200, 125)); // as wide as the window, five rows higher
+    const QImage shown = window.grab().toImage();
+    for (QPoint p : {QPoint(20, 20), QPoint(150, 30), QPoint(50, 100), QPoint(180, 110), QPoint(97, 57)})
+        EXPECT_TRUE(near(picture.pixelColor(p), shown.pixelColor(p))) << p.x() << "," << p.y();
+    // Outside the window white (its brightness: a JPEG blurs colours across an edge).
+    for (QPoint p : {QPoint(199, 20), QPoint(199, 100), QPoint(50, 122), QPoint(150, 124)})
+        EXPECT_GT(qGray(picture.pixel(p)), 220) << p.x() << "," << p.y();
+    EXPECT_TRUE(doubles.messages->shown.empty());
+}
+
+TEST_F(Capture, NamesFollowTheRuleOfTheThreeLastCharacters)
+{
+    EXPECT_EQ(capture::setJPGFileName("/tmp/x/Runde.bmp"), "Runde.jpg");
+    EXPECT_EQ(capture::jpegName("/tmp/x/Runde"), "/tmp/x/Runde.jpg");
+    EXPECT_EQ(capture::jpegName("/tmp/x/Runde.jpg"), "/tmp/x/Runde.jpg.jpg");
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde.jpg"));
+    capture::screenshot(&window);
+    EXPECT_TRUE(folder.exists("Runde.jpg.jpg"));
+}
+
+TEST_F(Capture, AnExistingPictureIsReplacedOnlyAfterYes)
+{
+    folder.write("Runde.jpg", "mine");
+    folder.write("Runde.bmp", "also mine");
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
+    doubles.messages->answers.push_back(platform::Answer::No);
+    capture::screenshot(&window);
+    ASSERT_EQ(doubles.messages->shown.size(), 1u);
+    EXPECT_EQ(doubles.messages->shown[0].buttons, platform::ButtonYes | platform::ButtonNo);
+    EXPECT_EQ(folder.read("Runde.jpg"), "mine");
+
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
+    doubles.messages->answers.push_back(platform::Answer::Yes);
+    capture::screenshot(&window);
+    EXPECT_EQ(readJpeg(folder.file("Runde.jpg")).size(), QSize(200, 125));
+    EXPECT_EQ(folder.read("Runde.bmp"), "also mine"); // a user's own file is never touched
+}
+
+TEST_F(Capture, CancelWritesNothingAndAnUnwritableNameIsReported)
+{
+    capture::screenshot(&window); // cancelled
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("fehlt/Runde"));
+    try {
+        capture::screenshot(&window);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.message(), "Die Datei " + folder.file("fehlt/Runde.jpg") + " konnte nicht gespeichert werden.");
+    }
+}
+
+} // namespace

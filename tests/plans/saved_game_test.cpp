@@ -1,0 +1,115 @@
+#include "data/records.h"
+#include "grid/gridcore.h"
+#include "plans/common/saved_names.h"
+#include "plans/roundrobin/einzel_record.h"
+#include "platform/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SavedGameNames, NamesAndTheirPositions)
+{
+    const struct { const char* code; int n; QDate date; const char* standings; const char* cross; const char* result; }
+        table[] = {
+            {"E1", 5, QDate(2025, 1, 7), "E1_Tab1Gr05_07_01_2025.Tab", "E1_Tab2Gr05_07_01_2025.Tub",
+             "E1_Gr05_07_01_2025.grp"},
+            {"E1", 12, QDate(2024, 12, 31), "E1_Tab1Gr12_31_12_2024.Tab", "E1_Tab2Gr12_31_12_2024.Tub",
+             "E1_Gr12_31_12_2024.grp"},
+            {"D1", 8, QDate(2024, 5, 3), "D1_Tab1Gr08_03_05_2024.Tab", "D1_Tab2Gr08_03_05_2024.Tub",
+             "D1_Gr08_03_05_2024.grp"},
+        };
+    for (const auto& row : table) {
+        const QString standings = savednames::standingsFile(row.code, row.n, row.date);
+        EXPECT_EQ(standings, row.standings);
+        EXPECT_EQ(savednames::crossFile(row.code, row.n, row.date), row.cross);
+        EXPECT_EQ(savednames::resultFile(row.code, row.n, row.date), row.result);
+        // The choosers read by position (counted from 1): table digit 7, count 10-11, date 13-22.
+        EXPECT_EQ(standings.at(6), QLatin1Char('1'));
+        EXPECT_EQ(standings.mid(9, 2), savednames::count(row.n));
+        EXPECT_EQ(standings.mid(12, 10), savednames::datePart(row.date));
+        EXPECT_EQ(savednames::crossFromStandings(standings), row.cross);
+        EXPECT_EQ(savednames::countFromStandings(standings), row.n);
+        const QString result = savednames::resultFile(row.code, row.n, row.date);
+        EXPECT_EQ(result.mid(5, 2), savednames::count(row.n)); // count 6-7
+        EXPECT_EQ(result.mid(8, 10), savednames::datePart(row.date)); // date 9-18
+    }
+}
+
+TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)
+{
+    const struct { const char* name; const char* shown; } refused[] = {
+        {"E1_Tab1Gr00_03_05_2024.Tab", "00"}, {"E1_Tab1Gr21_03_05_2024.Tab", "21"},
+        {"E1_Tab1Gr5_03_05_2024.Tab", "5_"},  {"E1_Tab1GrAB_03_05_2024.Tab", "AB"},
+        {"E1_Tab1Gr-1_03_05_2024.Tab", "-1"}, {"E1.Tab", ""},
+    };
+    for (const auto& r : refused) {
+        try {
+            savednames::countFromStandings(QString::fromLatin1(r.name));
+            ADD_FAILURE() << r.name;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(r.shown));
+        }
+    }
+    EXPECT_EQ(savednames::countFromStandings("E1_Tab1Gr01_03_05_2024.Tab"), 1);
+    EXPECT_EQ(savednames::countFromStandings("E1_Tab1Gr20_03_05_2024.Tab"), 20);
+}
+
+// A text field as the record stores it: a length byte, then the Windows-1252 bytes.
+void put(QByteArray& record, int offset, const QByteArray& text)
+{
+    record[offset] = char(text.size());
+    record.replace(offset + 1, text.size(), text);
+}
+
+TEST(SinglesRecord, FourEntrantsByteByByte)
+{
+    FilterGridCore standings;
+    standings.setColCount(6); // name, Sp.1 .. Sp.3, Ges., Platz
+    standings.setRowCount(5);
+    const char* rows[4][6] = {
+        {"Anna", "3", "5", "2", "10", "1"},
+        {"J\xC3\xBCrgen", "1", " ", "4", "5", "3"}, // a lone blank is no score
+        {"Clara", "2", "6", "", "8", "2"},
+        {"Dirk", "0", "0", "0", "", ""},
+    };
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            standings.setCells(c, r, QString::fromUtf8(rows[r - 1][c]));
+    standings.setCells(6, 1, "hidden"); // beyond the table: not stored
+
+    TSpiel spiel;
+    QByteArray before(TSpiel::size, '\0');
+    put(before, 51 * 20, "Gast");               // Namen[21]: no saver writes it
+    put(before, 2040 + 6 * 19, "x");            // Ergebnisse[1, 20]
+    put(before, 4440 + 6 * 1, "y");             // Gesamt slot 1 is no row's slot
+    std::memcpy(spiel.data(), before.constData(), size_t(before.size()));
+
+    const QString title = QString(80, QLatin1Char('T'));
+    const QString header = QStringLiteral("Turnierplan vom 03.05.2024 für: \n\r") + title;
+    fillSinglesRecord(spiel, standings, 4, header);
+
+    QByteArray expected = before;
+    const QByteArray names[4] = {"Anna", "J\xFCrgen", "Clara", "Dirk"};
+    for (int r = 1; r <= 4; ++r) {
+        put(expected, 51 * (r - 1), names[r - 1]);
+        for (int k = 1; k <= 5; ++k) // scores, total (slot 4) and place (slot 5)
+            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), QByteArray(rows[r - 1][k]).trimmed());
+    }
+    // The place in the rows' Gesamt slots 0, 10, 20, 29; Platz stays empty.
+    put(expected, 4440, "1");
+    put(expected, 4440 + 60, "3");
+    put(expected, 4440 + 120, "2");
+    put(expected, 4440 + 174, "");
+    QByteArray head = "Turnierplan vom 03.05.2024 f\xFCr: \n\r" + QByteArray(80, 'T');
+    put(expected, 5340, head.left(100));
+
+    const QByteArray stored(spiel.data(), TSpiel::size);
+    ASSERT_EQ(stored.size(), 5441);
+    for (int i = 0; i < stored.size(); ++i)
+        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+    EXPECT_EQ(quint8(stored[5340]), 100); // the header cut to 100 characters
+    EXPECT_EQ(quint8(stored[5220]), 0);   // Platz[1] empty
+}
+
+} // namespace
