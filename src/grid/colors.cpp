@@ -1,5 +1,7 @@
 #include "colors.h"
 
+#include <cstdlib>
+
 #include "platform/errors.h"
 #include "platform/german.h"
 
@@ -74,6 +76,25 @@ TColor stringToColor(const QString& text)
 TColor Gegenfarbe(TColor color)
 {
     return TColor(~colorToRGB(color) & 0xFFFFFFu);
+}
+
+namespace {
+
+int brightness(TColor color)
+{
+    const std::uint32_t rgb = colorToRGB(color);
+    const int r = int(rgb & 0xFF), g = int((rgb >> 8) & 0xFF), b = int((rgb >> 16) & 0xFF);
+    return (299 * r + 587 * g + 114 * b) / 1000;
+}
+
+} // namespace
+
+TColor readableOn(TColor text, TColor background)
+{
+    const int back = brightness(background);
+    if (std::abs(brightness(text) - back) >= 64)
+        return text;
+    return back < 128 ? clWhite : clBlack;
 }
 
 } // namespace colors

@@ -36,4 +36,9 @@ TColor stringToColor(const QString& text);
 // The bitwise complement of the RGB value (24 bits).
 TColor Gegenfarbe(TColor color);
 
+// The text colour to draw on `background`: `text` itself, unless the two are so close in
+// brightness that the text could not be read (a colour never chosen is stored as black);
+// then black or white, whichever stands out.
+TColor readableOn(TColor text, TColor background);
+
 } // namespace colors

@@ -55,6 +55,10 @@ public:
     void DrawCell(QPainter* painter, int aCol, int aRow, const QRect& Rect, TGridDrawState State);
     void DrawRect(TCanvas& can, QRect ARect, TGridDrawState AState, TColor GradientStartCl, TColor GradientEndCl);
     TColor VerlaufEndfarbe(TColor col) const;
+    // The colours DrawRect fills a cell with: top and bottom of its gradient, or the
+    // brush colour twice where the cell is filled plain.
+    std::pair<TColor, TColor> cellBackground(const TCanvas& can, TGridDrawState AState, TColor GradientStartCl,
+                                             TColor GradientEndCl) const;
     void PaintIcon(TCanvas& can, const QRect& ARect, TSortDirection sd);
 
     void SelectCellsEditing(int aCol, int aRow); // current cell by code, as a user move

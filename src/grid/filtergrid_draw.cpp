@@ -40,31 +40,35 @@ TColor TFilterGrid::VerlaufEndfarbe(TColor col) const
     return out;
 }
 
+std::pair<TColor, TColor> TFilterGrid::cellBackground(const TCanvas& can, TGridDrawState AState,
+                                                      TColor GradientStartCl, TColor GradientEndCl) const
+{
+    if (DrawingStyle != gdsGradient || (!(AState & gdFixed) && !gradientToAll))
+        return {can.Brush.Color, can.Brush.Color};
+    if (gradientToAll)
+        return {can.Brush.Color, VerlaufEndfarbe(can.Brush.Color)};
+    if (AState & gdPressed)
+        return {GradientEndCl, GradientStartCl};
+    return {GradientStartCl, GradientEndCl};
+}
+
 void TFilterGrid::DrawRect(TCanvas& can, QRect ARect, TGridDrawState AState, TColor GradientStartCl,
                            TColor GradientEndCl)
 {
     QPainter* p = can.Painter;
+    const auto [top, bottom] = cellBackground(can, AState, GradientStartCl, GradientEndCl);
     if (DrawingStyle != gdsGradient || (!(AState & gdFixed) && !gradientToAll)) {
-        p->fillRect(ARect, colors::toQColor(can.Brush.Color));
+        p->fillRect(ARect, colors::toQColor(top));
         return;
     }
     if (!Options.FixedVertLine)
         ARect.setRight(ARect.right() + 1);
     if (!Options.FixedHorzLine)
         ARect.setBottom(ARect.bottom() + 1);
-    QColor start, end;
-    if (gradientToAll) {
-        start = colors::toQColor(can.Brush.Color);
-        end = colors::toQColor(VerlaufEndfarbe(can.Brush.Color));
-    } else {
-        start = colors::toQColor(GradientStartCl);
-        end = colors::toQColor(GradientEndCl);
-        if (AState & gdPressed)
-            std::swap(start, end);
-        else if (AState & gdHotTrack) {
-            start = start.lighter(119);
-            end = end.lighter(119);
-        }
+    QColor start = colors::toQColor(top), end = colors::toQColor(bottom);
+    if (!gradientToAll && (AState & gdHotTrack) && !(AState & gdPressed)) {
+        start = start.lighter(119);
+        end = end.lighter(119);
     }
     QLinearGradient gradient(ARect.topLeft(), ARect.bottomLeft());
     gradient.setColorAt(0, start);
@@ -177,8 +181,14 @@ void TFilterGrid::DrawCell(QPainter* painter, int aCol, int aRow, const QRect& R
             setRowHeights(aRow, need.height()); // rows grow to their text, never shrink here
         R = QRect(R.left(), R.top(), Rect.width(), std::max(need.height(), RowHeights(aRow)));
         R = R.intersected(Rect);
+        // The text sits mid-cell, on the colour half-way down the background.
+        const auto [top, bottom] = cellBackground(can, State, S, E);
+        const TColor behind = colors::fromQColor(QColor::fromRgbF(
+            (colors::toQColor(top).redF() + colors::toQColor(bottom).redF()) / 2,
+            (colors::toQColor(top).greenF() + colors::toQColor(bottom).greenF()) / 2,
+            (colors::toQColor(top).blueF() + colors::toQColor(bottom).blueF()) / 2));
         DrawRect(can, R, State, S, E);
-        painter->setPen(colors::toQColor(can.Font.Color));
+        painter->setPen(colors::toQColor(colors::readableOn(can.Font.Color, behind)));
         painter->drawText(R, flags, t);
     }
     if (mark)

@@ -166,3 +166,19 @@ TEST(ColInfo, AssignCopiesFontsAndDropsMissingOnes)
     b->Assign(nullptr);
     EXPECT_EQ(b->Typ, 'F');
 }
+
+TEST(Colours, TextStaysReadableOnItsBackground)
+{
+    struct Case { TColor text, background, drawn; };
+    const Case cases[] = {
+        {colors::clBlack, 0xC0FFFF, colors::clBlack},         // dark on light: as chosen
+        {colors::clNavy, colors::clWhite, colors::clNavy},
+        {colors::clWhite, colors::clNavy, colors::clWhite},   // light on dark: as chosen
+        {colors::clBlack, colors::clBlack, colors::clWhite},  // an unset (black) background
+        {0x101010, 0x000000, colors::clWhite},
+        {colors::clWhite, 0xF0F0F0, colors::clBlack},         // white on near-white
+        {colors::clWindowText, colors::clBlack, colors::clWhite},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(colors::readableOn(c.text, c.background), c.drawn) << std::hex << c.text << " on " << c.background;
+}

@@ -207,3 +207,29 @@ TEST(FilterGridWidget, GradientEndColourFollowsTheConfiguredShading)
     grid.GradientEndColor = 150 | (120 << 8) | (90 << 16);
     EXPECT_EQ(grid.VerlaufEndfarbe(230 | (10 << 8) | (5 << 16)), 255 | (30 << 8) | (0 << 16));
 }
+
+TEST(FilterGridWidget, TextOnABlackCellIsDrawnLight)
+{
+    TFilterGrid grid;
+    grid.resize(200, 80);
+    grid.setColCount(2);
+    grid.setRowCount(2);
+    grid.setDefaultRowHeight(24);
+    grid.setCells(0, 1, "WWWWWW");
+    grid.RowColorProc = [](TFilterGrid*, int&, TCanvas* can, int aCol, int aRow, TGridDrawState) {
+        if (aCol == 0 && aRow == 1) {
+            can->Brush.Color = colors::clBlack; // a colour option never set holds 0
+            can->Font.Color = colors::clBlack;
+        }
+    };
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage image = grid.grab().toImage();
+    const QRect cell = grid.CellRect(0, 1);
+    int light = 0;
+    for (int x = cell.left(); x < cell.right(); ++x)
+        for (int y = cell.top() + 4; y < cell.bottom() - 4; ++y)
+            if (image.pixelColor(x, y).lightness() > 200)
+                ++light;
+    EXPECT_GT(light, 20); // the text shows on the dark gradient
+}
