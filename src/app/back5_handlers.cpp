@@ -251,15 +251,7 @@ bool TBack5::verz_lesen()
 
 void TBack5::Dir_lesen()
 {
-    for (const QString& name : treffer(Quellverzeichnis, Dateimaske)) {
-        Hilfsname = name;
-        Quelldatei = Quellverzeichnis + name;
-        Zieldatei = Zielverzeichnis + name;
-        Edit1->setText(Quelldatei);
-        Edit2->setText(Zieldatei);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        KopiereDatei();
-    }
+    kopiereNachMaske(Edit1, Edit2);
 }
 
 void TBack5::Button1Click()

@@ -44,6 +44,19 @@ void KopiereDatei()
     kopiereDatei(Quelldatei, Zieldatei);
     KopieErfolgt = 1;
 }
+
+void kopiereNachMaske(QLineEdit* quelle, QLineEdit* ziel)
+{
+    for (const QString& name : treffer(Quellverzeichnis, Dateimaske)) {
+        Hilfsname = name;
+        Quelldatei = Quellverzeichnis + name;
+        Zieldatei = Zielverzeichnis + name;
+        quelle->setText(Quelldatei);
+        ziel->setText(Zieldatei);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        KopiereDatei();
+    }
+}
 } // namespace sicherung
 
 using namespace sicherung;
@@ -100,15 +113,7 @@ bool TDatensicherung::DiskInDrive(QChar lw, bool Statusanzeige)
 
 void TDatensicherung::Dir_lesen()
 {
-    for (const QString& name : treffer(Quellverzeichnis, Dateimaske)) {
-        Hilfsname = name;
-        Quelldatei = Quellverzeichnis + name;
-        Zieldatei = Zielverzeichnis + name;
-        Edit1->setText(Quelldatei);
-        Edit2->setText(Zieldatei);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        KopiereDatei();
-    }
+    kopiereNachMaske(Edit1, Edit2);
 }
 
 void TDatensicherung::Lesen()

@@ -37,6 +37,9 @@ extern int Diskettenfehler;
 void zuruecksetzen();
 // Copies Quelldatei to Zieldatei; sets KopieErfolgt. Throws EOSError.
 void KopiereDatei();
+// Copies every file of Quellverzeichnis that matches Dateimaske into Zielverzeichnis,
+// showing each source and target path in the two edits while it copies.
+void kopiereNachMaske(QLineEdit* quelle, QLineEdit* ziel);
 } // namespace sicherung
 
 // "Automatische Datensicherung": shown only while the automatic backup runs.
