@@ -201,6 +201,15 @@ void PlanWindow::buildHeaderBar()
     bar->addWidget(viewPanel);
 }
 
+void PlanWindow::setColumnType(TFilterGrid* grid, int col, QChar typ, int align)
+{
+    TColInfo* ci = grid->GetColInfo(col);
+    if (!ci)
+        ci = grid->ColInfo_Create(col);
+    ci->Typ = typ;
+    ci->DatAlign = align;
+}
+
 void PlanWindow::configureTable(TFilterGrid* grid)
 {
     grid->DrawingStyle = gdsGradient;

@@ -131,6 +131,9 @@ protected:
     const PlanDesign& design() const { return d; }
     // Places the bottom buttons around half the window's width.
     void placeButtons();
+    // Gives column `col` of `grid` the cell type and data alignment, making its
+    // column settings when it has none.
+    static void setColumnType(TFilterGrid* grid, int col, QChar typ, int align);
 
 private:
     void buildBottomBar();

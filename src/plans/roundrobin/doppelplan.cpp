@@ -85,11 +85,7 @@ void TForm5::FormCreate()
 
 void TForm5::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 {
-    TColInfo* ci = grid->GetColInfo(col);
-    if (!ci)
-        ci = grid->ColInfo_Create(col);
-    ci->Typ = typ;
-    ci->DatAlign = align;
+    setColumnType(grid, col, typ, align);
 }
 
 void TForm5::daten_ansehen()

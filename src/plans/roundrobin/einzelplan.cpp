@@ -121,11 +121,7 @@ void TForm6::FormCreate()
 
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 {
-    TColInfo* ci = grid->GetColInfo(col);
-    if (!ci)
-        ci = grid->ColInfo_Create(col);
-    ci->Typ = typ;
-    ci->DatAlign = align;
+    setColumnType(grid, col, typ, align);
 }
 
 void TForm6::daten_ansehen()

@@ -128,11 +128,7 @@ void TForm16::FormCreate()
 
 void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 {
-    TColInfo* ci = grid->GetColInfo(col);
-    if (!ci)
-        ci = grid->ColInfo_Create(col);
-    ci->Typ = typ;
-    ci->DatAlign = align;
+    setColumnType(grid, col, typ, align);
 }
 
 void TForm16::daten_ansehen()
