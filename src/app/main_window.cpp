@@ -39,8 +39,9 @@ int TaskleisteFest = 0;
 
 namespace {
 
-template <typename Handler>
-QAction* entry(QMenu* menu, const QString& text, TForm1* window, Handler handler, const char* name)
+// A menu entry, or a direct entry of the menu bar, bound to a handler of the main window.
+template <typename Container, typename Handler>
+QAction* entry(Container* menu, const QString& text, TForm1* window, Handler handler, const char* name)
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -170,15 +171,10 @@ void TForm1::buildMenu()
           "WeitereProgrammedesAutors1");
     entry(m, QStringLiteral("Website besuchen"), this, &TForm1::Websitebesuchen1Click, "Websitebesuchen1");
     // Direct entries of the bar.
-    auto direct = [&](const QString& text, void (TForm1::*handler)(), const char* name) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, platform::guarded([this, handler] { (this->*handler)(); }));
-    };
-    direct(QStringLiteral("Update"), &TForm1::AufverfgbareUpdateprfen1Click, "Update1");
-    direct(QStringLiteral("Hilfe"), &TForm1::Hilfe1Click, "Hilfe1");
-    direct(QStringLiteral("Weitere Software des Autors."), &TForm1::WeitereProgrammedesAutors1Click,
-           "WeitereSoftwaredesAutors1");
+    entry(bar, QStringLiteral("Update"), this, &TForm1::AufverfgbareUpdateprfen1Click, "Update1");
+    entry(bar, QStringLiteral("Hilfe"), this, &TForm1::Hilfe1Click, "Hilfe1");
+    entry(bar, QStringLiteral("Weitere Software des Autors."), this, &TForm1::WeitereProgrammedesAutors1Click,
+          "WeitereSoftwaredesAutors1");
 }
 
 bool TForm1::IsTaskbarAutoHideOn() const
