@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,9 +73,31 @@ QFont TFilterGrid::qfont(const TFont& font) const
     return toQFont(font);
 }
 
+namespace {
+
+// Sizing the columns measures every cell, and most cells of a table hold one of a few
+// texts (empty ones, the same score or title): each font and text is shaped only once.
+int cachedAdvance(const TFont& font, const QString& text)
+{
+    static QHash<QString, int> widths;
+    const QString key = font.Name + QChar(0) + QString::number(font.Size) + QChar(0) +
+                        QChar(u'0' + (font.Bold ? 1 : 0) + (font.Italic ? 2 : 0) + (font.Underline ? 4 : 0) +
+                              (font.StrikeOut ? 8 : 0)) +
+                        QChar(0) + text;
+    if (const auto known = widths.constFind(key); known != widths.cend())
+        return *known;
+    if (widths.size() > 20000) // bounded: texts typed over a long day
+        widths.clear();
+    const int w = QFontMetrics(toQFont(font)).horizontalAdvance(text);
+    widths.insert(key, w);
+    return w;
+}
+
+} // namespace
+
 int TFilterGrid::measureText(const TFont* font, const QString& text) const
 {
-    return QFontMetrics(toQFont(font ? *font : gridFont)).horizontalAdvance(text);
+    return cachedAdvance(font ? *font : gridFont, text);
 }
 
 int TFilterGrid::measureWrapped(const TFont* font, const QString& text) const
