@@ -77,13 +77,26 @@ namespace {
 
 // Sizing the columns measures every cell, and most cells of a table hold one of a few
 // texts (empty ones, the same score or title): each font and text is shaped only once.
+struct MeasuredText {
+    QString name;
+    int size;
+    int style;
+    QString text;
+    bool operator==(const MeasuredText&) const = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.size, key.style, key.text);
+}
+
 int cachedAdvance(const TFont& font, const QString& text)
 {
-    static QHash<QString, int> widths;
-    const QString key = font.Name + QChar(0) + QString::number(font.Size) + QChar(0) +
-                        QChar(u'0' + (font.Bold ? 1 : 0) + (font.Italic ? 2 : 0) + (font.Underline ? 4 : 0) +
-                              (font.StrikeOut ? 8 : 0)) +
-                        QChar(0) + text;
+    static QHash<MeasuredText, int> widths;
+    const MeasuredText key{font.Name, font.Size,
+                           (font.Bold ? 1 : 0) | (font.Italic ? 2 : 0) | (font.Underline ? 4 : 0) |
+                               (font.StrikeOut ? 8 : 0),
+                           text};
     if (const auto known = widths.constFind(key); known != widths.cend())
         return *known;
     if (widths.size() > 20000) // bounded: texts typed over a long day
