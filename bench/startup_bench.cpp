@@ -1,7 +1,8 @@
 // Start-up time against an empty Qt main window: runs the program's start-up probe and
 // the empty-window probe as new processes, alternating, from process start to the main
 // window painted, and prints both medians and their ratio. Run it under the display the
-// figures are for (e.g. xvfb-run); both probes see the same load.
+// figures are for (e.g. xvfb-run); both probes see the same load. The processor time of
+// each probe is printed as well.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,19 +10,31 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 struct Run {
     double ms = 0;
+    double cpuMs = 0; // user and system time of the probe
     long rssKb = 0;
 };
+
+// User and system time of every child process reaped so far.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 bool runProbe(const QString& program, const QStringList& arguments, Run& run)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double cpuBefore = childrenCpuMs();
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
@@ -31,6 +44,7 @@ bool runProbe(const QString& program, const QStringList& arguments, Run& run)
         return false;
     }
     run.ms = timer.nsecsElapsed() / 1e6;
+    run.cpuMs = childrenCpuMs() - cpuBefore;
     const QByteArray out = process.readAllStandardOutput();
     const qsizetype at = out.indexOf("rss_kb ");
     run.rssKb = at < 0 ? 0 : out.mid(at + 7).split('\n').value(0).trimmed().toLong();
@@ -55,7 +69,7 @@ int main(int argc, char** argv)
     // A help file beside the data, so no message box waits for an answer.
     QFile(folder.filePath(QStringLiteral("Zarpel_Turnier-Hilfe.chm"))).open(QIODevice::WriteOnly);
 
-    std::vector<double> program, empty;
+    std::vector<double> program, empty, programCpu, emptyCpu;
     std::vector<long> rss;
     for (int pair = 0; pair <= pairs; ++pair) {
         Run p, e;
@@ -66,6 +80,8 @@ int main(int argc, char** argv)
             continue;
         program.push_back(p.ms);
         empty.push_back(e.ms);
+        programCpu.push_back(p.cpuMs);
+        emptyCpu.push_back(e.cpuMs);
         rss.push_back(p.rssKb);
     }
     const double programMedian = median(program);
@@ -78,5 +94,8 @@ int main(int argc, char** argv)
     std::printf("empty main window: median %.1f ms (best %.1f, worst %.1f)\n", emptyMedian,
                 *std::min_element(empty.begin(), empty.end()), *std::max_element(empty.begin(), empty.end()));
     std::printf("ratio: %.2f\n", programMedian / emptyMedian);
+    // On a busy machine the processor time is the steadier figure.
+    std::printf("processor time: program median %.1f ms, empty window median %.1f ms, ratio %.2f\n",
+                median(programCpu), median(emptyCpu), median(programCpu) / median(emptyCpu));
     return 0;
 }
