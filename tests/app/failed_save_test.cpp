@@ -102,9 +102,26 @@ std::function<QString(FailedSave&)> inFolder(const QString& name)
     return [name](FailedSave& t) { return t.folder.file(name); };
 }
 
-void nothing(FailedSave&) {}
-
 const char* const Zwei[] = {"eins", "zwei"};
+
+// One of the three files "Speichern" of the singles plan writes for four players today.
+std::function<QString(FailedSave&)> gameFile(const char* extension)
+{
+    return [extension](FailedSave& t) { return t.folder.file(driver::today(extension, 4)); };
+}
+
+void openFour(FailedSave& t)
+{
+    t.openSinglesOfFour();
+}
+
+// The first save of the day, then a second one after one more score.
+void saveGame(FailedSave&, int round)
+{
+    if (round == 1)
+        driver::typeScore(Form6->FilterGrid2, 2, 3, "5:0");
+    Form6->Button1->click();
+}
 
 const Saver savers[] = {
     {"OptionsRecord", inFolder("Zarpeln.opt"), [](FailedSave& t) { t.startQuietly(); },
@@ -217,31 +234,10 @@ const Saver savers[] = {
          settle();
      },
      notSaved},
-    {"PlanStandingsOnTheSecondSave", [](FailedSave& t) { return t.folder.file(driver::today("Tab", 4)); },
-     [](FailedSave& t) { t.openSinglesOfFour(); },
-     [](FailedSave&, int round) {
-         if (round == 1)
-             driver::typeScore(Form6->FilterGrid2, 2, 3, "5:0");
-         Form6->Button1->click();
-     },
-     notSaved},
-    {"PlanCrossTableOnTheSecondSave", [](FailedSave& t) { return t.folder.file(driver::today("Tub", 4)); },
-     [](FailedSave& t) { t.openSinglesOfFour(); },
-     [](FailedSave&, int round) {
-         if (round == 1)
-             driver::typeScore(Form6->FilterGrid2, 2, 3, "5:0");
-         Form6->Button1->click();
-     },
-     notSaved},
-    {"PlanResultOnTheSecondSave", [](FailedSave& t) { return t.folder.file(driver::today("grp", 4)); },
-     [](FailedSave& t) { t.openSinglesOfFour(); },
-     [](FailedSave&, int round) {
-         if (round == 1)
-             driver::typeScore(Form6->FilterGrid2, 2, 3, "5:0");
-         Form6->Button1->click();
-     },
-     notSaved},
-    {"ScreenCapture", inFolder("Runde.jpg"), [](FailedSave& t) { t.openSinglesOfFour(); },
+    {"PlanStandingsOnTheSecondSave", gameFile("Tab"), openFour, saveGame, notSaved},
+    {"PlanCrossTableOnTheSecondSave", gameFile("Tub"), openFour, saveGame, notSaved},
+    {"PlanResultOnTheSecondSave", gameFile("grp"), openFour, saveGame, notSaved},
+    {"ScreenCapture", inFolder("Runde.jpg"), openFour,
      [](FailedSave& t, int round) {
          if (round == 1)
              driver::typeScore(Form6->FilterGrid2, 2, 3, "5:0");
