@@ -182,6 +182,7 @@ private:
 
     PlanDesign d;
     bool waitingForChooser = false;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;
 };
