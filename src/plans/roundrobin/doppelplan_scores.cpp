@@ -4,6 +4,7 @@
 #include "cross_table.h"
 #include "data/shared_data.h"
 #include "doppel_ranking.h"
+#include "plans/common/score.h"
 #include "platform/services.h"
 
 #include <QListWidget>
@@ -13,6 +14,15 @@ namespace {
 bool focusedRow(TFilterGrid* grid, int row, TGridDrawState state)
 {
     return (state & gdFocused) || (grid->Options.RowSelect && row == grid->Row());
+}
+
+// A row's shown cells; the sort leaves a blank in each empty one.
+QString rowKey(const TFilterGrid* grid, int r)
+{
+    QString key;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        key += score::trimmed(grid->Cells(c, r)) + QLatin1Char('\t');
+    return key;
 }
 
 } // namespace
@@ -44,11 +54,11 @@ void TForm5::keepCopyColumn(bool beforeSort)
     if (beforeSort) {
         copiesByRow.clear();
         for (int r = 1; r < FilterGrid1->RowCount(); ++r)
-            copiesByRow.emplace(FilterGrid1->RowText(r), FilterGrid1->Cells(copyCol, r));
+            copiesByRow.emplace(rowKey(FilterGrid1, r), FilterGrid1->Cells(copyCol, r));
         return;
     }
     for (int r = 1; r < FilterGrid1->RowCount(); ++r) {
-        const auto found = copiesByRow.find(FilterGrid1->RowText(r));
+        const auto found = copiesByRow.find(rowKey(FilterGrid1, r));
         if (found == copiesByRow.end())
             continue;
         FilterGrid1->setCells(copyCol, r, found->second);
