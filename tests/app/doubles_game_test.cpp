@@ -215,6 +215,28 @@ TEST_F(DoublesGame, FreshOptionsShowTheDesignedSizes)
     EXPECT_EQ(int(Optionen.ZeilenhoeheD1()), 30);
 }
 
+TEST_F(DoublesGame, ClockResetHelpAndBeenden)
+{
+    start();
+    openPlan(10);
+    Form5->RzSpinner1->setValue(7);
+    EXPECT_EQ(Form5->Panel4->text(), "07 : 00");
+    EXPECT_EQ(Form5->Label6->text(), "1:45"); // 45 matches x 7 minutes / 3
+    Form5->SpeedButton2->click();             // the clock's reset
+    EXPECT_EQ(Form5->RzSpinner1->value(), 1);
+    EXPECT_EQ(Form5->Panel4->text(), "01 : 00");
+    EXPECT_EQ(Form5->clock->colour(), matchclock::Neutral);
+    EXPECT_FALSE(Form5->Timer1->isActive());
+    Form5->Button6->click(); // "Hilfe"
+    EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
+    Form5->RxSpinEdit1->setValue(12);
+    Form5->Button3->click(); // "Beenden"
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(Form1->Panel5->isHidden());
+    optionen_lesen();
+    EXPECT_EQ(int(Optionen.HoeheTabelle1D1()), 12);
+}
+
 TEST_F(DoublesGame, TheFirstDiagonalCellSaysItCannotBeChosen)
 {
     start();
