@@ -59,7 +59,7 @@ TEST(SavedGameNames, SplitFormsAndTheirPositions)
     }
     EXPECT_FALSE(savednames::isSplitName("D1_Tab1Gr12_13_12_2025.Tab"));
     EXPECT_EQ(savednames::dateFromStandings("D1_Tab1Gr12_13_12_2025.Tab"), "13.12.2025");
-    EXPECT_THROW(savednames::countFromStandings("E2_Tab1_Gr21_07_01_2025.Tab"), EConvertError);
+    EXPECT_THROW(savednames::countFromStandings("E2_Tab1_Gr11_07_01_2025.Tab"), EConvertError); // one group holds 10
 }
 
 TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)

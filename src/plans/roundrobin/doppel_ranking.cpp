@@ -5,7 +5,6 @@
 #include "plans/common/tarr.h"
 #include "platform/german.h"
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -17,12 +16,6 @@ QString textOf(const FilterGridCore& grid, int c, int r)
     return r < grid.RowCount() ? score::trimmed(grid.Cells(c, r)) : QString();
 }
 
-// Sums past the 32-bit range stop at its end.
-int clampedSum(long long sum)
-{
-    return int(std::min<long long>(sum, std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 QStringList rankDoubles(FilterGridCore& standings, int n)
@@ -32,13 +25,13 @@ QStringList rankDoubles(FilterGridCore& standings, int n)
     const int rows = standings.RowCount();
     std::vector<int> sums(size_t(std::max(rows, 1)), 0);
     for (int r = 1; r < rows; ++r) {
-        long long sum = 0;
+        qint64 sum = 0; // 19 scores read from a file may pass the integer's range
         for (int k = 1; k < n; ++k) {
             const QString text = textOf(standings, k, r);
             if (!text.isEmpty())
                 sum += german::toInt(text);
         }
-        sums[size_t(r)] = clampedSum(sum);
+        sums[size_t(r)] = german::checkedInt(sum);
     }
     const int totalCol = n, placeCol = n + 1, copyCol = n + 2;
     for (int r = 1; r < rows; ++r)
