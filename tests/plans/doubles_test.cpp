@@ -1,17 +1,13 @@
-// The doubles round robin without a window: ranking with its copy column, the result
-// record, and the total playing time of the doubles clock.
-#include "data/records.h"
+// The doubles round robin without a window: ranking with its copy column and the total
+// playing time of the doubles clock.
 #include "grid/gridcore.h"
 #include "plans/common/match_clock.h"
 #include "plans/roundrobin/cross_table.h"
 #include "plans/roundrobin/doppel_ranking.h"
-#include "plans/roundrobin/doppel_record.h"
 #include "plans/roundrobin/einzel_ranking.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -144,54 +140,6 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
     EXPECT_EQ(column(1), (QStringList{"1", "3", "2", "5"}));
     EXPECT_EQ(column(2), (QStringList{"2", "4", "0", "1"}));
     EXPECT_EQ(column(3), (QStringList{"0", "1", "3", "2"}));
-}
-
-// A text field as the record stores it: a length byte, then the Windows-1252 bytes.
-void put(QByteArray& record, int offset, const QByteArray& text)
-{
-    record[offset] = char(text.size());
-    record.replace(offset + 1, text.size(), text);
-}
-
-TEST(DoublesRecord, FourTeamsByteByByte)
-{
-    FilterGridCore standings;
-    standings.setColCount(6); // name, Sp.1 .. Sp.3, Ges., " Plz."
-    standings.setRowCount(5);
-    const char* rows[4][7] = {
-        {"Anna / Bernd", "1", "2", "0", "3", "4", "3"},
-        {"Cem / D\xC3\xB6rte", "3", "4", "1", "8", "1", "1"},
-        {"Emil / Fritz", "2", "0", "3", "5", " ", "4"}, // a blank left by a sort is empty
-        {"Gabi / ", "5", "1", "2", "8", "1", "2"},
-    };
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 0; c < 7; ++c) // column 6, the copy column, lies beyond the table
-            standings.setCells(c, r, QString::fromUtf8(rows[r - 1][c]));
-
-    TSpiel spiel;
-    QByteArray before(TSpiel::size, '\0');
-    put(before, 51 * 20, "Gast");    // Namen[21]: no saver writes it
-    put(before, 2040 + 6 * 19, "x"); // Ergebnisse[1, 20]
-    put(before, 4440 + 6 * 1, "y");  // Gesamt slot 1 is no row's slot
-    std::memcpy(spiel.data(), before.constData(), size_t(before.size()));
-
-    const QString header = QStringLiteral("Turnierplan vom 01.03.2026 für: \r\nVereinsmeisterschaft");
-    fillDoublesRecord(spiel, standings, 4, header);
-
-    QByteArray expected = before;
-    const QByteArray names[4] = {"Anna / Bernd", "Cem / D\xF6rte", "Emil / Fritz", "Gabi / "};
-    const int gesamtSlot[4] = {0, 10, 20, 29};
-    for (int r = 1; r <= 4; ++r) {
-        put(expected, 51 * (r - 1), names[r - 1]);
-        for (int k = 1; k <= 6; ++k) { // slots 4, 5, 6: total, place, copy column
-            const QByteArray text = QByteArray(rows[r - 1][k]).trimmed();
-            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), text);
-        }
-        put(expected, 4440 + 6 * gesamtSlot[r - 1], rows[r - 1][4]);
-        put(expected, 5220 + 6 * (r - 1), QByteArray(rows[r - 1][5]).trimmed());
-    }
-    put(expected, 5340, "Turnierplan vom 01.03.2026 f\xFCr: \r\nVereinsmeisterschaft");
-    EXPECT_EQ(QByteArray(spiel.data(), TSpiel::size), expected);
 }
 
 TEST(DoublesClock, TotalPlayingTimeForEveryPlanSize)

@@ -1,11 +1,9 @@
 // "Speichern" and "Laden" of the doubles plan window, and the reload of a saved game.
 #include "doppelplan.h"
 
-#include "app/main_window.h"
 #include "data/shared_data.h"
 #include "doppel_record.h"
 #include "plans/common/saved_names.h"
-#include "results/dateiwahl.h"
 
 #include <QFileInfo>
 
@@ -37,16 +35,7 @@ bool TForm5::allMatchesEntered() const
 
 void TForm5::Button2Click()
 {
-    hideForChooser();
-    Dateiauswahlzweck = 2;
-    Form1->Panel5->setVisible(false);
-    Form12 = new TForm12(Form1);
-    Form12->openFor(this);
-    Form12->FileListBox1->clear();
-    Form12->FileListBox1->Update();
-    if (Optionen.Spielart() == QLatin1String("Doppelspiel"))
-        Form12->FileListBox1->setMask(DatenVerzeichnis + QStringLiteral("D1_*.Tab"));
-    Form12->Show();
+    chooseSavedGame(QStringLiteral("Doppelspiel"), QStringLiteral("D1"));
     FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilterGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilterGrid1->SetSortierenEd(false);
