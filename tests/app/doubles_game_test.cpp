@@ -5,6 +5,7 @@
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
 #include "plans/roundrobin/doppelplan.h"
+#include "platform/safe_save.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -277,6 +278,21 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     Form12->Button2->click(); // "Beenden"
     EXPECT_TRUE(Form5->isVisible());
     EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), before);
+}
+
+TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
+{
+    start();
+    openPlan(4);
+    playAll();
+    const QString result = folder.file(today("grp", 4));
+    doubles.messages->shown.clear();
+    safesave::setFailureForTests([result](const QString& path) { return path == result; });
+    Form5->Button1->click();
+    safesave::setFailureForTests({});
+    EXPECT_EQ(doubles.messages->texts().join("|"), "Die Datei " + result + " konnte nicht gespeichert werden.");
+    EXPECT_FALSE(QFileInfo::exists(result));
+    EXPECT_FALSE(Form5->FilterGrid1->SortMouseEd); // the save did not end: no sorting switched on
 }
 
 TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
