@@ -6,6 +6,7 @@
 #include "plans/common/saved_names.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "plans/split/split_names.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
 
@@ -88,23 +89,16 @@ void doubles(const QString& name)
     fitBoth(Form5);
 }
 
-void split(PlanWindow* plan, const QString& name, bool header)
+void splitGame(SplitPlanWindow* plan, const QString& name)
 {
-    if (!plan)
+    if (!plan || name.isEmpty())
         return;
-    const QString cross = name.left(6) + QStringLiteral("2_") + name.mid(8, 15) + QStringLiteral(".Tub");
-    checkReadable(DatenVerzeichnis + name);
-    checkReadable(DatenVerzeichnis + cross);
-    load(plan->FilterGrid1, DatenVerzeichnis + name);
-    plan->FilterGrid1->setColCount(PlanGroesse + 3);
-    load(plan->FilterGrid2, DatenVerzeichnis + cross);
-    plan->chooserDone();
-    plan->ListBox1->clear();
-    if (header)
-        plan->RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + planDate(name, 14) + QStringLiteral(" für: ")
-                                   + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
-    plan->FilterGrid2->setFocus();
-    fitBoth(plan);
+    const int n = split::sizeFromStandings(name);
+    const QString standings = DatenVerzeichnis + name;
+    const QString cross = DatenVerzeichnis + split::crossFromStandings(name);
+    checkReadable(standings);
+    checkReadable(cross);
+    plan->spielLaden(n, standings, cross, planDate(name, 14));
 }
 
 } // namespace
@@ -117,9 +111,9 @@ void savedGame(const QString& name)
     else if (mode == QLatin1String("Doppelspiel"))
         doubles(name);
     else if (mode == QLatin1String("Splittspiel"))
-        split(Form16, name, false);
+        splitGame(Form16, name);
     else if (mode == QLatin1String("Doppelsplittspiel"))
-        split(Form17, name, true);
+        splitGame(Form17, name);
 }
 
 } // namespace reload

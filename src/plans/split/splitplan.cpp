@@ -5,11 +5,17 @@
 #include "grid/filtergrid.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
+#include "split_table.h"
 
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm16* Form16 = nullptr;
 TForm17* Form17 = nullptr;
@@ -38,7 +44,7 @@ PlanDesign splitDesign(bool doubles)
     d.helpGap = 35;
     d.firstColumnWidth = doubles ? 160 : 120;
     d.standingsColumns = 16;
-    d.standingsRows = 22;
+    d.standingsRows = split::StandingsRows;
     d.crossColumns = 11;
     d.crossRows = 11;
     d.standingsFirstColour = colors::clWindow;
@@ -56,18 +62,27 @@ PlanDesign splitDesign(bool doubles)
     return d;
 }
 
-QString slotOrSlash(int k)
+const SplitKind SplitSingles{QStringLiteral("E2"), QStringLiteral("Splittspiel"), QStringLiteral("/"), true, false,
+                             false};
+const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplittspiel"), QStringLiteral(" / "), false,
+                             true, true};
+
+// The group size a plan is laid out for: the count the opening or the reload gives,
+// held to the ten places of a group.
+int boundedSize(int n)
 {
-    return Gruppe.Namen(k).isEmpty() ? QStringLiteral("/") : Gruppe.Namen(k).text();
+    return std::clamp(n, 1, split::GroupSlots);
 }
 
 } // namespace
 
-SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, QWidget* parent) : PlanWindow(design, parent)
+SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent)
+    : PlanWindow(design, parent), k(kind)
 {
     Panel5 = planArea;
     Panel4 = clockDisplay;
     DateEdit1 = dateEdit;
+    RxClock1 = timeOfDay;
     Panel7 = viewPanel;
     Label2 = fontLabel;
     Label4 = rowLabel;
@@ -75,28 +90,82 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, QWidget* parent) : Pl
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
     FilterGrid1->Options.Editing = false;
+    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid1RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid2RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->OnChange = [this](FilterGridCore*) { FilterGrid2Change(); };
+    FilterGrid2->OnClick = [this](TFilterGrid*) { FilterGrid2Click(); };
+    FilterGrid2->OnKeyPress = [this](TFilterGrid*, QChar& key) { FilterGrid2KeyPress(key); };
+    FilterGrid2->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid2SelectCell(c, r, can); };
+    // A cell edited back to the text it started with raises no change: evaluate it once
+    // more when its editing ends, so the standings always follow the cross table.
+    connect(FilterGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        const QModelIndex cell = FilterGrid2->indexAt(editor->geometry().center());
+        if (cell.isValid())
+            platform::guardHandler([&] {
+                try {
+                    scoreChanged(cell.column(), cell.row());
+                } catch (const EConvertError&) {
+                    // its last change has shown the message already
+                }
+            });
+    });
+    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
 }
 
-void SplitPlanWindow::layOutGroups(int n, int t)
+void SplitPlanWindow::daten_ansehen()
 {
-    if (n >= 1 && n <= 20)
-        FilterGrid1->setColCount(n + 3);
+    size = boundedSize(PlanGroesse);
+    applyFontSize((Optionen.*design().fontSize)());
+    applyRowHeight((Optionen.*design().rowHeight)());
+    RxSpinEdit2->setValue((Optionen.*design().rowHeight)());
+    RxSpinEdit3->setValue((Optionen.*design().fontSize)());
+    layOutGroups();
+    for (int r = 1; r <= split::GroupSlots; ++r) {
+        FilterGrid1->setCells(0, split::standingsRow(1, r), groupName(1, r));
+        FilterGrid1->setCells(0, split::standingsRow(2, r), groupName(2, r));
+        FilterGrid2->setCells(r, 0, crossHeader(r));
+        FilterGrid2->setCells(0, r, groupName(2, r));
+    }
+    showMatchCount();
+    fitTables();
+}
+
+void SplitPlanWindow::layOutGroups()
+{
+    const int n = size;
+    FilterGrid1->setRowCount(split::StandingsRows);
+    FilterGrid1->setColCount(n + 3);
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
     setStandingsHeight(int(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
+    showCaption();
     FilterGrid1->setCells(0, 0, QStringLiteral("Gruppe 1"));
-    for (int k = 1; k <= 10; ++k)
-        FilterGrid1->setCells(k, 0, QStringLiteral("Spiel ") + QString::number(k));
-    if (t >= 1 && t <= 20) {
-        FilterGrid1->setCells(t + 1, 0, QStringLiteral("Ges."));
-        FilterGrid1->setCells(t + 2, 0, QStringLiteral(" Plz."));
-    }
-    FilterGrid1->setCells(0, 11, QStringLiteral("        Gruppe 2"));
+    for (int c = 1; c <= n; ++c)
+        FilterGrid1->setCells(c, 0, QStringLiteral("Spiel ") + QString::number(c));
+    FilterGrid1->setCells(n + 1, 0, QStringLiteral("Ges."));
+    FilterGrid1->setCells(n + 2, 0, QStringLiteral(" Plz."));
+    FilterGrid1->setCells(0, split::LabelRow, QStringLiteral("        Gruppe 2"));
     FilterGrid2->setCells(0, 0, QStringLiteral("Spieler"));
+    for (int c = 2; c <= n; ++c)
+        setColumnType(FilterGrid1, c, QLatin1Char('I'), 37);
+    AnzahlSpiele = n * n;
+}
+
+void SplitPlanWindow::fitTables()
+{
+    FilterGrid1->ColInfo_Set(-1);
+    FilterGrid2->ColInfo_Set(-1);
+    FilterGrid1->ColSetMaxWidths(false, false, true);
+    FilterGrid2->ColSetMaxWidths(false, false, true);
 }
 
 void SplitPlanWindow::Button3Click()
@@ -111,11 +180,27 @@ void SplitPlanWindow::Button3Click()
 void SplitPlanWindow::Button4Click()
 {
     Close();
-    // Opened again once this handler has ended, so the window is not shown from inside itself.
-    QTimer::singleShot(0, Form1, platform::guarded([] { Form1->urnierplananzeigen1Click(); }));
+    reopen();
 }
 
-TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), parent)
+void SplitPlanWindow::FormKeyPress(QChar& key)
+{
+    if (key == QLatin1Char(','))
+        key = QLatin1Char(':');
+}
+
+void SplitPlanWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty()) {
+        QChar key = event->text().at(0);
+        FormKeyPress(key); // the window holds no text of its own to put it into
+    }
+    PlanWindow::keyPressEvent(event);
+}
+
+// ---- split singles --------------------------------------------------------------------------
+
+TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSingles, parent)
 {
     FormCreate();
 }
@@ -131,35 +216,55 @@ void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
     setColumnType(grid, col, typ, align);
 }
 
-void TForm16::daten_ansehen()
+void TForm16::showCaption()
 {
-    const int n = PlanGroesse, t = Optionen.Teilnehmerzahl();
-    applyFontSize(Optionen.SchriftgroesseE2());
-    applyRowHeight(Optionen.ZeilenhoeheE2());
-    RxSpinEdit2->setValue(Optionen.ZeilenhoeheE2());
-    RxSpinEdit3->setValue(Optionen.SchriftgroesseE2());
-    FilterGrid1->setRowCount(22);
-    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * t)
+    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * groupSize())
                    + QStringLiteral(" Spieler in zwei Gruppen."));
-    layOutGroups(n, t);
-    for (int r = 1; r <= 10; ++r) {
-        FilterGrid1->setCells(0, r, slotOrSlash(r));
-        FilterGrid1->setCells(0, r + 11, slotOrSlash(r + 10));
-        FilterGrid2->setCells(r, 0, Gruppe.Namen(r).text());
-        FilterGrid2->setCells(0, r, slotOrSlash(r + 10));
-    }
-    for (int k = 2; k <= n; ++k)
-        NewColFeatures1(FilterGrid1, k, 37, QLatin1Char('I'));
-    AnzahlSpiele = n * n;
-    Label8->setText(QString::number(AnzahlSpiele));
-    FilterGrid1->SortiereIndex();
-    FilterGrid1->ColInfo_Set(-1);
-    FilterGrid2->ColInfo_Set(-1);
-    FilterGrid1->ColSetMaxWidths(false, false, true);
-    FilterGrid2->ColSetMaxWidths(false, false, true);
 }
 
-TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), parent)
+void TForm16::showMatchCount()
+{
+    Label8->setText(QString::number(AnzahlSpiele));
+    clock->showTotal(RzSpinner1->value());
+}
+
+QString TForm16::groupName(int group, int k) const
+{
+    const TextRef slot = Gruppe.Namen(group == 1 ? k : split::GroupSlots + k);
+    return split::nameOrPlaceholder(slot, slot, kind().placeholder);
+}
+
+QString TForm16::crossHeader(int k) const
+{
+    return Gruppe.Namen(k).text();
+}
+
+int TForm16::ShowModal()
+{
+    ++modalDepth;
+    const int result = SplitPlanWindow::ShowModal();
+    --modalDepth;
+    return result;
+}
+
+bool TForm16::takeReopen()
+{
+    return std::exchange(reopenWanted, false);
+}
+
+void TForm16::reopen()
+{
+    // Inside the modal display the opening runs again once that display has ended, so
+    // no second modal loop starts inside the first.
+    if (modalDepth > 0)
+        reopenWanted = true;
+    else
+        Form1->urnierplananzeigen1Click();
+}
+
+// ---- split doubles --------------------------------------------------------------------------
+
+TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoubles, parent)
 {
     // In this window the count stands in Label3 and the "x" in Label8.
     const QRect count = Label8->geometry();
@@ -177,31 +282,30 @@ void TForm17::FormCreate()
     placeButtons();
 }
 
-void TForm17::daten_ansehen()
+void TForm17::showCaption()
 {
-    const int n = PlanGroesse, t = Optionen.Teilnehmerzahl();
-    applyFontSize(Optionen.SchriftgroesseD2());
-    applyRowHeight(Optionen.ZeilenhoeheD2());
-    RxSpinEdit2->setValue(Optionen.ZeilenhoeheD2());
-    RxSpinEdit3->setValue(Optionen.SchriftgroesseD2());
-    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(t)
+    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(groupSize())
                    + QStringLiteral(" Gruppen"));
-    layOutGroups(n, t);
-    for (int k = 1; k <= 10; ++k) {
-        FilterGrid1->setCells(0, k, teamNameOrPlaceholder(2 * k - 1, 2 * k));
-        FilterGrid1->setCells(0, k + 11, teamNameOrPlaceholder(20 + 2 * k - 1, 20 + 2 * k));
-        FilterGrid2->setCells(k, 0, teamName(2 * k - 1, 2 * k));
-        FilterGrid2->setCells(0, k, teamNameOrPlaceholder(20 + 2 * k - 1, 20 + 2 * k));
-    }
-    RzSpinner1->setValue(1);
-    AnzahlSpiele = n * n;
+}
+
+void TForm17::showMatchCount()
+{
     Label3->setText(QString::number(AnzahlSpiele));
-    if (Label3->text().size() == 1)
-        Label6->setText(QStringLiteral("00:0") + Label3->text());
-    if (AnzahlSpiele * RzSpinner1->value() < 60)
-        Label7->setText(QStringLiteral("Min."));
-    FilterGrid1->ColInfo_Set(-1);
-    FilterGrid2->ColInfo_Set(-1);
-    FilterGrid1->ColSetMaxWidths(false, false, true);
-    FilterGrid2->ColSetMaxWidths(false, false, true);
+    clock->showTotal(RzSpinner1->value());
+}
+
+QString TForm17::groupName(int group, int k) const
+{
+    const int first = (group == 1 ? 0 : 2 * split::GroupSlots) + 2 * k - 1;
+    return teamNameOrPlaceholder(first, first + 1);
+}
+
+QString TForm17::crossHeader(int k) const
+{
+    return teamName(2 * k - 1, 2 * k);
+}
+
+void TForm17::reopen()
+{
+    Form1->urnierplananzeigen1Click(); // a new window replaces this one
 }

@@ -1,0 +1,242 @@
+// Split games played through the real windows: selection, group draw, plan, every score
+// typed key by key, saved, cleared and loaded back.
+#include "app/main_window.h"
+#include "participants/auswahl.h"
+#include "participants/gruppen_fenster.h"
+#include "participants/participants_fixture.h"
+#include "plan_driver.h"
+#include "plans/split/split_names.h"
+#include "plans/split/splitplan.h"
+#include "platform/real_services.h"
+
+#include <QListWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace participants_test;
+
+namespace {
+
+// The nine matches of a 3 + 3 plan: cross cell (c, r) holds "goals of group-2 entrant r :
+// goals of group-1 entrant c".
+struct Match { int c, r; const char* typed; };
+const Match Matches[] = {
+    {1, 1, "5:3"}, {2, 1, "2,4"}, {3, 1, "1:6"}, {1, 2, "4:4"}, {2, 2, "0:7"},
+    {3, 2, "3 : 2"}, {1, 3, "6:1"}, {2, 3, "2:5"}, {3, 3, "7:0"},
+};
+
+// Worked out by hand: group 1 totals 8, 16, 8; group 2 totals 8, 7, 15. One ranking over
+// both groups: 16 first, 15 second, the three 8s share third, 7 is sixth.
+struct Expected { int group, k; QStringList games; const char* total; const char* place; };
+const Expected Standings[] = {
+    {1, 1, {"3", "4", "1"}, "8", "3"},  {1, 2, {"4", "7", "5"}, "16", "1"}, {1, 3, {"6", "2", "0"}, "8", "3"},
+    {2, 1, {"5", "2", "1"}, "8", "3"},  {2, 2, {"4", "0", "3"}, "7", "6"},  {2, 3, {"6", "2", "7"}, "15", "2"},
+};
+
+class SplitGame : public ProgramTest {
+protected:
+    // Seven participants in the address book; six of them ticked for the given mode,
+    // drawn into two groups; the group window closed again.
+    void selectAndDraw(QRadioButton* (TForm2::*mode), int players)
+    {
+        QByteArray book;
+        for (int k = 1; k <= players + 1; ++k)
+            book += addressRecord(QByteArray("Spieler") + QByteArray::number(k), "Vorname");
+        folder.write("Adressen.adr", book);
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+        start();
+        Form1->SpeedButton3->click(); // "Auswählen"
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+        ASSERT_EQ(Form2->FilterGrid1->RowCount(), players + 2);
+        for (int r = 1; r <= players; ++r)
+            clickCell(Form2->FilterGrid1, 0, r);
+        QRadioButton* m = Form2->*mode;
+        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(6, m->height() / 2));
+        QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton, {}, QPoint(6, Form2->RadioButton3->height() / 2));
+        clickCell(Form2->FilterGrid1, 2, players + 1);
+        Form2->Button3->click();
+        settle();
+    }
+    // Types every score of the plan into the cross table of `plan`, key by key.
+    static void playAll(SplitPlanWindow* plan)
+    {
+        for (const Match& m : Matches)
+            driver::typeScore(plan->FilterGrid2, m.c, m.r, QString::fromLatin1(m.typed));
+    }
+    static void expectFinalStandings(SplitPlanWindow* plan)
+    {
+        TFilterGrid* standings = plan->FilterGrid1;
+        for (const Expected& e : Standings) {
+            const int row = e.group == 1 ? e.k : 11 + e.k;
+            SCOPED_TRACE(QStringLiteral("group %1 entrant %2").arg(e.group).arg(e.k).toStdString());
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(standings->Cells(c, row), e.games[c - 1]);
+            EXPECT_EQ(standings->Cells(4, row), e.total);
+            EXPECT_EQ(standings->Cells(5, row), e.place);
+        }
+        for (int row : {4, 10, 11, 15, 21}) {
+            EXPECT_EQ(standings->Cells(4, row), "") << row;
+            EXPECT_EQ(standings->Cells(5, row), "") << row;
+        }
+    }
+    static QString today(const QString& code, const char* kind)
+    {
+        const QDate d = QDate::currentDate();
+        if (QLatin1String(kind) == QLatin1String("Tab"))
+            return split::standingsFile(code, 3, d);
+        if (QLatin1String(kind) == QLatin1String("Tub"))
+            return split::crossFile(code, 3, d);
+        return split::resultFile(code, 3, d);
+    }
+};
+
+TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
+{
+    selectAndDraw(&TForm2::RadioButton1, 6);
+    ASSERT_EQ(doubles.windows->opened.back().data(), Form15);
+    EXPECT_EQ(Optionen.Spielart().text(), "Splittspiel");
+    EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 3);
+    Form15->Button2->click(); // "Beenden"
+    settle();
+
+    Form1->SpeedButton2->click(); // "Turnierplan"
+    ASSERT_TRUE(Form16->isVisible());
+    TFilterGrid* standings = Form16->FilterGrid1;
+    TFilterGrid* cross = Form16->FilterGrid2;
+    EXPECT_EQ(Form16->windowTitle(), "Spielplan für 6 Spieler in zwei Gruppen.");
+    EXPECT_EQ(standings->ColCount(), 6);
+    EXPECT_EQ(standings->RowCount(), 22);
+    EXPECT_EQ(standings->Cells(0, 0), "Gruppe 1");
+    EXPECT_EQ(standings->Cells(3, 0), "Spiel 3");
+    EXPECT_EQ(standings->Cells(4, 0), "Ges.");
+    EXPECT_EQ(standings->Cells(5, 0), " Plz.");
+    EXPECT_EQ(standings->Cells(0, 11), "        Gruppe 2");
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(standings->Cells(0, k), Gruppe.Namen(k).text());
+        EXPECT_EQ(standings->Cells(0, 11 + k), Gruppe.Namen(10 + k).text());
+        EXPECT_EQ(cross->Cells(k, 0), Gruppe.Namen(k).text());
+        EXPECT_EQ(cross->Cells(0, k), Gruppe.Namen(10 + k).text());
+        EXPECT_FALSE(Gruppe.Namen(k).isEmpty());
+    }
+    EXPECT_EQ(standings->Cells(0, 4), "/");
+    EXPECT_EQ(standings->Cells(0, 21), "/");
+    EXPECT_EQ(cross->Cells(0, 10), "/");
+    EXPECT_EQ(cross->Cells(4, 0), "");
+    EXPECT_EQ(Form16->Label8->text(), "9");
+
+    // The first score, key by key: nothing moves before the colon.
+    QStringList seen;
+    driver::typeScore(cross, 1, 1, "5:3", [&](const QString&) {
+        seen << standings->Cells(1, 12) + "/" + standings->Cells(1, 1) + "/" + standings->Cells(5, 12);
+    });
+    EXPECT_EQ(seen, (QStringList{"//", "//", "5/3/1"}));
+    for (const Match& m : Matches)
+        if (m.c != 1 || m.r != 1)
+            driver::typeScore(cross, m.c, m.r, QString::fromLatin1(m.typed));
+    EXPECT_EQ(cross->Cells(2, 1), "2:4"); // the typed comma became a colon
+    expectFinalStandings(Form16);
+    EXPECT_EQ(Form16->ListBox1->count(), 20);
+
+    Form16->Button1->click(); // "Speichern"
+    for (const char* kind : {"Tab", "Tub", "grp"})
+        EXPECT_TRUE(folder.exists(today("E2", kind))) << kind;
+    EXPECT_EQ(Spieldatei, today("E2", "grp"));
+    EXPECT_EQ(folder.read(today("E2", "grp")).size(), 5441);
+
+    Form16->Button4->click(); // "Ergebnis löschen": the plan opens afresh
+    settle();
+    ASSERT_TRUE(Form16->isVisible());
+    EXPECT_EQ(cross->Cells(1, 1), "");
+    EXPECT_EQ(standings->Cells(2, 2), "");
+    EXPECT_EQ(standings->Cells(5, 2), "");
+    EXPECT_EQ(standings->Cells(0, 1), Gruppe.Namen(1).text());
+
+    Form16->Button2->click(); // "Laden"
+    TForm12* chooser = Form12;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(driver::listed(chooser), QStringList{today("E2", "Tab")});
+    ASSERT_TRUE(driver::choose(chooser, today("E2", "Tab")));
+    chooser->Button1->click();
+    EXPECT_TRUE(Form16->isVisible());
+    expectFinalStandings(Form16);
+    EXPECT_EQ(cross->Cells(3, 2), "3 : 2");
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+
+    Form16->Button3->click(); // "Beenden"
+    EXPECT_FALSE(Form16->isVisible());
+    EXPECT_FALSE(Form1->Panel5->isHidden());
+}
+
+TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
+{
+    selectAndDraw(&TForm2::RadioButton1, 6);
+    Form15->Button2->click();
+    settle();
+    Form1->SpeedButton2->click();
+    ASSERT_TRUE(Form16->isVisible());
+    TFilterGrid* cross = Form16->FilterGrid2;
+    cross->setFocus();
+
+    clickCell(cross, 4, 2);
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
+    EXPECT_FALSE(cross->Options.Editing);
+    QTest::keyClicks(cross, "5:1");
+    EXPECT_EQ(cross->Cells(4, 2), "");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 13), ""); // the total cell of group-2 entrant 2
+    doubles.messages->shown.clear();
+    clickCell(cross, 5, 6); // beyond both: said twice
+    EXPECT_EQ(doubles.messages->texts().size(), 2);
+    doubles.messages->shown.clear();
+    clickCell(cross, 3, 2);
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    EXPECT_TRUE(cross->Options.Editing);
+
+    // Locked cells are painted in the lock colour, match cells are not.
+    auto brush = [&](int c, int r) {
+        TCanvas can;
+        can.Brush.Color = colors::clWindow;
+        int ausr = 37;
+        Form16->FilterGrid2RowColorProc(cross, ausr, &can, c, r, 0);
+        return can.Brush.Color;
+    };
+    EXPECT_EQ(brush(4, 1), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(1, 10), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(3, 3), colors::clWindow);
+    EXPECT_EQ(brush(2, 0), TColor(Optionen.FarbeGruppe1()));
+    EXPECT_EQ(brush(0, 2), TColor(Optionen.FarbeGruppe2()));
+}
+
+// Under the real window service: "Ergebnis löschen" ends the modal display before the
+// plan is shown again, so one modal loop runs at a time.
+TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
+{
+    selectAndDraw(&TForm2::RadioButton1, 6);
+    Form15->Button2->click();
+    settle();
+    platform::install(std::make_unique<platform::RealWindowService>());
+    QTimer::singleShot(10000, [] { // should a step fail, the windows close so that the test ends
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    });
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        seen << QStringLiteral("level %1").arg(QThread::currentThread()->loopLevel());
+        driver::typeScore(Form16->FilterGrid2, 1, 1, "5:3");
+        Form16->Button4->click();
+        QTimer::singleShot(0, [&] {
+            seen << QStringLiteral("level %1 visible %2 modal %3 cell '%4'")
+                        .arg(QThread::currentThread()->loopLevel())
+                        .arg(Form16->isVisible())
+                        .arg(Form16->isModal())
+                        .arg(Form16->FilterGrid1->Cells(1, 12));
+            Form16->Button3->click();
+        });
+    });
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(seen, (QStringList{"level 1", "level 1 visible 1 modal 1 cell ''"}));
+    EXPECT_FALSE(Form16->isVisible());
+}
+
+} // namespace
