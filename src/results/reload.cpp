@@ -6,7 +6,6 @@
 #include "plans/common/saved_names.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
-#include "plans/split/split_names.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
 
@@ -27,11 +26,6 @@ void checkReadable(const QString& path)
     }
     if (!read)
         throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path));
-}
-
-QString planDate(const QString& name, int from)
-{
-    return name.mid(from - 1, 10).replace(QLatin1Char('_'), QLatin1Char('.'));
 }
 
 namespace {
@@ -56,17 +50,25 @@ void fitBoth(PlanWindow* plan)
     plan->FilterGrid2->ColSetMaxWidths(true, false, true);
 }
 
+// The chosen game goes into the plan window of its mode with its own entrant count.
+void game(PlanWindow* plan, const QString& name)
+{
+    if (!plan)
+        return;
+    const int n = savednames::countFromStandings(name);
+    const QString standings = DatenVerzeichnis + name;
+    const QString cross = DatenVerzeichnis + savednames::crossFromStandings(name);
+    checkReadable(standings);
+    checkReadable(cross);
+    plan->spielLaden(n, standings, cross);
+}
+
 void singles(const QString& name)
 {
     if (!Form6 || name.size() < 7)
         return;
     if (name.at(6) == QLatin1Char('1')) {
-        const int n = savednames::countFromStandings(name);
-        const QString standings = DatenVerzeichnis + name;
-        const QString cross = DatenVerzeichnis + savednames::crossFromStandings(name);
-        checkReadable(standings);
-        checkReadable(cross);
-        Form6->spielLaden(n, standings, cross);
+        game(Form6, name);
     } else if (name.at(6) == QLatin1Char('2')) {
         // A naming no saver writes: the table digit at character 9; loaded as it is.
         loadBoth(Form6, DatenVerzeichnis + name.left(8) + QLatin1Char('1') + name.mid(9, 15) + QStringLiteral(".Tab"),
@@ -77,43 +79,24 @@ void singles(const QString& name)
     }
 }
 
-void doubles(const QString& name)
-{
-    if (!Form5)
-        return;
-    loadBoth(Form5, DatenVerzeichnis + name, DatenVerzeichnis + savednames::crossFromStandings(name));
-    Form5->chooserDone();
-    Form5->ListBox1->clear();
-    Form5->RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + planDate(name, 13) + QStringLiteral(" für: ")
-                                + Optionen.Turniertitel().text());
-    fitBoth(Form5);
-}
-
-void splitGame(SplitPlanWindow* plan, const QString& name)
-{
-    if (!plan || name.isEmpty())
-        return;
-    const int n = split::sizeFromStandings(name);
-    const QString standings = DatenVerzeichnis + name;
-    const QString cross = DatenVerzeichnis + split::crossFromStandings(name);
-    checkReadable(standings);
-    checkReadable(cross);
-    plan->spielLaden(n, standings, cross, planDate(name, 14));
-}
-
 } // namespace
 
-void savedGame(const QString& name)
+void savedGame(const QString& name, PlanWindow* into)
 {
+    // A window that stays open beside the main window keeps its game even if the mode changed.
+    if (into && into != Form6) {
+        game(into, name);
+        return;
+    }
     const QString mode = Optionen.Spielart();
     if (mode == QLatin1String("Einzelspiel"))
         singles(name);
     else if (mode == QLatin1String("Doppelspiel"))
-        doubles(name);
+        game(Form5, name);
     else if (mode == QLatin1String("Splittspiel"))
-        splitGame(Form16, name);
+        game(Form16, name);
     else if (mode == QLatin1String("Doppelsplittspiel"))
-        splitGame(Form17, name);
+        game(Form17, name);
 }
 
 } // namespace reload

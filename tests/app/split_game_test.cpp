@@ -5,7 +5,6 @@
 #include "participants/gruppen_fenster.h"
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
-#include "plans/split/split_names.h"
 #include "plans/split/splitplan.h"
 #include "platform/real_services.h"
 
@@ -84,10 +83,10 @@ protected:
     {
         const QDate d = QDate::currentDate();
         if (QLatin1String(kind) == QLatin1String("Tab"))
-            return split::standingsFile(code, 3, d);
+            return savednames::standingsFile(code, 3, d);
         if (QLatin1String(kind) == QLatin1String("Tub"))
-            return split::crossFile(code, 3, d);
-        return split::resultFile(code, 3, d);
+            return savednames::crossFile(code, 3, d);
+        return savednames::resultFile(code, 3, d);
     }
 };
 

@@ -36,6 +36,32 @@ TEST(SavedGameNames, NamesAndTheirPositions)
     }
 }
 
+TEST(SavedGameNames, SplitFormsAndTheirPositions)
+{
+    const struct { const char* code; int n; QDate date; const char* standings; const char* cross; const char* result;
+                   const char* shown; } table[] = {
+        {"E2", 5, QDate(2025, 1, 7), "E2_Tab1_Gr05_07_01_2025.Tab", "E2_Tab2_Gr05_07_01_2025.Tub",
+         "E2_Gr05_07_01_2025.grp", "07.01.2025"},
+        {"D2", 10, QDate(2026, 3, 1), "D2_Tab1_Gr10_01_03_2026.Tab", "D2_Tab2_Gr10_01_03_2026.Tub",
+         "D2_Gr10_01_03_2026.grp", "01.03.2026"},
+    };
+    for (const auto& row : table) {
+        const QString standings = savednames::standingsFile(row.code, row.n, row.date);
+        EXPECT_EQ(standings, row.standings);
+        EXPECT_EQ(savednames::crossFile(row.code, row.n, row.date), row.cross);
+        EXPECT_EQ(savednames::resultFile(row.code, row.n, row.date), row.result);
+        EXPECT_TRUE(savednames::isSplitName(standings));
+        // By position (counted from 1): count 11-12, date 14-23.
+        EXPECT_EQ(standings.mid(10, 2), savednames::count(row.n));
+        EXPECT_EQ(savednames::crossFromStandings(standings), row.cross);
+        EXPECT_EQ(savednames::countFromStandings(standings), row.n);
+        EXPECT_EQ(savednames::dateFromStandings(standings), row.shown);
+    }
+    EXPECT_FALSE(savednames::isSplitName("D1_Tab1Gr12_13_12_2025.Tab"));
+    EXPECT_EQ(savednames::dateFromStandings("D1_Tab1Gr12_13_12_2025.Tab"), "13.12.2025");
+    EXPECT_THROW(savednames::countFromStandings("E2_Tab1_Gr21_07_01_2025.Tab"), EConvertError);
+}
+
 TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)
 {
     const struct { const char* name; const char* shown; } refused[] = {

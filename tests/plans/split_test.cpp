@@ -1,8 +1,7 @@
 // The split plans without a window: where a cross-table score goes, which cells are
-// locked, the joint ranking of both groups, the saved-game names and the result record.
+// locked, the joint ranking of both groups and the result record.
 #include "data/records.h"
 #include "grid/gridcore.h"
-#include "plans/split/split_names.h"
 #include "plans/split/split_ranking.h"
 #include "plans/split/split_record.h"
 #include "plans/split/split_table.h"
@@ -215,49 +214,6 @@ TEST(SplitRanking, AMatchCellThatIsNoNumberChangesNothing)
     EXPECT_THROW(split::rankGroups(t.standings, 3), EConvertError);
     EXPECT_EQ(t.total(1, 2), "");
     EXPECT_EQ(t.place(2, 1), "1");
-}
-
-TEST(SplitNames, NamesAndTheirPositions)
-{
-    const struct { const char* code; int n; QDate date; const char* standings; const char* cross; const char* result; }
-        table[] = {
-            {"E2", 6, QDate(2025, 12, 13), "E2_Tab1_Gr06_13_12_2025.Tab", "E2_Tab2_Gr06_13_12_2025.Tub",
-             "E2_Gr06_13_12_2025.grp"},
-            {"E2", 10, QDate(2024, 1, 2), "E2_Tab1_Gr10_02_01_2024.Tab", "E2_Tab2_Gr10_02_01_2024.Tub",
-             "E2_Gr10_02_01_2024.grp"},
-            {"D2", 8, QDate(2024, 5, 3), "D2_Tab1_Gr08_03_05_2024.Tab", "D2_Tab2_Gr08_03_05_2024.Tub",
-             "D2_Gr08_03_05_2024.grp"},
-            {"D2", 1, QDate(2026, 2, 28), "D2_Tab1_Gr01_28_02_2026.Tab", "D2_Tab2_Gr01_28_02_2026.Tub",
-             "D2_Gr01_28_02_2026.grp"},
-        };
-    for (const auto& row : table) {
-        const QString standings = split::standingsFile(row.code, row.n, row.date);
-        EXPECT_EQ(standings, row.standings);
-        EXPECT_EQ(split::crossFile(row.code, row.n, row.date), row.cross);
-        EXPECT_EQ(split::resultFile(row.code, row.n, row.date), row.result);
-        EXPECT_EQ(split::crossFromStandings(standings), row.cross);
-        EXPECT_EQ(split::sizeFromStandings(standings), row.n);
-        // Counted from 1: table digit 7, size 11-12, date 14-23; in a result name the date at 9-18.
-        EXPECT_EQ(standings.at(6), QLatin1Char('1'));
-        EXPECT_EQ(standings.mid(13, 10), QString::fromLatin1(row.result).mid(8, 10));
-    }
-}
-
-TEST(SplitNames, TheSizeMustBeTwoDigitsFromOneToTen)
-{
-    const struct { const char* name; const char* shown; } refused[] = {
-        {"E2_Tab1_Gr00_03_05_2024.Tab", "00"}, {"E2_Tab1_Gr11_03_05_2024.Tab", "11"},
-        {"E2_Tab1_Gr5_03_05_2024.Tab", "5_"},  {"D2_Tab1_GrAB_03_05_2024.Tab", "AB"},
-        {"E2_Tab1_Gr+5_03_05_2024.Tab", "+5"}, {"E2.Tab", ""},
-    };
-    for (const auto& r : refused) {
-        try {
-            split::sizeFromStandings(QString::fromLatin1(r.name));
-            ADD_FAILURE() << r.name;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(r.shown));
-        }
-    }
 }
 
 // A text field as the record stores it: a length byte, then the Windows-1252 bytes.

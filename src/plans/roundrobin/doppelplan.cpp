@@ -3,9 +3,11 @@
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,6 +37,8 @@ PlanDesign doppelDesign()
     d.helpWidth = 75;
     d.helpGap = 16;
     d.firstColumnWidth = 160;
+    d.designedRowHeight = 24;
+    d.designedFontSize = 8; // the window font, Tahoma 11 pixels
     d.standingsColumns = 26;
     d.standingsRows = 21;
     d.crossColumns = 21;
@@ -168,9 +172,12 @@ void TForm5::Button3Click()
 
 void TForm5::Button4Click()
 {
-    ListBox1->clear();
-    for (int c = 1; c <= 24; ++c)
-        FilterGrid1->ColClear(c);
-    for (int c = 1; c <= 20; ++c)
-        FilterGrid2->ColClear(c);
+    clearScores();
+}
+
+void TForm5::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+{
+    PlanWindow::spielLaden(n, standingsFile, crossFile);
+    RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
+                         + QStringLiteral(" für: ") + Optionen.Turniertitel().text());
 }

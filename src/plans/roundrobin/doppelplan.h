@@ -14,6 +14,8 @@ public:
     void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Daten löschen"
+    // The reload also shows the saved game's date in the plan header.
+    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 
     QFrame* Panel8;
     QLabel* Panel4; // the clock display

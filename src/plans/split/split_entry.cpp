@@ -19,19 +19,13 @@ constexpr TColor LightYellow = 0x8FE2E4;
 void SplitPlanWindow::Sortieren()
 {
     ListBox1->clear();
-    ListBox1->addItems(split::rankGroups(*FilterGrid1, size));
+    ListBox1->addItems(split::rankGroups(*FilterGrid1, planSize));
 }
 
 void SplitPlanWindow::scoreChanged(int c, int r)
 {
-    split::enterScore(*FilterGrid1, *FilterGrid2, size, c, r);
+    split::enterScore(*FilterGrid1, *FilterGrid2, planSize, c, r);
     Sortieren();
-}
-
-void SplitPlanWindow::FilterGrid2Change()
-{
-    const TGridRect s = FilterGrid2->Selection();
-    scoreChanged(s.Left, s.Top);
 }
 
 void SplitPlanWindow::FilterGrid2Click()
@@ -39,18 +33,12 @@ void SplitPlanWindow::FilterGrid2Click()
     FilterGrid2Change();
 }
 
-void SplitPlanWindow::FilterGrid2KeyPress(QChar& key)
-{
-    if (key == QLatin1Char(','))
-        key = QLatin1Char(':');
-}
-
 void SplitPlanWindow::FilterGrid2SelectCell(int ACol, int ARow, bool&)
 {
     FilterGrid2->Options.Editing = true;
     if (ACol < 1 || ARow < 1)
         return;
-    for (int k = split::lockMessages(ACol, ARow, size); k > 0; --k) {
+    for (int k = split::lockMessages(ACol, ARow, planSize); k > 0; --k) {
         FilterGrid2->Options.Editing = false;
         platform::messages().show(platform::MsgKind::Plain, QStringLiteral("Hier keine Eingabe möglich."));
     }
@@ -86,6 +74,6 @@ void SplitPlanWindow::FilterGrid2RowColorProc(TFilterGrid* Sender, int&, TCanvas
         Can->Brush.Color = Optionen.FarbeGruppe1();
     if (ACol == 0 && ARow >= 1 && ARow <= lastGroup)
         Can->Brush.Color = Optionen.FarbeGruppe2();
-    if (ACol >= 1 && ARow >= 1 && ACol <= lastGroup && ARow <= lastGroup && split::isLocked(ACol, ARow, size))
+    if (ACol >= 1 && ARow >= 1 && ACol <= lastGroup && ARow <= lastGroup && split::isLocked(ACol, ARow, planSize))
         Can->Brush.Color = Optionen.Sperrfarbe();
 }

@@ -7,8 +7,6 @@
 #include "platform/errors.h"
 #include "split_table.h"
 
-#include <QAbstractItemDelegate>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +41,8 @@ PlanDesign splitDesign(bool doubles)
     d.helpWidth = 75;
     d.helpGap = 35;
     d.firstColumnWidth = doubles ? 160 : 120;
+    d.designedRowHeight = 24;
+    d.designedFontSize = 8;
     d.standingsColumns = 16;
     d.standingsRows = split::StandingsRows;
     d.crossColumns = 11;
@@ -96,23 +96,8 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind
     FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
         FilterGrid2RowColorProc(g, a, can, c, r, s);
     };
-    FilterGrid2->OnChange = [this](FilterGridCore*) { FilterGrid2Change(); };
     FilterGrid2->OnClick = [this](TFilterGrid*) { FilterGrid2Click(); };
-    FilterGrid2->OnKeyPress = [this](TFilterGrid*, QChar& key) { FilterGrid2KeyPress(key); };
     FilterGrid2->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid2SelectCell(c, r, can); };
-    // A cell edited back to the text it started with raises no change: evaluate it once
-    // more when its editing ends, so the standings always follow the cross table.
-    connect(FilterGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
-        const QModelIndex cell = FilterGrid2->indexAt(editor->geometry().center());
-        if (cell.isValid())
-            platform::guardHandler([&] {
-                try {
-                    scoreChanged(cell.column(), cell.row());
-                } catch (const EConvertError&) {
-                    // its last change has shown the message already
-                }
-            });
-    });
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
@@ -121,7 +106,7 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind
 
 void SplitPlanWindow::daten_ansehen()
 {
-    size = boundedSize(PlanGroesse);
+    planSize = boundedSize(PlanGroesse);
     applyFontSize((Optionen.*design().fontSize)());
     applyRowHeight((Optionen.*design().rowHeight)());
     RxSpinEdit2->setValue((Optionen.*design().rowHeight)());
@@ -139,7 +124,7 @@ void SplitPlanWindow::daten_ansehen()
 
 void SplitPlanWindow::layOutGroups()
 {
-    const int n = size;
+    const int n = planSize;
     FilterGrid1->setRowCount(split::StandingsRows);
     FilterGrid1->setColCount(n + 3);
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
@@ -183,21 +168,6 @@ void SplitPlanWindow::Button4Click()
     reopen();
 }
 
-void SplitPlanWindow::FormKeyPress(QChar& key)
-{
-    if (key == QLatin1Char(','))
-        key = QLatin1Char(':');
-}
-
-void SplitPlanWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->text().isEmpty()) {
-        QChar key = event->text().at(0);
-        FormKeyPress(key); // the window holds no text of its own to put it into
-    }
-    PlanWindow::keyPressEvent(event);
-}
-
 // ---- split singles --------------------------------------------------------------------------
 
 TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSingles, parent)
@@ -218,7 +188,7 @@ void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 
 void TForm16::showCaption()
 {
-    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * groupSize())
+    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * entrants())
                    + QStringLiteral(" Spieler in zwei Gruppen."));
 }
 
@@ -284,7 +254,7 @@ void TForm17::FormCreate()
 
 void TForm17::showCaption()
 {
-    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(groupSize())
+    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(entrants())
                    + QStringLiteral(" Gruppen"));
 }
 

@@ -20,12 +20,9 @@ class SplitPlanWindow : public PlanWindow {
     Q_OBJECT
 public:
     // Totals and places of both groups, afresh from the match cells.
-    void Sortieren();
-    // Score entry: the current cross cell reaches both entrants' rows, then the ranking.
-    void FilterGrid2Change();
+    void Sortieren() override;
+    // A click runs the score entry again for the cell then current.
     void FilterGrid2Click();
-    void FilterGrid2KeyPress(QChar& key);
-    void FormKeyPress(QChar& key);
     // Entry guard: cells beyond the group size take no entry.
     void FilterGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
@@ -40,11 +37,10 @@ public:
 
     // Lays out both tables for the plan's group size from the group record.
     void daten_ansehen();
-    // The reload of a saved game of n per group from its two grid files: the plan is laid
-    // out for n, both tables are loaded and ranked, and `date` (dd.mm.yyyy) heads the plan.
-    void spielLaden(int n, const QString& standingsFile, const QString& crossFile, const QString& date);
-    // The group size of the plan shown: one count for layout, entry, ranking and saving.
-    int groupSize() const { return size; }
+    // The reload of a saved game of n per group (two digits 01 to 10 in its name, else
+    // the conversion error and nothing loaded): the plan is laid out for n, both tables
+    // are loaded and ranked.
+    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
     const SplitKind& kind() const { return k; }
 
     QFrame* Panel5;
@@ -60,7 +56,10 @@ public:
 
 protected:
     SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent);
-    void keyPressEvent(QKeyEvent* event) override;
+    void scoreChanged(int c, int r) override;
+    void prepareReload(int n) override;
+    int standingsColumnsFor(int n) const override { return n + 3; }
+    QDate planDate() const override;
     // The window's caption, the match-count label and the names of both groups.
     virtual void showCaption() = 0;
     virtual void showMatchCount() = 0;
@@ -70,11 +69,9 @@ protected:
     virtual void reopen() = 0;
 
 private:
-    void scoreChanged(int c, int r);
     void layOutGroups();
     void fitTables();
     SplitKind k;
-    int size = 0;
 };
 
 class TForm16 : public SplitPlanWindow {
