@@ -8,6 +8,7 @@
 #include "plans/split/splitplan.h"
 #include "platform/real_services.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QThread>
 #include <QTimer>
@@ -236,6 +237,134 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
     Form1->urnierplananzeigen1Click();
     EXPECT_EQ(seen, (QStringList{"level 1", "level 1 visible 1 modal 1 cell ''"}));
     EXPECT_FALSE(Form16->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A 3 + 3 split singles plan opened straight from the group record.
+class SplitPlan : public ProgramTest {
+protected:
+    void open(int perGroup = 3)
+    {
+        DatenVerzeichnis = folder.path();
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+        QDir(folder.path()).mkpath("Wav-Dateien");
+        folder.write("Wav-Dateien/start.wav", "RIFF");
+        Optionen.setDefaults();
+        Optionen.Spielart() = "Splittspiel";
+        Optionen.Teilnehmerzahl() = perGroup;
+        Optionen.StartWav() = "start.wav";
+        optionen_speichern();
+        for (int k = 1; k <= perGroup; ++k) {
+            Gruppe.Namen(k) = QStringLiteral("Eins %1").arg(k);
+            Gruppe.Namen(10 + k) = QStringLiteral("Zwei %1").arg(k);
+        }
+        gruppe_speichern();
+        start();
+        Form1->urnierplananzeigen1Click();
+        ASSERT_TRUE(Form16->isVisible());
+    }
+};
+
+TEST_F(SplitPlan, FreshOptionsGiveTheDesignedSizes)
+{
+    open();
+    EXPECT_EQ(Form16->FilterGrid1->DefaultRowHeight(), 24);
+    EXPECT_EQ(Form16->FilterGrid2->DefaultRowHeight(), 24);
+    EXPECT_EQ(Form16->FilterGrid1->ColWidths(0), 120);
+    EXPECT_EQ(Form16->FilterGrid2->ColWidths(0), 120);
+    EXPECT_EQ(int(Optionen.Spalte1BreiteE2()), 120);
+    EXPECT_EQ(Form16->RzSpinner2->value(), 120);
+    EXPECT_EQ(Form16->RxSpinEdit3->value(), 10); // a stored size below 8 shows 10
+}
+
+TEST_F(SplitPlan, TheClockLastsExactlyTheSetMinutesAndStopsAtZero)
+{
+    open();
+    EXPECT_EQ(Form16->Panel4->text(), "01 : 00");
+    Form16->Button7->click(); // "Start": the sound plays, the display keeps its time
+    EXPECT_EQ(doubles.sound->played.size(), 1u);
+    EXPECT_TRUE(Form16->Timer1->isActive());
+    EXPECT_EQ(Form16->Panel4->text(), "01 : 00");
+    QStringList shown;
+    for (int k = 1; k <= 60; ++k) {
+        Form16->clock->tick();
+        if (k == 1 || k == 46 || k == 59 || k == 60)
+            shown << Form16->Panel4->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"00 : 59", "00 : 14", "00 : 01", "00 : 00"}));
+    EXPECT_FALSE(Form16->Timer1->isActive());
+    EXPECT_EQ(doubles.sound->played.size(), 2u); // the end is sounded
+    Form16->Button7->click(); // run out: "Start" does nothing until new minutes are set
+    EXPECT_FALSE(Form16->Timer1->isActive());
+    EXPECT_EQ(Form16->Panel4->text(), "00 : 00");
+    Form16->RzSpinner1->setValue(2);
+    EXPECT_EQ(Form16->Panel4->text(), "02 : 00");
+    Form16->Button3->click(); // "Beenden" resets the clock
+    EXPECT_EQ(Form16->Panel4->text(), "00 : 00");
+    EXPECT_FALSE(Form16->Timer1->isActive());
+}
+
+TEST_F(SplitPlan, AReloadThatCannotBeReadOrHasNoGroupSizeChangesNothing)
+{
+    open();
+    driver::typeScore(Form16->FilterGrid2, 1, 1, "5:3");
+    const QDate d = QDate::currentDate();
+    Form16->Button1->click(); // saved with that one score
+    driver::typeScore(Form16->FilterGrid2, 2, 1, "1:1");
+    // A group of eleven does not exist; a game whose cross table is missing cannot be loaded.
+    const QByteArray saved = folder.read(savednames::standingsFile("E2", 3, d));
+    folder.write(savednames::standingsFile("E2", 11, d), saved);
+    folder.write(savednames::crossFile("E2", 11, d), folder.read(savednames::crossFile("E2", 3, d)));
+    folder.write(savednames::standingsFile("E2", 4, d), saved);
+    const struct { QString name, message; } refused[] = {
+        {savednames::standingsFile("E2", 11, d), "'11' ist kein gültiger Integerwert"},
+        {savednames::standingsFile("E2", 4, d),
+         "Die Datei " + folder.path() + savednames::crossFile("E2", 4, d) + " konnte nicht gelesen werden."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name.toStdString());
+        doubles.messages->shown.clear();
+        Form16->Button2->click();
+        ASSERT_TRUE(driver::choose(Form12, r.name));
+        Form12->Button1->click();
+        EXPECT_TRUE(Form16->isVisible());
+        EXPECT_EQ(doubles.messages->texts(), QStringList{r.message});
+        EXPECT_EQ(Form16->entrants(), 3);
+        EXPECT_EQ(Form16->FilterGrid1->ColCount(), 6);
+        EXPECT_EQ(Form16->FilterGrid1->Cells(1, 2), "1");
+        EXPECT_EQ(Form16->FilterGrid1->Cells(4, 12), "6");
+        EXPECT_EQ(Form16->FilterGrid2->Cells(2, 1), "1:1");
+    }
+}
+
+TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
+{
+    open(4);
+    driver::typeScore(Form16->FilterGrid2, 4, 4, "2:9");
+    Form16->Button1->click();
+    Form16->Button3->click();
+    open(2); // the plan of a new draw, two per group
+    EXPECT_EQ(Form16->FilterGrid1->ColCount(), 5);
+    Form16->Button2->click();
+    ASSERT_TRUE(driver::choose(Form12, savednames::standingsFile("E2", 4, QDate::currentDate())));
+    Form12->Button1->click();
+    EXPECT_EQ(Form16->entrants(), 4);
+    EXPECT_EQ(Form16->FilterGrid1->ColCount(), 7);
+    EXPECT_EQ(Form16->FilterGrid1->Cells(5, 0), "Ges.");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 15), "2");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(5, 15), "2");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(6, 4), "1");
+    EXPECT_EQ(Form16->windowTitle(), "Spielplan für 8 Spieler in zwei Gruppen.");
+    EXPECT_EQ(Form16->Label8->text(), "16");
+    // Entry and saving go on with the loaded game's size.
+    driver::typeScore(Form16->FilterGrid2, 3, 4, "1:1");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(5, 15), "3");
+    Form16->Button1->click();
+    EXPECT_TRUE(folder.exists(savednames::resultFile("E2", 4, QDate::currentDate())));
+    EXPECT_FALSE(folder.exists(savednames::resultFile("E2", 2, QDate::currentDate())));
 }
 
 } // namespace
