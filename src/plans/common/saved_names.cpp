@@ -1,6 +1,6 @@
 #include "saved_names.h"
 
-#include "platform/errors.h"
+#include "data/shared_data.h"
 
 namespace savednames {
 
@@ -68,10 +68,7 @@ int countFromStandings(const QString& standingsName)
     const QString digits = standingsName.mid(countIndex(standingsName), 2);
     const bool twoDigits = digits.size() == 2 && digits.at(0).isDigit() && digits.at(1).isDigit()
                            && digits.at(0).unicode() <= '9' && digits.at(1).unicode() <= '9';
-    const int n = twoDigits ? digits.toInt() : 0;
-    if (n < 1 || n > 20)
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(digits));
-    return n;
+    return teilnehmerzahlPruefen(twoDigits ? digits.toInt() : 0, 20, digits);
 }
 
 QString dateFromStandings(const QString& standingsName)

@@ -52,8 +52,7 @@ void SplitPlanWindow::prepareReload(int)
 
 void SplitPlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
 {
-    if (n > split::GroupSlots) // a group holds ten at most
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(savednames::count(n)));
+    teilnehmerzahlPruefen(n, split::GroupSlots, savednames::count(n)); // a group holds ten at most
     PlanWindow::spielLaden(n, standingsFile, crossFile);
     if (k.reloadHeader)
         RzPanel1->setCaption(QStringLiteral("Turnierplan vom ")

@@ -67,13 +67,6 @@ const SplitKind SplitSingles{QStringLiteral("E2"), QStringLiteral("Splittspiel")
 const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplittspiel"), QStringLiteral(" / "), false,
                              true, true};
 
-// The group size a plan is laid out for: the count the opening or the reload gives,
-// held to the ten places of a group.
-int boundedSize(int n)
-{
-    return std::clamp(n, 1, split::GroupSlots);
-}
-
 } // namespace
 
 SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent)
@@ -106,7 +99,7 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind
 
 void SplitPlanWindow::daten_ansehen()
 {
-    planSize = boundedSize(PlanGroesse);
+    planSize = PlanGroesse; // the opening has checked it
     applyFontSize((Optionen.*design().fontSize)());
     applyRowHeight((Optionen.*design().rowHeight)());
     RxSpinEdit2->setValue((Optionen.*design().rowHeight)());
