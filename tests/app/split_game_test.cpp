@@ -243,28 +243,63 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 
 namespace {
 
-// A 3 + 3 split singles plan opened straight from the group record.
+// A split plan opened straight from the group record: players "Eins k" and "Zwei k",
+// or teams of "Eins k" / "Partner k" and "Zwei k" / "Partner k".
 class SplitPlan : public ProgramTest {
 protected:
-    void open(int perGroup = 3)
+    void prepare(int perGroup, bool teams)
     {
         DatenVerzeichnis = folder.path();
         folder.write("Zarpel_Turnier-Hilfe.chm", "x");
         QDir(folder.path()).mkpath("Wav-Dateien");
         folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.setDefaults();
-        Optionen.Spielart() = "Splittspiel";
+        Optionen.Spielart() = teams ? "Doppelsplittspiel" : "Splittspiel";
         Optionen.Teilnehmerzahl() = perGroup;
         Optionen.StartWav() = "start.wav";
+        Optionen.Sperrfarbe() = 0xD0D0D0;
+        Optionen.FarbeGruppe1() = 0xC0FFFF;
+        Optionen.FarbeGruppe2() = 0xC0FFC0;
         optionen_speichern();
+        Gruppe.clear();
         for (int k = 1; k <= perGroup; ++k) {
-            Gruppe.Namen(k) = QStringLiteral("Eins %1").arg(k);
-            Gruppe.Namen(10 + k) = QStringLiteral("Zwei %1").arg(k);
+            if (teams) {
+                Gruppe.Namen(2 * k - 1) = QStringLiteral("Eins %1").arg(k);
+                Gruppe.Namen(2 * k) = QStringLiteral("Partner %1").arg(k);
+                Gruppe.Namen(20 + 2 * k - 1) = QStringLiteral("Zwei %1").arg(k);
+                Gruppe.Namen(20 + 2 * k) = QStringLiteral("Partner %1").arg(10 + k);
+            } else {
+                Gruppe.Namen(k) = QStringLiteral("Eins %1").arg(k);
+                Gruppe.Namen(10 + k) = QStringLiteral("Zwei %1").arg(k);
+            }
         }
         gruppe_speichern();
+    }
+    void open(int perGroup = 3)
+    {
+        prepare(perGroup, false);
         start();
         Form1->urnierplananzeigen1Click();
         ASSERT_TRUE(Form16->isVisible());
+    }
+    void openTeams(int perGroup = 3)
+    {
+        prepare(perGroup, true);
+        start();
+        Form1->urnierplananzeigen1Click();
+        ASSERT_NE(Form17, nullptr);
+        ASSERT_TRUE(Form17->isVisible());
+    }
+    static TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
+    {
+        TCanvas can;
+        can.Brush.Color = colors::clWindow;
+        int ausr = 37;
+        if (grid == plan->FilterGrid1)
+            plan->FilterGrid1RowColorProc(grid, ausr, &can, c, r, 0);
+        else
+            plan->FilterGrid2RowColorProc(grid, ausr, &can, c, r, 0);
+        return can.Brush.Color;
     }
 };
 
@@ -365,6 +400,237 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     Form16->Button1->click();
     EXPECT_TRUE(folder.exists(savednames::resultFile("E2", 4, QDate::currentDate())));
     EXPECT_FALSE(folder.exists(savednames::resultFile("E2", 2, QDate::currentDate())));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
+{
+    selectAndDraw(&TForm2::RadioButton2, 12);
+    ASSERT_EQ(doubles.windows->opened.back().data(), Form18);
+    EXPECT_EQ(Optionen.Spielart().text(), "Doppelsplittspiel");
+    EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 3);
+    Form18->Button2->click(); // "Beenden"
+    settle();
+    QDir(folder.path()).mkpath("Wav-Dateien");
+    folder.write("Wav-Dateien/start.wav", "RIFF");
+    Optionen.StartWav() = "start.wav";
+    optionen_speichern();
+
+    Form1->SpeedButton2->click(); // "Turnierplan"
+    ASSERT_NE(Form17, nullptr);
+    QPointer<TForm17> first = Form17;
+    ASSERT_TRUE(first->isVisible());
+    // Not modal: the main window takes input beside it.
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(first->windowTitle(), "Doppelspiel für zwei Mannschaften in 3 Gruppen");
+    EXPECT_EQ(first->Label3->text(), "9");
+    EXPECT_EQ(first->Label6->text(), "00:09");
+    EXPECT_EQ(first->Label7->text(), "Min.");
+    EXPECT_EQ(first->Panel4->text(), "01 : 00");
+    TFilterGrid* standings = first->FilterGrid1;
+    for (int k = 1; k <= 3; ++k) {
+        const QString one = Gruppe.Namen(2 * k - 1).text() + " / " + Gruppe.Namen(2 * k).text();
+        const QString two = Gruppe.Namen(20 + 2 * k - 1).text() + " / " + Gruppe.Namen(20 + 2 * k).text();
+        EXPECT_EQ(standings->Cells(0, k), one);
+        EXPECT_EQ(standings->Cells(0, 11 + k), two);
+        EXPECT_EQ(first->FilterGrid2->Cells(k, 0), one);
+        EXPECT_EQ(first->FilterGrid2->Cells(0, k), two);
+    }
+    EXPECT_EQ(standings->Cells(0, 4), " / ");
+    EXPECT_EQ(standings->Cells(0, 21), " / ");
+
+    playAll(first);
+    expectFinalStandings(first); // the same table as the split singles: one ranking rule
+    first->Button1->click(); // "Speichern"
+    for (const char* kind : {"Tab", "Tub", "grp"})
+        EXPECT_TRUE(folder.exists(today("D2", kind))) << kind;
+
+    // The plan opened again is a new window; the old one's clock stops and it is released.
+    first->Button7->click(); // "Start"
+    ASSERT_TRUE(first->Timer1->isActive());
+    Form1->SpeedButton2->click();
+    ASSERT_NE(Form17, first.data());
+    EXPECT_FALSE(first->Timer1->isActive());
+    EXPECT_FALSE(first->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    TForm17* second = Form17;
+    EXPECT_EQ(second->FilterGrid1->Cells(4, 2), "");
+    EXPECT_EQ(second->Panel4->text(), "01 : 00");
+
+    // "Laden": the chooser stays beside the window, and the game goes into the window that
+    // asked for it even though the mode changed meanwhile.
+    second->Button2->click();
+    ASSERT_NE(Form12, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(driver::listed(Form12), QStringList{today("D2", "Tab")});
+    Optionen.Spielart() = "Einzelspiel";
+    optionen_speichern();
+    ASSERT_TRUE(driver::choose(Form12, today("D2", "Tab")));
+    Form12->Button1->click();
+    expectFinalStandings(second);
+    EXPECT_EQ(second->FilterGrid2->Cells(2, 1), "2:4");
+    EXPECT_TRUE(second->RzPanel1->caption().startsWith(
+        "Turnierplan vom " + QDate::currentDate().toString("dd.MM.yyyy") + " für: \n\r"));
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+}
+
+TEST_F(SplitPlan, TeamsWithAnEmptySlotAndTheCellColoursOfTheTeamsPlan)
+{
+    prepare(3, true);
+    Gruppe.Namen(3) = ""; // team 2 of group 1: only its second player
+    Gruppe.Namen(22) = ""; // team 1 of group 2: only its first player
+    gruppe_speichern();
+    start();
+    Form1->urnierplananzeigen1Click();
+    ASSERT_NE(Form17, nullptr);
+    EXPECT_EQ(Form17->FilterGrid1->Cells(0, 2), " / ");
+    EXPECT_EQ(Form17->FilterGrid2->Cells(2, 0), " / Partner 2");
+    EXPECT_EQ(Form17->FilterGrid1->Cells(0, 12), "Zwei 1 / ");
+    EXPECT_EQ(Form17->FilterGrid2->Cells(0, 1), "Zwei 1 / ");
+
+    TFilterGrid* cross = Form17->FilterGrid2;
+    const TColor lock = Optionen.Sperrfarbe(), one = Optionen.FarbeGruppe1(), two = Optionen.FarbeGruppe2();
+    EXPECT_EQ(brush(Form17, cross, 1, 2), colors::clWindow);
+    driver::typeScore(cross, 1, 1, "3:2");
+    // A first score shows its neighbours in the colour of group 1, locked cells stay locked.
+    EXPECT_EQ(brush(Form17, cross, 1, 2), one);
+    EXPECT_EQ(brush(Form17, cross, 1, 3), one);
+    EXPECT_EQ(brush(Form17, cross, 2, 1), one);
+    EXPECT_EQ(brush(Form17, cross, 1, 4), lock);
+    EXPECT_EQ(brush(Form17, cross, 1, 5), lock);
+    EXPECT_EQ(brush(Form17, cross, 2, 2), colors::clWindow);
+    EXPECT_EQ(brush(Form17, cross, 0, 0), colors::clWindow); // the corner keeps its own
+    EXPECT_EQ(brush(Form17, cross, 3, 0), one);
+    EXPECT_EQ(brush(Form17, cross, 0, 3), two);
+    EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 0), colors::clWindow);
+    EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 10), one);
+    EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 11), two);
+    EXPECT_EQ(brush(Form16, Form16->FilterGrid1, 0, 0), one); // "Gruppe 1" of the singles plan
+
+    // The entry guard as in the singles plan.
+    cross->setFocus();
+    clickCell(cross, 4, 4);
+    EXPECT_EQ(doubles.messages->texts().size(), 2);
+    EXPECT_FALSE(cross->Options.Editing);
+}
+
+TEST_F(SplitPlan, TheTeamsRankingTakesTotalsAfreshFromTheMatchCells)
+{
+    openTeams();
+    TFilterGrid* standings = Form17->FilterGrid1;
+    driver::typeScore(Form17->FilterGrid2, 1, 1, "5:3");
+    driver::typeScore(Form17->FilterGrid2, 2, 2, "1:2");
+    EXPECT_EQ(standings->Cells(4, 12), "5");
+    EXPECT_EQ(standings->Cells(5, 12), "1");
+    // A negative score: the sum is 5 - 6, so no total and no place (not the 5 of before).
+    driver::typeScore(Form17->FilterGrid2, 2, 1, "-6:1");
+    EXPECT_EQ(standings->Cells(4, 12), "");
+    EXPECT_EQ(standings->Cells(5, 12), "");
+    EXPECT_EQ(standings->Cells(5, 1), "1"); // 3 goals
+    // The last score of a team removed: its total and place go with it.
+    Form17->FilterGrid2->SelectCellsEditing(2, 2);
+    QTest::keyClick(Form17->FilterGrid2, Qt::Key_F2);
+    QLineEdit* editor = Form17->FilterGrid2->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(standings->Cells(4, 13), "");
+    EXPECT_EQ(standings->Cells(5, 13), "");
+    EXPECT_EQ(standings->Cells(4, 2), "1");  // 1 goal left from (2, 1)
+    EXPECT_EQ(standings->Cells(5, 2), "2");
+}
+
+TEST_F(SplitPlan, TheTeamsClockTotalsAndCountsDown)
+{
+    // Teams per group, minutes per match, total time and unit.
+    const struct { int n, minutes; const char* matches; const char* total; const char* unit; } table[] = {
+        {3, 1, "9", "00:09", "Min."},   {4, 5, "16", "1:20", "Std."},  {4, 3, "16", "00:48", "Min."},
+        {10, 1, "100", "1:40", "Std."}, {10, 6, "100", "10:00", "Std."}, {5, 1, "25", "00:25", "Min."},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.n * 100 + row.minutes);
+        openTeams(row.n);
+        Form17->RzSpinner1->setValue(row.minutes);
+        EXPECT_EQ(Form17->Label3->text(), row.matches);
+        EXPECT_EQ(Form17->Label6->text(), row.total);
+        EXPECT_EQ(Form17->Label7->text(), row.unit);
+        programm_beenden();
+    }
+
+    // The countdown: "Start" shows the full time at once, then one second per tick.
+    const struct { int minutes; std::vector<std::tuple<int, const char*, TColor>> seen; } runs[] = {
+        {2, {{0, "02 : 00", matchclock::Lime}, {1, "01 : 59", matchclock::Lime}, {59, "01 : 01", matchclock::Lime},
+             {60, "01 : 00", matchclock::Yellow}, {61, "00 : 59", matchclock::Yellow},
+             {106, "00 : 14", matchclock::Red}, {111, "00 : 09", matchclock::Red}, {120, "00 : 00", matchclock::Red}}},
+        {1, {{0, "01 : 00", matchclock::Lime}, {1, "00 : 59", matchclock::Yellow}, {46, "00 : 14", matchclock::Red},
+             {60, "00 : 00", matchclock::Red}}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.minutes);
+        openTeams();
+        Form17->RzSpinner1->setValue(run.minutes);
+        Form17->Button7->click();
+        ASSERT_TRUE(Form17->Timer1->isActive());
+        int ticks = 0;
+        for (const auto& [at, text, colour] : run.seen) {
+            for (; ticks < at; ++ticks) {
+                EXPECT_TRUE(Form17->Timer1->isActive()) << ticks;
+                Form17->clock->tick();
+            }
+            EXPECT_EQ(Form17->Panel4->text(), text) << at;
+            EXPECT_EQ(Form17->clock->colour(), colour) << at;
+        }
+        EXPECT_FALSE(Form17->Timer1->isActive());
+        EXPECT_EQ(doubles.sound->played.size(), 2u);
+        doubles.sound->played.clear();
+        programm_beenden();
+    }
+}
+
+TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
+{
+    openTeams();
+    QPointer<TForm17> old = Form17;
+    driver::typeScore(old->FilterGrid2, 1, 1, "5:3");
+    old->Button4->click(); // "Ergebnis löschen"
+    ASSERT_NE(Form17, old.data());
+    EXPECT_TRUE(Form17->isVisible());
+    EXPECT_EQ(Form17->FilterGrid2->Cells(1, 1), "");
+    EXPECT_EQ(Form17->FilterGrid1->Cells(1, 12), "");
+    EXPECT_EQ(Form17->FilterGrid1->Cells(0, 1), "Eins 1 / Partner 1");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
+{
+    openTeams(3);
+    Optionen.Teilnehmerzahl() = 5; // a new draw in the main window while the plan stays open
+    optionen_speichern();
+    PlanGroesse = 5;
+    driver::typeScore(Form17->FilterGrid2, 3, 3, "4:2");
+    EXPECT_EQ(Form17->FilterGrid1->Cells(4, 14), "4");
+    EXPECT_EQ(Form17->FilterGrid1->Cells(5, 14), "1");
+    Form17->RzSpinner1->setValue(2);
+    EXPECT_EQ(Form17->Label6->text(), "00:18");
+    clickCell(Form17->FilterGrid2, 4, 1);
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
+    Form17->Button1->click();
+    const QDate d = QDate::currentDate();
+    EXPECT_TRUE(folder.exists(savednames::resultFile("D2", 3, d)));
+    EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 5, d)));
 }
 
 } // namespace
