@@ -290,3 +290,42 @@ TEST(SplitRecord, ThreePlusThreeByteByByte)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SplitRecord, TeamsKeepTheirPlaceholderAndLongNamesAreCut)
+{
+    FilterGridCore standings;
+    standings.setColCount(6);
+    standings.setRowCount(22);
+    for (int r = 1; r <= 21; ++r)
+        standings.setCells(0, r, " / ");
+    const QString longTeam = QString(40, QLatin1Char('A')) + " / " + QString(40, QLatin1Char('B'));
+    standings.setCells(0, 1, longTeam);
+    standings.setCells(2, 1, "12");
+    standings.setCells(4, 1, "12");
+    standings.setCells(5, 1, "1");
+    standings.setCells(0, 21, "Zehn / Team");
+    standings.setCells(1, 21, "123456"); // a cell of more than five characters
+
+    TSpiel spiel;
+    std::memset(spiel.data(), 0, TSpiel::size);
+    split::fillRecord(spiel, standings, 3);
+
+    QByteArray expected(5441, '\0');
+    for (int k = 1; k <= 20; ++k)
+        put(expected, 51 * (k - 1), " / ");
+    put(expected, 0, QByteArray(40, 'A') + " / " + QByteArray(7, 'B')); // cut to 50
+    put(expected, 2040 + 6 * 1, "12");   // game slot 2
+    put(expected, 2040 + 6 * 3, "12");   // the total also in slot 4
+    put(expected, 2040 + 6 * 4, "1");    // the place in slot 5
+    put(expected, 4440, "12");           // Gesamt slot 0 of record row 1
+    put(expected, 5220, "1");
+    put(expected, 51 * 19, "Zehn / Team"); // record row 20 from standings row 21
+    put(expected, 2040 + 120 * 19, "12345");
+    const QByteArray stored(spiel.data(), TSpiel::size);
+    for (int i = 0; i < TSpiel::size; ++i)
+        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+}
+
+} // namespace
