@@ -1,5 +1,6 @@
-// Speed of one keystroke of score entry on the largest singles plan (20 players, every
-// other match filled): parse, write both standings cells, rank, and repaint both tables.
+// Speed of one keystroke of score entry on the largest singles plan (20 players) and the
+// largest split plan (10 + 10), every other match filled: parse, write both standings
+// cells, rank, and repaint both tables.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "data/shared_data.h"
@@ -7,6 +8,9 @@
 #include "plans/roundrobin/cross_table.h"
 #include "plans/roundrobin/einzel_ranking.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "plans/split/split_ranking.h"
+#include "plans/split/split_table.h"
+#include "plans/split/splitplan.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -69,40 +73,91 @@ public:
     }
 };
 
-void KeystrokeInThePlanWindow(benchmark::State& state)
+// The program started in a fresh folder with `names` entrants in the group record and
+// the plan of `mode` open.
+void openPlan(QTemporaryDir& dir, const QString& mode, int entrants, int names)
 {
-    QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     QFile(folder + QStringLiteral("Zarpel_Turnier-Hilfe.chm")).open(QIODevice::WriteOnly);
     DatenVerzeichnis = folder;
     Optionen.setDefaults();
-    Optionen.Spielart() = QStringLiteral("Einzelspiel");
-    Optionen.Teilnehmerzahl() = Players;
+    Optionen.Spielart() = mode;
+    Optionen.Teilnehmerzahl() = entrants;
     optionen_speichern();
-    for (int k = 1; k <= Players; ++k)
+    for (int k = 1; k <= names; ++k)
         Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
     gruppe_speichern();
     daten_zuruecksetzen();
     platform::install(std::make_unique<OpenWindows>());
     programm_starten(folder);
     Form1->urnierplananzeigen1Click();
-    TFilterGrid* standings = Form6->FilterGrid1;
-    TFilterGrid* cross = Form6->FilterGrid2;
-    fillCrossTable(*standings, *cross);
-    Form6->Sortieren();
+}
+
+// Keystrokes into cross cell (c, r) of the open plan, each followed by the repaint.
+void typeAndRepaint(benchmark::State& state, TFilterGrid* standings, TFilterGrid* cross, int c, int r)
+{
     QPixmap first(standings->size()), second(cross->size());
     int n = 0;
     for (auto _ : state) {
-        cross->GetEditText(19, 20); // as when the cell's editor opened
-        cross->setCol(19);
-        cross->setRow(20);
-        cross->SetEditText(19, 20, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
+        cross->GetEditText(c, r); // as when the cell's editor opened
+        cross->setCol(c);
+        cross->setRow(r);
+        cross->SetEditText(c, r, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
         standings->render(&first);
         cross->render(&second);
     }
     programm_beenden();
     platform::install(std::unique_ptr<platform::WindowService>());
 }
+
+void KeystrokeInThePlanWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openPlan(dir, QStringLiteral("Einzelspiel"), Players, Players);
+    fillCrossTable(*Form6->FilterGrid1, *Form6->FilterGrid2);
+    Form6->Sortieren();
+    typeAndRepaint(state, Form6->FilterGrid1, Form6->FilterGrid2, 19, 20);
+}
 BENCHMARK(KeystrokeInThePlanWindow)->Unit(benchmark::kMillisecond);
+
+constexpr int Group = 10;
+
+// The score of every split match but the last one, (10, 10).
+void fillSplitCrossTable(FilterGridCore& standings, FilterGridCore& cross)
+{
+    for (int r = 1; r <= Group; ++r)
+        for (int c = 1; c <= Group; ++c)
+            if (c != Group || r != Group) {
+                cross.setCells(c, r, scoreOf(c, r));
+                split::enterScore(standings, cross, Group, c, r);
+            }
+}
+
+void SplitKeystrokeLogic(benchmark::State& state)
+{
+    FilterGridCore standings, cross;
+    standings.setRowCount(split::StandingsRows);
+    standings.setColCount(Group + 3);
+    cross.setRowCount(Group + 1);
+    cross.setColCount(Group + 1);
+    fillSplitCrossTable(standings, cross);
+    int n = 0;
+    for (auto _ : state) {
+        cross.setCells(Group, Group, QStringLiteral("%1:3").arg(++n % 10));
+        split::enterScore(standings, cross, Group, Group, Group);
+        benchmark::DoNotOptimize(split::rankGroups(standings, Group));
+    }
+}
+BENCHMARK(SplitKeystrokeLogic)->Unit(benchmark::kMillisecond);
+
+void SplitKeystrokeInThePlanWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    openPlan(dir, QStringLiteral("Splittspiel"), Group, 2 * Group);
+    fillSplitCrossTable(*Form16->FilterGrid1, *Form16->FilterGrid2);
+    Form16->Sortieren();
+    typeAndRepaint(state, Form16->FilterGrid1, Form16->FilterGrid2, Group, Group);
+}
+BENCHMARK(SplitKeystrokeInThePlanWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace

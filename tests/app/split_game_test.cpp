@@ -36,9 +36,11 @@ const Expected Standings[] = {
 
 class SplitGame : public ProgramTest {
 protected:
-    // Seven participants in the address book; six of them ticked for the given mode,
-    // drawn into two groups; the group window closed again.
-    void selectAndDraw(QRadioButton* (TForm2::*mode), int players)
+    // One participant more than `players` in the address book, `players` of them ticked
+    // for the given mode and drawn into two groups of three; the group window is closed.
+    // (The group window is named by its global, which the program start fills.)
+    template <typename GroupWindow>
+    void selectAndDraw(QRadioButton* (TForm2::*mode), int players, GroupWindow*& groupWindow, const char* modeName)
     {
         QByteArray book;
         for (int k = 1; k <= players + 1; ++k)
@@ -56,6 +58,11 @@ protected:
         QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton, {}, QPoint(6, Form2->RadioButton3->height() / 2));
         clickCell(Form2->FilterGrid1, 2, players + 1);
         Form2->Button3->click();
+        settle();
+        ASSERT_EQ(doubles.windows->opened.back().data(), groupWindow);
+        EXPECT_EQ(Optionen.Spielart().text(), modeName);
+        EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 3);
+        groupWindow->Button2->click(); // "Beenden"
         settle();
     }
     // Types every score of the plan into the cross table of `plan`, key by key.
@@ -93,12 +100,7 @@ protected:
 
 TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
 {
-    selectAndDraw(&TForm2::RadioButton1, 6);
-    ASSERT_EQ(doubles.windows->opened.back().data(), Form15);
-    EXPECT_EQ(Optionen.Spielart().text(), "Splittspiel");
-    EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 3);
-    Form15->Button2->click(); // "Beenden"
-    settle();
+    selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
 
     Form1->SpeedButton2->click(); // "Turnierplan"
     ASSERT_TRUE(Form16->isVisible());
@@ -171,9 +173,7 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
 
 TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
 {
-    selectAndDraw(&TForm2::RadioButton1, 6);
-    Form15->Button2->click();
-    settle();
+    selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
     Form1->SpeedButton2->click();
     ASSERT_TRUE(Form16->isVisible());
     TFilterGrid* cross = Form16->FilterGrid2;
@@ -212,9 +212,7 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
 // plan is shown again, so one modal loop runs at a time.
 TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
-    selectAndDraw(&TForm2::RadioButton1, 6);
-    Form15->Button2->click();
-    settle();
+    selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
     platform::install(std::make_unique<platform::RealWindowService>());
     QTimer::singleShot(10000, [] { // should a step fail, the windows close so that the test ends
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -408,12 +406,7 @@ namespace {
 
 TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
 {
-    selectAndDraw(&TForm2::RadioButton2, 12);
-    ASSERT_EQ(doubles.windows->opened.back().data(), Form18);
-    EXPECT_EQ(Optionen.Spielart().text(), "Doppelsplittspiel");
-    EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 3);
-    Form18->Button2->click(); // "Beenden"
-    settle();
+    selectAndDraw(&TForm2::RadioButton2, 12, Form18, "Doppelsplittspiel");
     QDir(folder.path()).mkpath("Wav-Dateien");
     folder.write("Wav-Dateien/start.wav", "RIFF");
     Optionen.StartWav() = "start.wav";
@@ -534,14 +527,7 @@ TEST_F(SplitPlan, TheTeamsRankingTakesTotalsAfreshFromTheMatchCells)
     EXPECT_EQ(standings->Cells(5, 12), "");
     EXPECT_EQ(standings->Cells(5, 1), "1"); // 3 goals
     // The last score of a team removed: its total and place go with it.
-    Form17->FilterGrid2->SelectCellsEditing(2, 2);
-    QTest::keyClick(Form17->FilterGrid2, Qt::Key_F2);
-    QLineEdit* editor = Form17->FilterGrid2->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    driver::clearCell(Form17->FilterGrid2, 2, 2);
     EXPECT_EQ(standings->Cells(4, 13), "");
     EXPECT_EQ(standings->Cells(5, 13), "");
     EXPECT_EQ(standings->Cells(4, 2), "1");  // 1 goal left from (2, 1)

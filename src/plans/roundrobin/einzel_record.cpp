@@ -2,28 +2,16 @@
 
 #include "data/records.h"
 #include "grid/gridcore.h"
-
-namespace {
-
-// A cell outside the table, or one the grid's row moves left a lone blank in, is empty.
-QString cellOf(const FilterGridCore& grid, int c, int r)
-{
-    if (c >= grid.ColCount() || r >= grid.RowCount())
-        return {};
-    const QString& text = grid.Cells(c, r);
-    return text.trimmed().isEmpty() ? QString() : text;
-}
-
-} // namespace
+#include "plans/common/record_text.h"
 
 void fillSinglesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header)
 {
     spiel.Ueberschrift() = header;
     for (int r = 1; r <= 20; ++r) {
-        spiel.Namen(r) = cellOf(standings, 0, r);
+        spiel.Namen(r) = recordText(standings, 0, r);
         for (int k = 1; k <= 19; ++k)
-            spiel.Ergebnisse(r, k) = cellOf(standings, k, r);
-        spiel.Gesamt(GesamtIndex(r)) = cellOf(standings, n + 1, r);
-        spiel.Platz(r) = cellOf(standings, n + 2, r);
+            spiel.Ergebnisse(r, k) = recordText(standings, k, r);
+        spiel.Gesamt(GesamtIndex(r)) = recordText(standings, n + 1, r);
+        spiel.Platz(r) = recordText(standings, n + 2, r);
     }
 }
