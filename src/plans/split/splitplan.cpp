@@ -9,9 +9,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,10 +60,11 @@ PlanDesign splitDesign(bool doubles)
     return d;
 }
 
-const SplitKind SplitSingles{QStringLiteral("E2"), QStringLiteral("Splittspiel"), QStringLiteral("/"), true, false,
-                             false};
-const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplittspiel"), QStringLiteral(" / "), false,
-                             true, true};
+//                           code, mode, teams, placeholder, header in group colour, first-cell hint, reload header
+const SplitKind SplitSingles{QStringLiteral("E2"), QStringLiteral("Splittspiel"), false, QStringLiteral("/"), true,
+                             false, false};
+const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplittspiel"), true, QStringLiteral(" / "),
+                             false, true, true};
 
 } // namespace
 
@@ -158,7 +157,61 @@ void SplitPlanWindow::Button3Click()
 void SplitPlanWindow::Button4Click()
 {
     Close();
-    reopen();
+    if (modalDepth > 0)
+        reopenWanted = true; // not from inside the modal display that is ending
+    else
+        Form1->urnierplananzeigen1Click(); // a window without modality: a new one replaces it
+}
+
+int SplitPlanWindow::ShowModal()
+{
+    ++modalDepth;
+    const int result = PlanWindow::ShowModal();
+    --modalDepth;
+    return result;
+}
+
+bool SplitPlanWindow::takeReopen()
+{
+    return std::exchange(reopenWanted, false);
+}
+
+void SplitPlanWindow::showCaption()
+{
+    const int n = entrants();
+    setWindowTitle(k.teams ? QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(n)
+                                 + QStringLiteral(" Gruppen")
+                           : QStringLiteral("Spielplan für ") + QString::number(2 * n)
+                                 + QStringLiteral(" Spieler in zwei Gruppen."));
+}
+
+void SplitPlanWindow::showMatchCount()
+{
+    // The doubles window shows the count in Label3, the singles window in Label8.
+    (k.teams ? Label3 : Label8)->setText(QString::number(AnzahlSpiele));
+    clock->showTotal(RzSpinner1->value());
+}
+
+int SplitPlanWindow::firstSlot(int group, int kk) const
+{
+    const int perEntrant = k.teams ? 2 : 1;
+    return (group == 1 ? 0 : split::GroupSlots * perEntrant) + perEntrant * (kk - 1) + 1;
+}
+
+QString SplitPlanWindow::entrantName(int slot) const
+{
+    return k.teams ? teamName(slot, slot + 1) : Gruppe.Namen(slot).text();
+}
+
+QString SplitPlanWindow::groupName(int group, int kk) const
+{
+    const int slot = firstSlot(group, kk);
+    return split::nameOrPlaceholder(Gruppe.Namen(slot), entrantName(slot), k.placeholder);
+}
+
+QString SplitPlanWindow::crossHeader(int kk) const
+{
+    return entrantName(firstSlot(1, kk));
 }
 
 // ---- split singles --------------------------------------------------------------------------
@@ -177,52 +230,6 @@ void TForm16::FormCreate()
 void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 {
     setColumnType(grid, col, typ, align);
-}
-
-void TForm16::showCaption()
-{
-    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * entrants())
-                   + QStringLiteral(" Spieler in zwei Gruppen."));
-}
-
-void TForm16::showMatchCount()
-{
-    Label8->setText(QString::number(AnzahlSpiele));
-    clock->showTotal(RzSpinner1->value());
-}
-
-QString TForm16::groupName(int group, int k) const
-{
-    const TextRef slot = Gruppe.Namen(group == 1 ? k : split::GroupSlots + k);
-    return split::nameOrPlaceholder(slot, slot, kind().placeholder);
-}
-
-QString TForm16::crossHeader(int k) const
-{
-    return Gruppe.Namen(k).text();
-}
-
-int TForm16::ShowModal()
-{
-    ++modalDepth;
-    const int result = SplitPlanWindow::ShowModal();
-    --modalDepth;
-    return result;
-}
-
-bool TForm16::takeReopen()
-{
-    return std::exchange(reopenWanted, false);
-}
-
-void TForm16::reopen()
-{
-    // Inside the modal display the opening runs again once that display has ended, so
-    // no second modal loop starts inside the first.
-    if (modalDepth > 0)
-        reopenWanted = true;
-    else
-        Form1->urnierplananzeigen1Click();
 }
 
 // ---- split doubles --------------------------------------------------------------------------
@@ -245,30 +252,3 @@ void TForm17::FormCreate()
     placeButtons();
 }
 
-void TForm17::showCaption()
-{
-    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(entrants())
-                   + QStringLiteral(" Gruppen"));
-}
-
-void TForm17::showMatchCount()
-{
-    Label3->setText(QString::number(AnzahlSpiele));
-    clock->showTotal(RzSpinner1->value());
-}
-
-QString TForm17::groupName(int group, int k) const
-{
-    const int first = (group == 1 ? 0 : 2 * split::GroupSlots) + 2 * k - 1;
-    return teamNameOrPlaceholder(first, first + 1);
-}
-
-QString TForm17::crossHeader(int k) const
-{
-    return teamName(2 * k - 1, 2 * k);
-}
-
-void TForm17::reopen()
-{
-    Form1->urnierplananzeigen1Click(); // a new window replaces this one
-}

@@ -10,6 +10,7 @@
 struct SplitKind {
     QString code;        // "E2", "D2"
     QString mode;        // the options' mode name
+    bool teams;          // an entrant is two consecutive name slots
     QString placeholder; // name of an empty entrant place: "/" or " / "
     bool headerInGroupColour; // the standings' "Gruppe 1" cell takes the colour of group 1
     bool firstCellHint;       // a score in cross cell (1, 1) colours its neighbours (D2)
@@ -34,6 +35,10 @@ public:
     void Button2Click(); // "Laden"
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Ergebnis löschen": the plan is opened again from scratch
+    // A modal display ("Splittspiel"); "Ergebnis löschen" ends it, and the opening shows
+    // the plan afresh once it has returned, so one modal loop runs at a time.
+    int ShowModal();
+    bool takeReopen();
 
     // Lays out both tables for the plan's group size from the group record.
     void daten_ansehen();
@@ -60,18 +65,20 @@ protected:
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
     QDate planDate() const override;
-    // The window's caption, the match-count label and the names of both groups.
-    virtual void showCaption() = 0;
-    virtual void showMatchCount() = 0;
-    virtual QString groupName(int group, int k) const = 0;
-    virtual QString crossHeader(int k) const = 0; // row 0 of the cross table: group 1
-    // The opening that "Ergebnis löschen" runs again.
-    virtual void reopen() = 0;
-
 private:
     void layOutGroups();
     void fitTables();
+    void showCaption();
+    QString groupName(int group, int k) const;
+    QString crossHeader(int k) const; // row 0 of the cross table: group 1
+    // The match count of the plan and its total playing time.
+    void showMatchCount();
+    // Name slot of the (first player of) entrant k of group 1 or 2.
+    int firstSlot(int group, int k) const;
+    QString entrantName(int slot) const;
     SplitKind k;
+    int modalDepth = 0;
+    bool reopenWanted = false;
 };
 
 class TForm16 : public SplitPlanWindow {
@@ -80,21 +87,6 @@ public:
     explicit TForm16(QWidget* parent = nullptr);
     void FormCreate();
     void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
-    // Modal, as the other plans; "Ergebnis löschen" ends this display and the opening
-    // shows the plan afresh once it has returned.
-    int ShowModal();
-    bool takeReopen();
-
-protected:
-    void showCaption() override;
-    void showMatchCount() override;
-    QString groupName(int group, int k) const override;
-    QString crossHeader(int k) const override;
-    void reopen() override;
-
-private:
-    int modalDepth = 0;
-    bool reopenWanted = false;
 };
 extern TForm16* Form16;
 
@@ -103,12 +95,5 @@ class TForm17 : public SplitPlanWindow {
 public:
     explicit TForm17(QWidget* parent = nullptr);
     void FormCreate();
-
-protected:
-    void showCaption() override;
-    void showMatchCount() override;
-    QString groupName(int group, int k) const override;
-    QString crossHeader(int k) const override;
-    void reopen() override;
 };
 extern TForm17* Form17;
