@@ -585,6 +585,11 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
 {
     openTeams();
     QPointer<TForm17> old = Form17;
+    // Fresh options: the designed sizes.
+    EXPECT_EQ(old->FilterGrid1->ColWidths(0), 160);
+    EXPECT_EQ(old->FilterGrid2->ColWidths(0), 160);
+    EXPECT_EQ(int(Optionen.Spalte1BreiteD2()), 160);
+    EXPECT_EQ(old->FilterGrid1->DefaultRowHeight(), 24);
     driver::typeScore(old->FilterGrid2, 1, 1, "5:3");
     old->Button4->click(); // "Ergebnis löschen"
     ASSERT_NE(Form17, old.data());
