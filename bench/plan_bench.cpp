@@ -1,11 +1,14 @@
-// Speed of one keystroke of score entry on the largest singles plan (20 players) and the
-// largest split plan (10 + 10), every other match filled: parse, write both standings
-// cells, rank, and repaint both tables.
+// Speed of one keystroke of score entry on the largest singles and doubles plans (20
+// entrants) and the largest split plan (10 + 10), every other match filled: parse, write
+// both standings cells, rank (the doubles ranking with its copy column, the split ranking
+// over both groups), and repaint both tables.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/roundrobin/cross_table.h"
+#include "plans/roundrobin/doppel_ranking.h"
+#include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzel_ranking.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/split_ranking.h"
@@ -40,7 +43,9 @@ void fillCrossTable(FilterGridCore& standings, FilterGridCore& cross)
             }
 }
 
-void KeystrokeLogic(benchmark::State& state)
+using Ranking = QStringList (*)(FilterGridCore&, int);
+
+void KeystrokeLogic(benchmark::State& state, Ranking rank)
 {
     FilterGridCore standings, cross;
     standings.setRowCount(Players + 1);
@@ -58,67 +63,11 @@ void KeystrokeLogic(benchmark::State& state)
     for (auto _ : state) {
         cross.setCells(19, 20, QStringLiteral("%1:3").arg(++n % 10));
         roundrobin::enterScore(standings, cross, Players, 19, 20);
-        benchmark::DoNotOptimize(rankSingles(standings, Players));
+        benchmark::DoNotOptimize(rank(standings, Players));
     }
 }
-BENCHMARK(KeystrokeLogic)->Unit(benchmark::kMillisecond);
-
-// Shows a window without waiting for it, so the benchmark drives the open plan.
-class OpenWindows : public platform::WindowService {
-public:
-    int execModal(QDialog* window) override
-    {
-        window->show();
-        return QDialog::Rejected;
-    }
-};
-
-// The program started in a fresh folder with `names` entrants in the group record and
-// the plan of `mode` open.
-void openPlan(QTemporaryDir& dir, const QString& mode, int entrants, int names)
-{
-    const QString folder = dir.path() + QLatin1Char('/');
-    QFile(folder + QStringLiteral("Zarpel_Turnier-Hilfe.chm")).open(QIODevice::WriteOnly);
-    DatenVerzeichnis = folder;
-    Optionen.setDefaults();
-    Optionen.Spielart() = mode;
-    Optionen.Teilnehmerzahl() = entrants;
-    optionen_speichern();
-    for (int k = 1; k <= names; ++k)
-        Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
-    gruppe_speichern();
-    daten_zuruecksetzen();
-    platform::install(std::make_unique<OpenWindows>());
-    programm_starten(folder);
-    Form1->urnierplananzeigen1Click();
-}
-
-// Keystrokes into cross cell (c, r) of the open plan, each followed by the repaint.
-void typeAndRepaint(benchmark::State& state, TFilterGrid* standings, TFilterGrid* cross, int c, int r)
-{
-    QPixmap first(standings->size()), second(cross->size());
-    int n = 0;
-    for (auto _ : state) {
-        cross->GetEditText(c, r); // as when the cell's editor opened
-        cross->setCol(c);
-        cross->setRow(r);
-        cross->SetEditText(c, r, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
-        standings->render(&first);
-        cross->render(&second);
-    }
-    programm_beenden();
-    platform::install(std::unique_ptr<platform::WindowService>());
-}
-
-void KeystrokeInThePlanWindow(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    openPlan(dir, QStringLiteral("Einzelspiel"), Players, Players);
-    fillCrossTable(*Form6->FilterGrid1, *Form6->FilterGrid2);
-    Form6->Sortieren();
-    typeAndRepaint(state, Form6->FilterGrid1, Form6->FilterGrid2, 19, 20);
-}
-BENCHMARK(KeystrokeInThePlanWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeLogic, Doppelspiel, &rankDoubles)->Unit(benchmark::kMillisecond);
 
 constexpr int Group = 10;
 
@@ -150,14 +99,60 @@ void SplitKeystrokeLogic(benchmark::State& state)
 }
 BENCHMARK(SplitKeystrokeLogic)->Unit(benchmark::kMillisecond);
 
-void SplitKeystrokeInThePlanWindow(benchmark::State& state)
+// Shows a window without waiting for it, so the benchmark drives the open plan.
+class OpenWindows : public platform::WindowService {
+public:
+    int execModal(QDialog* window) override
+    {
+        window->show();
+        return QDialog::Rejected;
+    }
+};
+
+void KeystrokeInThePlanWindow(benchmark::State& state, const char* mode)
 {
+    const bool doubles = QLatin1String(mode) == QLatin1String("Doppelspiel");
+    const bool splitPlan = QLatin1String(mode) == QLatin1String("Splittspiel");
+    const int entrants = splitPlan ? Group : Players;
     QTemporaryDir dir;
-    openPlan(dir, QStringLiteral("Splittspiel"), Group, 2 * Group);
-    fillSplitCrossTable(*Form16->FilterGrid1, *Form16->FilterGrid2);
-    Form16->Sortieren();
-    typeAndRepaint(state, Form16->FilterGrid1, Form16->FilterGrid2, Group, Group);
+    const QString folder = dir.path() + QLatin1Char('/');
+    QFile(folder + QStringLiteral("Zarpel_Turnier-Hilfe.chm")).open(QIODevice::WriteOnly);
+    DatenVerzeichnis = folder;
+    Optionen.setDefaults();
+    Optionen.Spielart() = QString::fromLatin1(mode);
+    Optionen.Teilnehmerzahl() = entrants;
+    optionen_speichern();
+    for (int k = 1; k <= (doubles || splitPlan ? 2 * entrants : entrants); ++k)
+        Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
+    gruppe_speichern();
+    daten_zuruecksetzen();
+    platform::install(std::make_unique<OpenWindows>());
+    programm_starten(folder);
+    Form1->urnierplananzeigen1Click();
+    PlanWindow* plan = doubles ? static_cast<PlanWindow*>(Form5) : splitPlan ? static_cast<PlanWindow*>(Form16) : Form6;
+    TFilterGrid* standings = plan->FilterGrid1;
+    TFilterGrid* cross = plan->FilterGrid2;
+    if (splitPlan)
+        fillSplitCrossTable(*standings, *cross);
+    else
+        fillCrossTable(*standings, *cross);
+    plan->Sortieren();
+    const int c = splitPlan ? Group : 19, r = splitPlan ? Group : 20; // the match left open
+    QPixmap first(standings->size()), second(cross->size());
+    int n = 0;
+    for (auto _ : state) {
+        cross->GetEditText(c, r); // as when the cell's editor opened
+        cross->setCol(c);
+        cross->setRow(r);
+        cross->SetEditText(c, r, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
+        standings->render(&first);
+        cross->render(&second);
+    }
+    programm_beenden();
+    platform::install(std::unique_ptr<platform::WindowService>());
 }
-BENCHMARK(SplitKeystrokeInThePlanWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Einzelspiel, "Einzelspiel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Doppelspiel, "Doppelspiel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Splittspiel, "Splittspiel")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -171,6 +171,10 @@ protected:
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
     // The date a saved game is named by: today's, unless the window's own date edit holds it.
     virtual QDate planDate() const { return QDate::currentDate(); }
+    // "Laden": a modal window hides, and a new file chooser lists the saved standings files
+    // of `code` while the mode is `mode` (an empty mode: whatever the mode); the chooser
+    // reloads the game chosen into this window.
+    void chooseSavedGame(const QString& mode, const QString& code);
     void keyPressEvent(QKeyEvent* event) override;
 
     int planSize = 0;
@@ -184,6 +188,7 @@ private:
 
     PlanDesign d;
     bool waitingForChooser = false;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;
 };

@@ -68,7 +68,8 @@ int countFromStandings(const QString& standingsName)
     const QString digits = standingsName.mid(countIndex(standingsName), 2);
     const bool twoDigits = digits.size() == 2 && digits.at(0).isDigit() && digits.at(1).isDigit()
                            && digits.at(0).unicode() <= '9' && digits.at(1).unicode() <= '9';
-    return teilnehmerzahlPruefen(twoDigits ? digits.toInt() : 0, 20, digits);
+    // A split game counts the entrants of one group.
+    return teilnehmerzahlPruefen(twoDigits ? digits.toInt() : 0, isSplitName(standingsName) ? 10 : 20, digits);
 }
 
 QString dateFromStandings(const QString& standingsName)

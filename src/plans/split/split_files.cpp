@@ -6,7 +6,6 @@
 #include "grid/filtergrid.h"
 #include "plans/common/saved_names.h"
 #include "platform/errors.h"
-#include "results/dateiwahl.h"
 #include "split_record.h"
 #include "split_table.h"
 
@@ -30,16 +29,8 @@ void SplitPlanWindow::Button1Click()
 
 void SplitPlanWindow::Button2Click()
 {
-    Dateiauswahlzweck = 2;
-    Form1->Panel5->setVisible(false);
-    Form12 = new TForm12(Form1);
-    Form12->openFor(this);
-    if (isModal())
-        hideForChooser(); // a modal window would keep the chooser from taking input
-    Form12->FileListBox1->clear();
-    Form12->FileListBox1->Update();
-    Form12->FileListBox1->setMask(DatenVerzeichnis + k.code + QStringLiteral("*.Tab"));
-    Form12->Show();
+    // The split doubles window lists its games whatever mode the main window has meanwhile.
+    chooseSavedGame(k.teams ? QString() : k.mode, k.code);
 }
 
 void SplitPlanWindow::prepareReload(int)
