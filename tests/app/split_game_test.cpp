@@ -206,6 +206,12 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
     EXPECT_EQ(brush(3, 3), colors::clWindow);
     EXPECT_EQ(brush(2, 0), TColor(Optionen.FarbeGruppe1()));
     EXPECT_EQ(brush(0, 2), TColor(Optionen.FarbeGruppe2()));
+
+    Form16->Button6->click(); // "Hilfe"
+    EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Split"));
+    Form16->Button5->click(); // "Screenshot"
+    EXPECT_TRUE(folder.exists("Split.jpg"));
 }
 
 // Under the real window service: "Ergebnis löschen" ends the modal display before the
@@ -511,6 +517,14 @@ TEST_F(SplitPlan, TeamsWithAnEmptySlotAndTheCellColoursOfTheTeamsPlan)
     clickCell(cross, 4, 4);
     EXPECT_EQ(doubles.messages->texts().size(), 2);
     EXPECT_FALSE(cross->Options.Editing);
+
+    // "Hilfe" and "Screenshot" of the window itself.
+    Form17->Button6->click();
+    EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("Plan"));
+    Form17->Button5->click();
+    EXPECT_TRUE(folder.exists("Plan.jpg"));
+    EXPECT_FALSE(folder.exists("Plan.bmp"));
 }
 
 TEST_F(SplitPlan, TheTeamsRankingTakesTotalsAfreshFromTheMatchCells)
