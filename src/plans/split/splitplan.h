@@ -46,7 +46,6 @@ public:
     // the conversion error and nothing loaded): the plan is laid out for n, both tables
     // are loaded and ranked.
     void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
-    const SplitKind& kind() const { return k; }
 
     QFrame* Panel5;
     QLabel* Panel4; // the clock display
@@ -65,6 +64,7 @@ protected:
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
     QDate planDate() const override;
+
 private:
     void layOutGroups();
     void fitTables();
