@@ -52,6 +52,7 @@ const QString LineFeedReturn = QStringLiteral("\n\r");
 void openDoubles()
 {
     TForm5* w = Form5;
+    w->ensureBuilt();
     Spielcode = QStringLiteral("D1");
     gruppe_lesen();
     emptyTables(w);
@@ -109,6 +110,7 @@ void openSingles()
 void openSplitSingles()
 {
     TForm16* w = Form16;
+    w->ensureBuilt();
     Spielcode = QStringLiteral("E2");
     gruppe_lesen();
     emptyTables(w);
@@ -138,6 +140,7 @@ void openSplitDoubles()
 {
     Spielcode = QStringLiteral("D2");
     TForm17* w = freshWindow(Form17);
+    w->ensureBuilt();
     gruppe_lesen();
     emptyTables(w);
     w->RxSpinEdit3->setValue(Optionen.SchriftgroesseD2() < 8 ? 8 : int(Optionen.SchriftgroesseD2()));
@@ -179,6 +182,8 @@ void TForm1::urnierplananzeigen1Click()
         openSplitSingles();
     else if (mode == QLatin1String("Doppelsplittspiel"))
         openSplitDoubles();
-    if (Form5)
+    if (Form5) {
+        Form5->ensureBuilt();
         fitTables(Form5);
+    }
 }

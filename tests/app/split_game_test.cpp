@@ -510,6 +510,7 @@ TEST_F(SplitPlan, TeamsWithAnEmptySlotAndTheCellColoursOfTheTeamsPlan)
     EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 0), colors::clWindow);
     EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 10), one);
     EXPECT_EQ(brush(Form17, Form17->FilterGrid1, 0, 11), two);
+    Form16->ensureBuilt(); // never opened in this run: its tables are built on first need
     EXPECT_EQ(brush(Form16, Form16->FilterGrid1, 0, 0), one); // "Gruppe 1" of the singles plan
 
     // The entry guard as in the singles plan.

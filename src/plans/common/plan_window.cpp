@@ -54,6 +54,15 @@ PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void PlanWindow::ensureBuilt()
+{
+    if (built)
+        return;
+    built = true;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -67,11 +76,10 @@ PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
     designColumns();
     connectHandlers();
+    buildControls();
 }
 
 void PlanWindow::buildBottomBar()
@@ -523,6 +531,7 @@ void PlanWindow::prepareReload(int n)
 
 void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
 {
+    ensureBuilt();
     planSize = n;
     PlanGroesse = n;
     prepareReload(n);

@@ -54,6 +54,11 @@ struct PlanDesign {
 class PlanWindow : public TForm {
     Q_OBJECT
 public:
+    // The window exists from program start, but its controls are built when it is first
+    // prepared for showing: every opening and every reload calls this before it touches
+    // them. A hidden window that is never opened costs no start-up time.
+    void ensureBuilt();
+
     // Shows the window modally. When "Laden" hides it for a file chooser, the modal
     // display ends; this waits until the chooser is done and shows the window again.
     int ShowModal();
@@ -110,48 +115,51 @@ public:
     // width becomes the current one. The width spinner then shows it.
     void setFirstColumnWidth();
 
-    QFrame* Panel1;
-    QLabel* Label1;
-    TRxSpinEdit* RxSpinEdit1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* Button7;
-    TCaptionPanel* RzPanel1;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    TRzSpinner* RzSpinner1;
-    TRzSpinner* RzSpinner2;
-    TRxSpinEdit* RxSpinEdit2;
-    TRxSpinEdit* RxSpinEdit3;
-    TFilterGrid* FilterGrid1;
-    TFilterGrid* FilterGrid2;
-    QListWidget* ListBox1;
-    QTimer* Timer1;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    TRxSpinEdit* RxSpinEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    TCaptionPanel* RzPanel1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    TRzSpinner* RzSpinner1 = nullptr;
+    TRzSpinner* RzSpinner2 = nullptr;
+    TRxSpinEdit* RxSpinEdit2 = nullptr;
+    TRxSpinEdit* RxSpinEdit3 = nullptr;
+    TFilterGrid* FilterGrid1 = nullptr;
+    TFilterGrid* FilterGrid2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // The controls each window names itself (see its design).
-    QFrame* planArea;
-    QLabel* clockDisplay;
-    QDateEdit* dateEdit;
-    TRxClock* timeOfDay;
-    QFrame* viewPanel;
-    QLabel* rowLabel;
-    QLabel* fontLabel;
-    QLabel* widthLabel;
-    QToolButton* soundButton;
+    QFrame* planArea = nullptr;
+    QLabel* clockDisplay = nullptr;
+    QDateEdit* dateEdit = nullptr;
+    TRxClock* timeOfDay = nullptr;
+    QFrame* viewPanel = nullptr;
+    QLabel* rowLabel = nullptr;
+    QLabel* fontLabel = nullptr;
+    QLabel* widthLabel = nullptr;
+    QToolButton* soundButton = nullptr;
     QToolButton* resetButton = nullptr;
     QToolButton* pictureButton = nullptr;
-    PlanClock* clock;
+    PlanClock* clock = nullptr;
 
 protected:
+    // Makes the window only; its controls wait for ensureBuilt().
     PlanWindow(const PlanDesign& design, QWidget* parent);
+    // What a window adds to the shared controls, once they are built.
+    virtual void buildControls() {}
     const PlanDesign& design() const { return d; }
     // Places the bottom buttons around half the window's width.
     void placeButtons();
@@ -187,6 +195,7 @@ private:
     static void configureTable(TFilterGrid* grid);
 
     PlanDesign d;
+    bool built = false;
     bool waitingForChooser = false;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;

@@ -75,6 +75,11 @@ int fontBand(int n)
 
 TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
 {
+    FormCreate();
+}
+
+void TForm5::buildControls()
+{
     Panel8 = planArea;
     Panel4 = clockDisplay;
     DateEdit1 = dateEdit;
@@ -103,14 +108,13 @@ TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
-    FormCreate();
+    placeButtons();
 }
 
 void TForm5::FormCreate()
 {
     fillWorkArea();
     Timer1->stop();
-    placeButtons();
 }
 
 void TForm5::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
@@ -140,6 +144,7 @@ void TForm5::applyFontBand(int n)
 
 void TForm5::daten_ansehen()
 {
+    ensureBuilt();
     optionen_lesen();
     const int n = PlanGroesse;
     planSize = n;

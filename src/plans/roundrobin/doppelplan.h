@@ -37,17 +37,18 @@ public:
     int KlickSpalte = 0;
     int KlickZeile = 0;
 
-    QFrame* Panel8;
-    QLabel* Panel4; // the clock display
-    QDateEdit* DateEdit1;
-    QFrame* Panel7;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label10;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    QFrame* Panel8 = nullptr;
+    QLabel* Panel4 = nullptr; // the clock display
+    QDateEdit* DateEdit1 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 protected:
+    void buildControls() override;
     void scoreChanged(int c, int r) override;
 
 private:

@@ -69,6 +69,7 @@ int fontBand(int n)
 
 TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
 {
+    ensureBuilt(); // made anew at every opening, so built at once
     Panel8 = planArea;
     Panel5 = clockDisplay;
     DateEdit2 = dateEdit;

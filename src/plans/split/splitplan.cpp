@@ -71,6 +71,10 @@ const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplitts
 SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent)
     : PlanWindow(design, parent), k(kind)
 {
+}
+
+void SplitPlanWindow::buildControls()
+{
     Panel5 = planArea;
     Panel4 = clockDisplay;
     DateEdit1 = dateEdit;
@@ -94,10 +98,12 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
+    placeButtons();
 }
 
 void SplitPlanWindow::daten_ansehen()
 {
+    ensureBuilt();
     planSize = PlanGroesse; // the opening has checked it
     applyFontSize((Optionen.*design().fontSize)());
     applyRowHeight((Optionen.*design().rowHeight)());
@@ -224,7 +230,6 @@ TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSin
 void TForm16::FormCreate()
 {
     fillWorkArea();
-    placeButtons();
 }
 
 void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
@@ -236,6 +241,12 @@ void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 
 TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoubles, parent)
 {
+    FormCreate();
+}
+
+void TForm17::buildControls()
+{
+    SplitPlanWindow::buildControls();
     // In this window the count stands in Label3 and the "x" in Label8.
     const QRect count = Label8->geometry();
     Label8->setGeometry(Label3->geometry());
@@ -243,12 +254,10 @@ TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoub
     Label3->setAlignment(Qt::AlignCenter);
     Label8->setText(QStringLiteral("x"));
     Label3->clear();
-    FormCreate();
 }
 
 void TForm17::FormCreate()
 {
     fillWorkArea();
-    placeButtons();
 }
 

@@ -47,19 +47,20 @@ public:
     // are loaded and ranked.
     void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 
-    QFrame* Panel5;
-    QLabel* Panel4; // the clock display
-    QDateEdit* DateEdit1;
-    TRxClock* RxClock1;
-    QFrame* Panel7;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label10;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    QFrame* Panel5 = nullptr;
+    QLabel* Panel4 = nullptr; // the clock display
+    QDateEdit* DateEdit1 = nullptr;
+    TRxClock* RxClock1 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 protected:
     SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent);
+    void buildControls() override;
     void scoreChanged(int c, int r) override;
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
@@ -95,5 +96,8 @@ class TForm17 : public SplitPlanWindow {
 public:
     explicit TForm17(QWidget* parent = nullptr);
     void FormCreate();
+
+protected:
+    void buildControls() override;
 };
 extern TForm17* Form17;
