@@ -25,6 +25,8 @@ public:
     void SpeedButton3Click();
     void Gruppenanzeigen1Click();
     void urnierplananzeigen1Click();
+    // The singles plan window made and prepared as "Turnierplan anzeigen" does, not shown.
+    void einzelplanVorbereiten();
     void Ergebnisseansehen1Click();
     void Gruppenerstellen1Click();
     void Adressendrucken1Click();

@@ -77,7 +77,7 @@ void openDoubles()
     w->ShowModal();
 }
 
-void openSingles()
+TForm6* prepareSingles()
 {
     Spielcode = QStringLiteral("E1");
     gruppe_lesen();
@@ -103,7 +103,12 @@ void openSingles()
     w->daten_ansehen();
     w->setFirstColumnWidth();
     fitTables(w);
-    w->ShowModal();
+    return w;
+}
+
+void openSingles()
+{
+    prepareSingles()->ShowModal();
 }
 
 void openSplitSingles()
@@ -157,6 +162,14 @@ void openSplitDoubles()
 }
 
 } // namespace
+
+void TForm1::einzelplanVorbereiten()
+{
+    optionen_lesen();
+    UhrGestartet = 0;
+    PlanGroesse = Optionen.Teilnehmerzahl();
+    prepareSingles();
+}
 
 void TForm1::urnierplananzeigen1Click()
 {
