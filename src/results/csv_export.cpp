@@ -2,8 +2,8 @@
 
 #include "grid/gridcore.h"
 #include "platform/codepage.h"
+#include "platform/safe_save.h"
 
-#include <QSaveFile>
 
 namespace csvexport {
 
@@ -40,14 +40,7 @@ QByteArray bytes(const FilterGridCore& grid)
 
 bool write(const QString& path, const FilterGridCore& grid)
 {
-    // Written beside and then put in place: a failed export leaves no half file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = bytes(grid);
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+    return !safesave::write(path, bytes(grid));
 }
 
 } // namespace csvexport

@@ -9,6 +9,7 @@
 #include "plans/common/capture.h"
 #include "plans/common/controls.h"
 #include "platform/errors.h"
+#include "platform/safe_save.h"
 #include "platform/services.h"
 
 #include <QFile>
@@ -180,7 +181,7 @@ void ResultList::Button2Click()
         return;
     const QString target = csvexport::withSuffix(chosen);
     if (!csvexport::write(target, *FilterGrid1))
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(target));
+        throw EInOutError(safesave::notSavedMessage(target));
     platform::messages().show(platform::MsgKind::Information, QStringLiteral(" Die Daten wurden exportiert.  "));
 }
 

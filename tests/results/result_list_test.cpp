@@ -2,6 +2,7 @@
 // in "Ergebnisse ansehen", shown in the layout of their mode and exported as CSV.
 #include "app/main_window.h"
 #include "app/plan_driver.h"
+#include "plans/roundrobin/einzelplan.h"
 #include "platform/errors.h"
 #include "result_bytes.h"
 #include "plans/common/controls.h"
@@ -329,6 +330,47 @@ TEST_F(Lists, SpinEditsAndBeenden)
     doubles.fileDialogs->saveAnswers.push_back(folder.file("neu"));
     newer->Button2->click();
     EXPECT_TRUE(folder.exists("neu.csv"));
+}
+
+// A singles game played and saved in its plan window, and a split game's result file,
+// both opened through "Ergebnisse ansehen" and exported.
+TEST_F(Lists, SavedGamesThroughTheWindows)
+{
+    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara"});
+    start();
+    Form1->urnierplananzeigen1Click();
+    ASSERT_NE(Form6, nullptr);
+    // Cell (c, r) holds "goals of r : goals of c".
+    driver::typeScore(Form6->FilterGrid2, 1, 2, "5:3");
+    driver::typeScore(Form6->FilterGrid2, 1, 3, "2:6");
+    driver::typeScore(Form6->FilterGrid2, 2, 3, "3:1");
+    Form6->Button1->click(); // "Speichern"
+    Form6->Button3->click(); // "Beenden"
+    const QString singles = driver::today("grp", 3);
+    choose(singles);
+    ASSERT_TRUE(Form11->isVisible());
+    EXPECT_EQ(exported(Form11), "Spieler#Sp1#Sp2#Ges.#Platz#" + hashes(21) + "\r\n"
+                                "Anna#3#6#9#1#" + hashes(21) + "\r\n"
+                                "Bernd#5#1#6#2#" + hashes(21) + "\r\n"
+                                "Clara#2#3#5#3#" + hashes(21) + "\r\n");
+    Form11->Button1->click();
+
+    File split;
+    split.name(1, "Dora").game(1, 1, "4").game(1, 2, "2").total(1, "6").place(1, "1");
+    split.name(2, "/");
+    split.name(11, "Emil").game(11, 1, "1").game(11, 2, "3").total(11, "4").place(11, "2");
+    split.name(12, "/");
+    const QString splitName = "E2_Gr02_" + savednames::datePart(QDate::currentDate()) + ".grp";
+    folder.write(splitName, split.bytes);
+    Optionen.Spielart() = "Splittspiel";
+    optionen_speichern();
+    choose(splitName);
+    ASSERT_NE(Form13, nullptr);
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("split.csv"));
+    Form13->Button2->click();
+    EXPECT_EQ(folder.read("split.csv"), "Spieler#Sp1#Sp2#Ges.#Platz#" + hashes(21) + "\r\n"
+                                        "Dora#4#2#6#1#" + hashes(21) + "\r\n"
+                                        "Emil#1#3#4#2#" + hashes(21) + "\r\n");
 }
 
 // The two-group doubles layout with rounds: no window calls it; run on a list directly.

@@ -1,6 +1,6 @@
 #include "name_table.h"
 
-#include "platform/errors.h"
+#include "data/shared_data.h"
 
 namespace savedname {
 
@@ -43,10 +43,8 @@ int count(const QString& name, int at, int max)
 {
     const QString digits = name.mid(at - 1, 2);
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    const int n = digits.size() == 2 && digit(digits.at(0)) && digit(digits.at(1)) ? digits.toInt() : 0;
-    if (n < 1 || n > max)
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(digits));
-    return n;
+    const bool twoDigits = digits.size() == 2 && digit(digits.at(0)) && digit(digits.at(1));
+    return teilnehmerzahlPruefen(twoDigits ? digits.toInt() : 0, max, digits);
 }
 
 QString date(const QString& name, int at)
