@@ -330,6 +330,34 @@ TEST_F(Lists, SpinEditsAndBeenden)
     doubles.fileDialogs->saveAnswers.push_back(folder.file("neu"));
     newer->Button2->click();
     EXPECT_TRUE(folder.exists("neu.csv"));
+    doubles.fileDialogs->saveAnswers.push_back(folder.file("bild"));
+    newer->Button3->click(); // "Screenshot"
+    EXPECT_TRUE(folder.read("bild.jpg").startsWith("\xFF\xD8"));
+}
+
+// A click on a header sorts the rows (places as numbers); the export follows the shown
+// order. The sort rebuilds each row from its shown cells, so the unseen ones are gone.
+TEST_F(Lists, AHeaderClickSortsAndTheExportFollows)
+{
+    startIn("Doppelspiel");
+    File f;
+    f.name(1, "A / B").place(1, "2").game(1, 12, "a");
+    f.name(2, "C / D").place(2, "10").game(2, 12, "c");
+    f.name(3, "E / F").place(3, "1").game(3, 12, "e");
+    folder.write("D1_Gr10_03_05_2024.grp", f.bytes);
+    choose("D1_Gr10_03_05_2024.grp");
+    TFilterGrid* g = Form13->FilterGrid1;
+    ASSERT_EQ(g->Cells(11, 0), "Platz    ");
+    const QRect title = g->CellRect(11, 0);
+    g->KopfKlickSortieren(title.center().x(), title.center().y());
+    EXPECT_EQ(g->Cells(0, 1).trimmed(), "E / F");
+    EXPECT_EQ(g->Cells(0, 2).trimmed(), "A / B");
+    EXPECT_EQ(g->Cells(0, 3).trimmed(), "C / D");
+    const QByteArray csv = exported(Form13);
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1], "E / F#" + hashes(10) + "1#" + hashes(14) + "\r");
+    EXPECT_EQ(lines[3], "C / D#" + hashes(10) + "10#" + hashes(14) + "\r");
 }
 
 // A singles game played and saved in its plan window, and a split game's result file,
