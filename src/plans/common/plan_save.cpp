@@ -1,10 +1,13 @@
-// "Speichern" of the plan windows: the three files of a game and the options.
+// "Speichern" and "Laden" of the plan windows: the three files of a game and the options,
+// and the file chooser on the saved games of the mode.
 #include "plan_window.h"
 
+#include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "platform/errors.h"
 #include "platform/german.h"
+#include "results/dateiwahl.h"
 #include "saved_names.h"
 
 namespace {
@@ -47,4 +50,18 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     fillRecord(Spiel);
     if (!spiel_speichern())
         throw EInOutError(notSaved(DatenVerzeichnis + Spieldatei));
+}
+
+void PlanWindow::chooseSavedGame(const QString& mode, const QString& code)
+{
+    hideForChooser();
+    Dateiauswahlzweck = 2;
+    Form1->Panel5->setVisible(false);
+    Form12 = new TForm12(Form1);
+    Form12->openFor(this);
+    Form12->FileListBox1->clear();
+    Form12->FileListBox1->Update();
+    if (Optionen.Spielart() == mode)
+        Form12->FileListBox1->setMask(DatenVerzeichnis + code + QStringLiteral("_*.Tab"));
+    Form12->Show();
 }

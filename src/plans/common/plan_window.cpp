@@ -327,6 +327,7 @@ int PlanWindow::ShowModal()
 void PlanWindow::hideForChooser()
 {
     waitingForChooser = true;
+    crossScrollBars = {FilterGrid2->horizontalScrollBarPolicy(), FilterGrid2->verticalScrollBarPolicy()};
     hide();
 }
 
@@ -334,6 +335,9 @@ void PlanWindow::chooserDone()
 {
     if (!waitingForChooser)
         return;
+    // The cross table is reachable again, whether the chooser loaded a game or not.
+    FilterGrid2->setHorizontalScrollBarPolicy(crossScrollBars.first);
+    FilterGrid2->setVerticalScrollBarPolicy(crossScrollBars.second);
     if (chooserLoop) {
         comeBack = true;
         chooserLoop->quit();

@@ -169,6 +169,9 @@ protected:
     // and the result record that `fillRecord` fills. A file that cannot be written is
     // reported; the values are all taken before the first file is written.
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
+    // "Laden": the window hides and a new file chooser lists the saved standings files of
+    // `code` while the mode is `mode`; the chooser reloads the game chosen.
+    void chooseSavedGame(const QString& mode, const QString& code);
     void keyPressEvent(QKeyEvent* event) override;
 
     int planSize = 0;
@@ -182,6 +185,7 @@ private:
 
     PlanDesign d;
     bool waitingForChooser = false;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;
 };

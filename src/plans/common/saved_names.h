@@ -28,7 +28,7 @@ bool isSplitName(const QString& standingsName);
 // "2", characters 8-22, ".Tub". Split: characters 1-6, "2_", characters 9-23, ".Tub".
 QString crossFromStandings(const QString& standingsName);
 // The count of a standings name (characters 10-11, split: 11-12): two digits from 01
-// to 20 (split: 10). Anything else throws the conversion error with those characters.
+// to 20 (split: to 10, one group). Anything else throws the conversion error with those characters.
 int countFromStandings(const QString& standingsName);
 // The game's date of a standings name, "dd.mm.yyyy" (characters 13-22, split: 14-23).
 QString dateFromStandings(const QString& standingsName);

@@ -1,10 +1,8 @@
 // "Speichern" and "Laden" of the singles plan window, and the reload of a saved game.
 #include "einzelplan.h"
 
-#include "app/main_window.h"
 #include "data/shared_data.h"
 #include "einzel_record.h"
-#include "results/dateiwahl.h"
 
 #include <QListWidget>
 
@@ -27,16 +25,7 @@ void TForm6::Daten_speichern()
 
 void TForm6::Button2Click()
 {
-    hideForChooser();
-    Dateiauswahlzweck = 2;
-    Form1->Panel5->setVisible(false);
-    Form12 = new TForm12(Form1);
-    Form12->openFor(this);
-    Form12->FileListBox1->clear();
-    Form12->FileListBox1->Update();
-    if (Optionen.Spielart() == QLatin1String("Einzelspiel"))
-        Form12->FileListBox1->setMask(DatenVerzeichnis + QStringLiteral("E1_*.Tab"));
-    Form12->Show();
+    chooseSavedGame(QStringLiteral("Einzelspiel"), Code);
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
 }
