@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 #include <memory>
 
 TForm9* Form9 = nullptr;
@@ -71,11 +70,7 @@ ChooserWindow::ChooserWindow(const QString& instance, const QString& defaultPatt
 // The three buttons around the middle of the window.
 void ChooserWindow::FormCreate()
 {
-    const int h = int(std::trunc(frameGeometry().width() / 2.0));
-    const int w = Button1->width(), y = 8;
-    Button1->move(h - (int(std::trunc(1.5 * w)) + 15), y);
-    Button2->move(h - (int(std::trunc(w / 2.0)) + 10), y);
-    Button3->move(h + int(std::trunc(w / 2.0)) - 5, y);
+    placeAroundMiddle(Button1, Button2, Button3);
     placeCentred(0);
 }
 

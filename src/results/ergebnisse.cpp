@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -149,6 +148,18 @@ void ResultList::buildControls()
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
 }
 
+void ResultList::buildSpinEdits(QWidget* parent, int x, bool bold)
+{
+    Label3 = label(parent, "Label3", QStringLiteral("Schriftgröße"), x);
+    RxSpinEdit3 = spinEdit(parent, "RxSpinEdit3", x + 72, bold);
+    Label2 = label(parent, "Label2", QStringLiteral("Zeilenhöhe"), x + 124);
+    RxSpinEdit2 = spinEdit(parent, "RxSpinEdit2", x + 192, bold);
+    nameByLabel(Label3, RxSpinEdit3);
+    nameByLabel(Label2, RxSpinEdit2);
+    connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
+    connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
+}
+
 void ResultList::FormCreate()
 {
     fillWorkArea();
@@ -157,11 +168,7 @@ void ResultList::FormCreate()
 
 void ResultList::placeButtons()
 {
-    const int h = int(std::trunc(frameGeometry().width() / 2.0));
-    const int w = Button1->width(), y = 8;
-    Button1->move(h - (int(std::trunc(1.5 * w)) + 15), y);
-    Button2->move(h - (int(std::trunc(w / 2.0)) + 10), y);
-    Button3->move(h + int(std::trunc(w / 2.0)) - 5, y);
+    placeAroundMiddle(Button1, Button2, Button3);
 }
 
 void ResultList::Button1Click()
@@ -261,14 +268,7 @@ TForm11::TForm11(QWidget* parent)
     heading->setContentsMargins(0, 0, 0, 0);
     heading->addStretch(1);
     heading->addWidget(Panel3);
-    Label3 = label(Panel3, "Label3", QStringLiteral("Schriftgröße"), 15);
-    RxSpinEdit3 = spinEdit(Panel3, "RxSpinEdit3", 87, false);
-    Label2 = label(Panel3, "Label2", QStringLiteral("Zeilenhöhe"), 139);
-    RxSpinEdit2 = spinEdit(Panel3, "RxSpinEdit2", 207, false);
-    nameByLabel(Label3, RxSpinEdit3);
-    nameByLabel(Label2, RxSpinEdit2);
-    connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
-    connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
+    buildSpinEdits(Panel3, 15, false);
 }
 
 QString TForm11::shownFile() const
@@ -299,14 +299,7 @@ TForm13::TForm13(QWidget* parent)
                   false},
                  parent)
 {
-    Label3 = label(Panel1, "Label3", QStringLiteral("Schriftgröße"), 7);
-    RxSpinEdit3 = spinEdit(Panel1, "RxSpinEdit3", 79, true);
-    Label2 = label(Panel1, "Label2", QStringLiteral("Zeilenhöhe"), 131);
-    RxSpinEdit2 = spinEdit(Panel1, "RxSpinEdit2", 199, true);
-    nameByLabel(Label3, RxSpinEdit3);
-    nameByLabel(Label2, RxSpinEdit2);
-    connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
-    connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
+    buildSpinEdits(Panel1, 7, true);
 }
 
 QString TForm13::shownFile() const

@@ -52,6 +52,16 @@ void fillRows(FilterGridCore& grid, TSpiel& game, Listed listed, Fill fill)
     }
 }
 
+// Record row r into table row `row`: games 1 to `lastGame`, then the total and the place
+// slot in `totalCol` and the column after it (the total replaces a game written there).
+void writeScores(FilterGridCore& grid, TSpiel& game, int r, int row, int lastGame, int totalCol)
+{
+    for (int k = 1; k <= lastGame; ++k)
+        grid.setCells(k, row, game.Ergebnisse(r, k));
+    grid.setCells(totalCol, row, game.Gesamt(GesamtIndex(r)));
+    grid.setCells(totalCol + 1, row, game.Platz(r));
+}
+
 void cleanUp(FilterGridCore& grid)
 {
     grid.SortiereIndex();
@@ -69,12 +79,8 @@ void singles(FilterGridCore& grid, TSpiel& game, int n)
     grid.setCells(n, 0, QStringLiteral("Ges."));
     grid.setCells(n + 1, 0, PlaceHeader);
     const auto listed = [](const QString& name) { return !name.isEmpty() && name != QLatin1String(" / "); };
-    fillRows(grid, game, listed, [&](int r, int row) {
-        for (int k = 1; k <= std::min(n, LastGameSlot); ++k)
-            grid.setCells(k, row, game.Ergebnisse(r, k));
-        grid.setCells(n + 1, row, game.Gesamt(GesamtIndex(r)));
-        grid.setCells(n + 2, row, game.Platz(r));
-    });
+    fillRows(grid, game, listed,
+             [&](int r, int row) { writeScores(grid, game, r, row, std::min(n, LastGameSlot), n + 1); });
     if (n >= 2) {
         setColumn(grid, 0, Text, Left);
         setColumn(grid, 1, Integer, Centred);
@@ -91,12 +97,7 @@ void doubles(FilterGridCore& grid, TSpiel& game, int n, bool split)
     grid.setCells(total, 0, QStringLiteral("Ges."));
     grid.setCells(total + 1, 0, PlaceHeader);
     const auto listed = [](const QString& name) { return !name.isEmpty() && name != QLatin1String(" / "); };
-    fillRows(grid, game, listed, [&](int r, int row) {
-        for (int k = 1; k <= LastGameSlot; ++k)
-            grid.setCells(k, row, game.Ergebnisse(r, k));
-        grid.setCells(total, row, game.Gesamt(GesamtIndex(r)));
-        grid.setCells(total + 1, row, game.Platz(r));
-    });
+    fillRows(grid, game, listed, [&](int r, int row) { writeScores(grid, game, r, row, LastGameSlot, total); });
     setColumn(grid, 0, Text, Left);
     for (int k = 1; k <= std::min(n, 20); ++k)
         setColumn(grid, k, Integer, Centred);
@@ -110,12 +111,8 @@ void splitSingles(FilterGridCore& grid, TSpiel& game, int n)
     grid.setCells(n + 1, 0, QStringLiteral("Ges."));
     grid.setCells(n + 2, 0, PlaceHeader);
     const auto listed = [](const QString& name) { return !name.isEmpty() && name != QLatin1String("/"); };
-    fillRows(grid, game, listed, [&](int r, int row) {
-        for (int k = 1; k <= std::min(n, LastGameSlot); ++k)
-            grid.setCells(k, row, game.Ergebnisse(r, k));
-        grid.setCells(n + 1, row, game.Gesamt(GesamtIndex(r)));
-        grid.setCells(n + 2, row, game.Platz(r));
-    });
+    fillRows(grid, game, listed,
+             [&](int r, int row) { writeScores(grid, game, r, row, std::min(n, LastGameSlot), n + 1); });
     setColumn(grid, 0, Text, Left);
     for (int c = 1; c <= n + 2; ++c)
         setColumn(grid, c, Integer, Centred);

@@ -89,6 +89,10 @@ TEST_F(Lists, SinglesShowTheStoredTextsAndExportTheDocumentedLines)
     EXPECT_EQ(g->ColInfo(1)->Typ, 'I');
     EXPECT_EQ(g->ColInfo(1)->DatAlign, 37);
     EXPECT_EQ(g->ColWidths(0), 100);
+    const int half = Form11->width() / 2; // the work area's even width, placed before the frame shows
+    EXPECT_EQ(Form11->Button1->x(), half - 127);
+    EXPECT_EQ(Form11->Button2->x(), half - 47);
+    EXPECT_EQ(Form11->Button3->x(), half + 32);
     // The current group's size, not the file's count.
     EXPECT_EQ(Optionen.Teilnehmerzahl(), 4);
     EXPECT_EQ(PlanGroesse, 4);
