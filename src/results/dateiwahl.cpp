@@ -250,7 +250,7 @@ void TForm12::showResultList(const QString& name)
 
 void TForm12::reloadGame(const QString& name)
 {
-    reload::savedGame(name);
+    reload::savedGame(name, opener);
 }
 
 void TForm12::Button2Click()

@@ -97,8 +97,17 @@ PlanWindow* windowOf(const savedname::Mode& mode)
     return Form17;
 }
 
-void savedGame(const QString& name)
+void savedGame(const QString& name, PlanWindow* into)
 {
+    // A window that stays open beside the main window keeps its game even if the mode changed.
+    if (into && into != Form6) {
+        for (const char* code : {"D1", "E2", "D2"}) {
+            const savedname::Mode* own = savedname::byCode(QLatin1String(code));
+            if (windowOf(*own) == into)
+                game(into, name, *own);
+        }
+        return;
+    }
     const savedname::Mode* mode = savedname::byName(Optionen.Spielart());
     if (!mode)
         return;

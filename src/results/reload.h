@@ -8,9 +8,10 @@ namespace savedname { struct Mode; }
 
 namespace reload {
 
-// `name` is the chosen standings file's name without folder; the current mode's
-// positions read it.
-void savedGame(const QString& name);
+// `name` is the chosen standings file's name without folder; the game goes into `into`,
+// the plan window whose "Laden" opened the chooser, or else the window of the current
+// mode, and that window's mode gives the positions that read the name.
+void savedGame(const QString& name, PlanWindow* into = nullptr);
 
 // A saved game whose name and files were found sound.
 struct Checked {

@@ -81,6 +81,30 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
     }
 }
 
+// "Laden" of a window opened in another mode than the current one: the program folder's
+// standings files are listed and the game goes back into that window.
+TEST_F(ChooserModes, LadenReloadsIntoItsOwnWindowAfterTheModeChanged)
+{
+    const ModeSetup& doublesMode = savedgames::Modes[1];
+    savedgames::prepare(folder, doublesMode);
+    start();
+    Form1->urnierplananzeigen1Click();
+    Form5->FilterGrid1->setCells(0, 1, "Gespeichert");
+    const QString name = savedgames::keep(folder, doublesMode, 3);
+    Form5->FilterGrid1->setCells(0, 1, "Später");
+    Optionen.Spielart() = "Einzelspiel";
+    Form5->Button2->click(); // "Laden"
+    TForm12* chooser = Form12;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->FileListBox1->mask(), "*.Tab");
+    EXPECT_EQ(QDir(chooser->FileListBox1->directory()), QDir(folder.path()));
+    ASSERT_TRUE(driver::choose(chooser, name));
+    chooser->Button1->click();
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+    EXPECT_EQ(Form5->FilterGrid1->Cells(0, 1), "Gespeichert");
+    EXPECT_TRUE(Form5->isVisible());
+}
+
 // Purpose 1 by the chosen name's code: a name that begins with no mode code opens nothing.
 TEST_F(ChooserModes, PurposeOneWithANameOfNoMode)
 {
