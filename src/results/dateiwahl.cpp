@@ -166,7 +166,7 @@ void TForm12::openFor(PlanWindow* plan)
 
 void TForm12::Show()
 {
-    if (!opener) {
+    if (!opener || !opener->hiddenForChooser()) {
         TForm::Show();
         return;
     }
