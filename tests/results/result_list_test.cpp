@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "plans/split/splitplan.h"
 #include "platform/errors.h"
 #include "result_bytes.h"
 #include "plans/common/controls.h"
@@ -385,24 +386,37 @@ TEST_F(Lists, SavedGamesThroughTheWindows)
                                 "Anna#3#6#9#1#" + hashes(21) + "\r\n"
                                 "Bernd#5#1#6#2#" + hashes(21) + "\r\n"
                                 "Clara#2#3#5#3#" + hashes(21) + "\r\n");
-    Form11->Button1->click();
 
-    File split;
-    split.name(1, "Dora").game(1, 1, "4").game(1, 2, "2").total(1, "6").place(1, "1");
-    split.name(2, "/");
-    split.name(11, "Emil").game(11, 1, "1").game(11, 2, "3").total(11, "4").place(11, "2");
-    split.name(12, "/");
-    const QString splitName = "E2_Gr02_" + savednames::datePart(QDate::currentDate()) + ".grp";
-    folder.write(splitName, split.bytes);
+    // A split singles game of two players per group, played and saved in its window.
+    Form11->Button1->click();
     Optionen.Spielart() = "Splittspiel";
+    Optionen.Teilnehmerzahl() = 2;
     optionen_speichern();
+    Gruppe.Namen(1) = "Anton";
+    Gruppe.Namen(2) = "Berta";
+    Gruppe.Namen(3).clear();
+    Gruppe.Namen(11) = "Cäsar";
+    Gruppe.Namen(12) = "Dora";
+    gruppe_speichern();
+    Form1->urnierplananzeigen1Click();
+    // Cell (c, r) holds "goals of group-2 entrant r : goals of group-1 entrant c".
+    driver::typeScore(Form16->FilterGrid2, 1, 1, "3:1");
+    driver::typeScore(Form16->FilterGrid2, 2, 1, "2:0");
+    driver::typeScore(Form16->FilterGrid2, 1, 2, "4:2");
+    driver::typeScore(Form16->FilterGrid2, 2, 2, "1:1");
+    Form16->Button1->click(); // "Speichern"
+    Form16->hide();
+    const QString splitName = "E2_Gr02_" + savednames::datePart(QDate::currentDate()) + ".grp";
     choose(splitName);
     ASSERT_NE(Form13, nullptr);
     doubles.fileDialogs->saveAnswers.push_back(folder.file("split.csv"));
     Form13->Button2->click();
     EXPECT_EQ(folder.read("split.csv"), "Spieler#Sp1#Sp2#Ges.#Platz#" + hashes(21) + "\r\n"
-                                        "Dora#4#2#6#1#" + hashes(21) + "\r\n"
-                                        "Emil#1#3#4#2#" + hashes(21) + "\r\n");
+                                        "Anton#1#2#3#3#" + hashes(21) + "\r\n"
+                                        "Berta#0#1#1#4#" + hashes(21) + "\r\n"
+                                        "C\xE4sar#3#2#5#1#" + hashes(21) + "\r\n"
+                                        "Dora#4#1#5#1#" + hashes(21) + "\r\n");
+    EXPECT_TRUE(doubles.messages->texts().contains(" Die Daten wurden exportiert.  "));
 }
 
 // The two-group doubles layout with rounds: no window calls it; run on a list directly.
