@@ -237,7 +237,8 @@ void titel_anzeigen()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    QCoreApplication::quit();
+    if (!endeAufgeschoben)
+        QCoreApplication::quit();
 }
 
 void TForm1::hidePanel5()
@@ -445,7 +446,11 @@ void TForm1::Hilfe1Click()
 void TForm1::SpeedButton11Click()
 {
     platform::help().quit();
+    // Quitting first would end every message box of the backup at once, unseen.
+    endeAufgeschoben = true;
     close();
     if (Optionen.AutoSicherung() == 1)
-        Datensicherung->Lesen();
+        platform::guardHandler([] { Datensicherung->Lesen(); });
+    endeAufgeschoben = false;
+    QCoreApplication::quit();
 }
