@@ -405,7 +405,8 @@ void TForm2::manuellTeilen()
     DualListDlg->DstList->clear();
     for (TSpieler& s : spielerdatei::lesen()) {
         const QString name = anzeigename(s.Vorname(), s.Name(), Optionen.Namensanzeige());
-        if (QString::compare(name, QStringLiteral(" ")) <= 0 || DualListDlg->enthaeltA(name))
+        // Players who share a shown name are still two entries: each goes into a group.
+        if (QString::compare(name, QStringLiteral(" ")) <= 0)
             continue;
         DualListDlg->inGruppeA(name);
     }

@@ -145,14 +145,6 @@ void TDualListDlg::anzahlenZeigen()
     Label5->setText(QString::number(DstList->count()));
 }
 
-bool TDualListDlg::enthaeltA(const QString& name) const
-{
-    for (int i = 0; i < SrcList->count(); ++i)
-        if (SrcList->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 void TDualListDlg::inGruppeA(const QString& name)
 {
     sortiertEinfuegen(SrcList, name);

@@ -24,8 +24,7 @@ public:
     QPushButton* Button6; // "<"
     QPushButton* Button7; // "<<"
 
-    // Group A as the selection fills it: kept sorted, compared without regard to case.
-    bool enthaeltA(const QString& name) const;
+    // Group A as the selection fills it, kept sorted: one entry per ticked player.
     void inGruppeA(const QString& name);
 
     void MoveSelected(QListWidget* List, QListWidget* Items);

@@ -149,6 +149,38 @@ TEST_F(Selection, TheChoicesShowTheLimitAndTheManualSplitFollowsTheMode)
     EXPECT_TRUE(entries(DualListDlg->DstList).isEmpty());
 }
 
+TEST_F(Selection, TheManualSplitKeepsEveryTickedPlayerThatSharesAShownName)
+{
+    QByteArray book;
+    for (const auto& [name, vorname] : {std::pair<QByteArray, QByteArray>{"Maier", "Anna"},
+                                        {"Maier", "Bernd"}, {"MAIER", "Cem"}, {"Berg", "Dora"}})
+        book += addressRecord(name, vorname);
+    folder.write("Adressen.adr", book);
+    open();
+    Optionen.Namensanzeige() = 2; // surnames only
+    optionen_speichern();
+    choose(Form2->RadioButton1);
+    choose(Form2->RadioButton4);
+    for (int r = 1; r <= 4; ++r)
+        tick(r);
+    speichern();
+    ASSERT_EQ(lastOpened(), DualListDlg);
+    const QStringList a = entries(DualListDlg->SrcList);
+    EXPECT_EQ(a.size(), 4) << a.join(", ").toStdString();
+    EXPECT_EQ(a.count("Maier"), 2);
+    EXPECT_EQ(a.count("MAIER"), 1);
+    EXPECT_EQ(a.count("Berg"), 1);
+
+    // All four reach the groups.
+    DualListDlg->Button5->click();
+    DualListDlg->Button1->click();
+    settle();
+    int filled = 0;
+    for (int k = 11; k <= 20; ++k)
+        filled += Gruppe.Namen(k).text().isEmpty() ? 0 : 1;
+    EXPECT_EQ(filled, 4);
+}
+
 TEST_F(Selection, SpeichernStartsTheGroupStepOfEachModeAndGrouping)
 {
     open();
