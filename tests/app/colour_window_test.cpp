@@ -72,4 +72,23 @@ TEST_F(ProgramTest, SavingTheSchemeLeavesTheFileAsItWas)
     EXPECT_FALSE(Farbe->isVisible());
 }
 
+TEST_F(ProgramTest, SpeichernWritesTheSchemeOverTheFirstRecordAndKeepsTheTail)
+{
+    start();
+    QByteArray file = folder.read("farben.frb");
+    ASSERT_EQ(file.size(), 3168);
+    file += "Rest";
+    folder.write("farben.frb", file);
+    Farbschema.form_umr() = 0x00123456; // a colour the file does not hold
+    Form1->SpeedButton10->click();
+    Farbe->Button1->click();
+
+    QByteArray expected = file;
+    expected.replace(64, 4, QByteArray("\x56\x34\x12\x00", 4));
+    EXPECT_EQ(folder.read("farben.frb"), expected);
+    EXPECT_EQ(int(Farbschema.form_umr()), 0x00123456); // read back after saving
+    EXPECT_FALSE(Farbe->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
+}
+
 } // namespace

@@ -214,7 +214,10 @@ TEST_F(ProgramTest, SelectionShowsTheActivePlayersCount)
     options[1204] = 7; // AnzahlSpieler
     folder.write("Zarpeln.opt", options);
     start();
+    Optionen.AnzahlSpieler() = 3; // the count is read from the file when the button is pressed
+    Form2->Label2->setText("Aktive Spieler 3");
     Form1->SpeedButton3->click();
+    EXPECT_EQ(Form2->Label2->text(), "Aktive Spieler 7");
     ASSERT_EQ(doubles.windows->opened.size(), 1u);
     EXPECT_EQ(doubles.windows->opened[0].data(), Form2);
     EXPECT_FALSE(Form2->Button3->isEnabled());
