@@ -70,7 +70,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Panel1 = new QFrame(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(65);
-    layout->addWidget(Panel1);
+    // The strip stays at the top also while the picture panel below it is hidden.
+    layout->addWidget(Panel1, 0, Qt::AlignTop);
     buildToolBar();
 
     Panel5 = new QFrame(central);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 namespace {
@@ -206,6 +207,18 @@ TEST_F(ProgramTest, EndingClosesHelpAndTheMainWindow)
     EXPECT_EQ(doubles.help->quits, 1);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(doubles.windows->opened.empty()); // no automatic backup window
+}
+
+TEST_F(ProgramTest, TheToolStripStaysAtTheTopWhileThePictureIsHidden)
+{
+    start();
+    Form1->resize(1000, 700);
+    Form1->show();
+    for (bool picture : {true, false}) {
+        Form1->Panel5->setVisible(picture);
+        Form1->centralWidget()->layout()->activate();
+        EXPECT_EQ(Form1->Panel1->geometry(), QRect(0, 0, Form1->centralWidget()->width(), 65)) << picture;
+    }
 }
 
 TEST_F(ProgramTest, SelectionShowsTheActivePlayersCount)
