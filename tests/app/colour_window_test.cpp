@@ -63,6 +63,24 @@ TEST_F(ProgramTest, ActivatingAStyleStoresItClosesAndAppliesAtNextStart)
     EXPECT_EQ(platform::activeStyle(), "Sky");
 }
 
+TEST_F(ProgramTest, AStyleChosenWithTheKeysIsTheOneActivated)
+{
+    start();
+    Form1->SpeedButton10->click();
+    QListWidget* list = Farbe->ListBox1;
+    const int at = list->row(list->findItems("Amakrits", Qt::MatchExactly).value(0));
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 2, list->count());
+    list->scrollToItem(list->item(at));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(at)).center());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    const QString chosen = list->item(at + 2)->text();
+    Farbe->Style_Button->click();
+    EXPECT_EQ(platform::activeStyle(), chosen);
+    EXPECT_EQ(folder.read("Styledat.txt"), chosen.toUtf8());
+}
+
 TEST_F(ProgramTest, SavingTheSchemeLeavesTheFileAsItWas)
 {
     start();
