@@ -85,11 +85,13 @@ TEST_F(Selection, AClickOnTheTickCellTogglesItAndNeverSelectsIt)
 {
     open();
     const int col = grid()->Col(), row = grid()->Row();
+    EXPECT_FALSE(grid()->Options.ColSizing);
     tick(3);
+    EXPECT_TRUE(grid()->Options.ColSizing); // after a mouse press the columns can be resized
     EXPECT_EQ(grid()->Cells(0, 3), "   ");
     EXPECT_EQ(grid()->Col(), col);
     EXPECT_EQ(grid()->Row(), row);
-    EXPECT_FALSE(Form2->Button3->isEnabled()); // a refused cell is no click into the grid
+    EXPECT_TRUE(Form2->Button3->isEnabled()); // ticking is a click into the grid: "Speichern" is ready
     tick(3);
     EXPECT_TRUE(grid()->Cells(0, 3).isEmpty());
     clickCell(grid(), 3, 5);
