@@ -1,10 +1,13 @@
-// Speed of one keystroke of score entry on the largest singles plan (20 players, every
-// other match filled): parse, write both standings cells, rank, and repaint both tables.
+// Speed of one keystroke of score entry on the largest singles and doubles plans (20
+// entrants, every other match filled): parse, write both standings cells, rank (the
+// doubles ranking with its copy column), and repaint both tables.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/roundrobin/cross_table.h"
+#include "plans/roundrobin/doppel_ranking.h"
+#include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzel_ranking.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "platform/services.h"
@@ -36,7 +39,9 @@ void fillCrossTable(FilterGridCore& standings, FilterGridCore& cross)
             }
 }
 
-void KeystrokeLogic(benchmark::State& state)
+using Ranking = QStringList (*)(FilterGridCore&, int);
+
+void KeystrokeLogic(benchmark::State& state, Ranking rank)
 {
     FilterGridCore standings, cross;
     standings.setRowCount(Players + 1);
@@ -54,10 +59,11 @@ void KeystrokeLogic(benchmark::State& state)
     for (auto _ : state) {
         cross.setCells(19, 20, QStringLiteral("%1:3").arg(++n % 10));
         roundrobin::enterScore(standings, cross, Players, 19, 20);
-        benchmark::DoNotOptimize(rankSingles(standings, Players));
+        benchmark::DoNotOptimize(rank(standings, Players));
     }
 }
-BENCHMARK(KeystrokeLogic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeLogic, Doppelspiel, &rankDoubles)->Unit(benchmark::kMillisecond);
 
 // Shows a window without waiting for it, so the benchmark drives the open plan.
 class OpenWindows : public platform::WindowService {
@@ -69,27 +75,29 @@ public:
     }
 };
 
-void KeystrokeInThePlanWindow(benchmark::State& state)
+void KeystrokeInThePlanWindow(benchmark::State& state, const char* mode)
 {
+    const bool doubles = QLatin1String(mode) == QLatin1String("Doppelspiel");
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     QFile(folder + QStringLiteral("Zarpel_Turnier-Hilfe.chm")).open(QIODevice::WriteOnly);
     DatenVerzeichnis = folder;
     Optionen.setDefaults();
-    Optionen.Spielart() = QStringLiteral("Einzelspiel");
+    Optionen.Spielart() = QString::fromLatin1(mode);
     Optionen.Teilnehmerzahl() = Players;
     optionen_speichern();
-    for (int k = 1; k <= Players; ++k)
+    for (int k = 1; k <= (doubles ? 2 * Players : Players); ++k)
         Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
     gruppe_speichern();
     daten_zuruecksetzen();
     platform::install(std::make_unique<OpenWindows>());
     programm_starten(folder);
     Form1->urnierplananzeigen1Click();
-    TFilterGrid* standings = Form6->FilterGrid1;
-    TFilterGrid* cross = Form6->FilterGrid2;
+    PlanWindow* plan = doubles ? static_cast<PlanWindow*>(Form5) : Form6;
+    TFilterGrid* standings = plan->FilterGrid1;
+    TFilterGrid* cross = plan->FilterGrid2;
     fillCrossTable(*standings, *cross);
-    Form6->Sortieren();
+    plan->Sortieren();
     QPixmap first(standings->size()), second(cross->size());
     int n = 0;
     for (auto _ : state) {
@@ -103,6 +111,7 @@ void KeystrokeInThePlanWindow(benchmark::State& state)
     programm_beenden();
     platform::install(std::unique_ptr<platform::WindowService>());
 }
-BENCHMARK(KeystrokeInThePlanWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Einzelspiel, "Einzelspiel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Doppelspiel, "Doppelspiel")->Unit(benchmark::kMillisecond);
 
 } // namespace

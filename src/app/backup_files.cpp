@@ -1,10 +1,10 @@
 #include "backup_files.h"
 
 #include "platform/file_list_box.h"
+#include "platform/safe_save.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <filesystem>
 #include <system_error>
 
 EOSError::EOSError(int code, const QString& systemText)
@@ -51,10 +51,7 @@ bool verzeichnisAnlegen(const QString& folder)
 
 void kopiereDatei(const QString& quelle, const QString& ziel)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::copy_file(fs::path(quelle.toStdU16String()), fs::path(ziel.toStdU16String()),
-                  fs::copy_options::overwrite_existing, error);
+    const std::error_code error = safesave::copy(quelle, ziel);
     if (error)
         throw EOSError(error.value(), QString::fromLocal8Bit(error.message()));
 }

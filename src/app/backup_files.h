@@ -34,7 +34,8 @@ QString mitSchraegstrich(const QString& folder);
 // Creates the folder with every missing parent; false when it does not exist afterwards.
 bool verzeichnisAnlegen(const QString& folder);
 
-// Copies a file, overwriting an existing copy. Throws EOSError with the system's text.
+// Copies a file over an existing copy, which stays as it was when the copy fails.
+// Throws EOSError with the system's text.
 void kopiereDatei(const QString& quelle, const QString& ziel);
 
 // The names in `folder` that match `mask`, in listing order.

@@ -5,6 +5,7 @@
 #include "data/shared_data.h"
 #include "grid/colors.h"
 #include "main_window.h"
+#include "platform/safe_save.h"
 #include "platform/services.h"
 
 #include <QEventLoop>
@@ -88,11 +89,8 @@ void TForm10::Button2Click()
 void TForm10::farbeWaehlen(QLineEdit* edit, Int32Ref (TOptionen::*field)())
 {
     const QString file = DatenVerzeichnis + FarbDatei;
-    if (!QFile::exists(file)) {
-        QFile empty(file);
-        if (empty.open(QIODevice::WriteOnly))
-            empty.close();
-    }
+    if (!QFile::exists(file))
+        safesave::write(file, QByteArray());
     std::array<QColor, 16> custom = toDialog(farb_txt_lesen());
     QColor colour = colors::toQColor(farbeVon(edit));
     if (!platform::colourDialog().chooseColour(this, colour, custom))

@@ -3,6 +3,7 @@
 #include "data/shared_data.h"
 #include "participants/spieler.h"
 #include "platform/codepage.h"
+#include "platform/safe_save.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -26,6 +27,12 @@ std::mt19937& generator()
 QString listenpfad()
 {
     return DatenVerzeichnis + ZiehungslisteDatei;
+}
+
+// One line per player: a line break stored inside a name would make two players of one.
+QString eineZeile(QString name)
+{
+    return name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -61,11 +68,8 @@ Liste listeSchreiben()
     std::vector<TSpieler> saetze = spielerdatei::lesen();
     QByteArray text;
     for (TSpieler& s : saetze)
-        text += cp1252::encode(s.Vorname().text() + QLatin1Char(' ') + s.Name().text()) + "\r\n";
-    QFile file(listenpfad());
-    const bool geschrieben = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                             file.write(text) == text.size() && file.flush();
-    if (!geschrieben)
+        text += cp1252::encode(eineZeile(s.Vorname().text() + QLatin1Char(' ') + s.Name().text())) + "\r\n";
+    if (safesave::write(listenpfad(), text))
         return Liste::NichtGeschrieben;
     Losanzahl = int(saetze.size());
     Listenanzahl = int(saetze.size());

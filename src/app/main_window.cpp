@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
+#include "platform/safe_save.h"
 #include "platform/services.h"
 #include "programm.h"
 #include "results/dateiwahl.h"
@@ -271,9 +272,7 @@ void TForm1::Adresslistelschen1Click()
     const QString path = DatenVerzeichnis + QStringLiteral("Adressen.adr");
     if (!QFile::exists(path))
         return;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
+    safesave::write(path, QByteArray());
 }
 
 void TForm1::Personenfestlegen1Click()

@@ -165,11 +165,14 @@ void openSplitDoubles()
 
 void TForm1::urnierplananzeigen1Click()
 {
-    hidePanel5();
     optionen_lesen();
+    const QString mode = Optionen.Spielart();
+    // The count sizes every table of the plan: one outside the mode's range opens none.
+    if (const int most = hoechsteTeilnehmerzahl(mode); most > 0)
+        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), most);
+    hidePanel5();
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
-    const QString mode = Optionen.Spielart();
     if (mode == QLatin1String("Doppelspiel"))
         openDoubles();
     else if (mode == QLatin1String("Einzelspiel"))

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "record_file.h"
+#include "platform/safe_save.h"
 #include "shared_data.h"
 
 #include <QFile>
@@ -109,9 +110,7 @@ QString style_datei_lesen()
 
 void style_speichern()
 {
-    QFile file(DatenVerzeichnis + StyleDatei);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(cp1252::encode(Stilname));
+    safesave::write(DatenVerzeichnis + StyleDatei, cp1252::encode(Stilname));
 }
 
 namespace {
@@ -171,7 +170,6 @@ void farb_txt_speichern(const CustomColours& colours)
         else
             lines << entry;
     }
-    QFile file(DatenVerzeichnis + FarbDatei);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    safesave::write(DatenVerzeichnis + FarbDatei,
+                    cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }

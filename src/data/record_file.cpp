@@ -1,5 +1,7 @@
 #include "record_file.h"
 
+#include "platform/safe_save.h"
+
 #include <QFile>
 
 namespace recordfile {
@@ -15,18 +17,20 @@ bool read(const QString& path, char* buffer, int size)
 
 bool write(const QString& path, const char* buffer, int size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(buffer, size) == size && file.flush();
+    return !safesave::write(path, QByteArray(buffer, size));
 }
 
 bool overwrite(const QString& path, const char* buffer, int size)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadWrite))
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
-    return file.write(buffer, size) == size && file.flush();
+    QByteArray whole = file.readAll();
+    file.close();
+    if (whole.size() < size)
+        whole.resize(size);
+    whole.replace(0, size, QByteArray(buffer, size));
+    return !safesave::write(path, whole);
 }
 
 } // namespace recordfile

@@ -1,6 +1,7 @@
 #pragma once
 // Record files: raw records, no header. Errors are never reported to the user: a file
-// that cannot be opened reads or writes nothing, and the caller goes on.
+// that cannot be opened reads or writes nothing, and the caller goes on. A write that
+// fails leaves the previous file as it was.
 #include <QString>
 
 namespace recordfile {
@@ -8,9 +9,9 @@ namespace recordfile {
 // Fills at most `size` bytes from the file's start; a shorter file fills only the first bytes.
 // False when the file does not exist or cannot be read (the buffer then is untouched).
 bool read(const QString& path, char* buffer, int size);
-// Creates the file anew (truncating it) with exactly these bytes.
+// Replaces the file with exactly these bytes.
 bool write(const QString& path, const char* buffer, int size);
-// Writes over the file's first bytes without truncating it; the file must exist.
+// Replaces the file's first bytes and keeps its tail; the file must exist.
 bool overwrite(const QString& path, const char* buffer, int size);
 
 template <typename Record>

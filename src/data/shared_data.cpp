@@ -2,6 +2,7 @@
 
 #include "colour_scheme.h"
 #include "record_file.h"
+#include "platform/german.h"
 
 #include <QFile>
 
@@ -79,6 +80,22 @@ bool spiel_speichern()
 void version_lesen()
 {
     recordfile::read(inFolder(VersionDatei), Version);
+}
+
+int hoechsteTeilnehmerzahl(const QString& spielart)
+{
+    if (spielart == QLatin1String("Einzelspiel") || spielart == QLatin1String("Doppelspiel"))
+        return 20;
+    if (spielart == QLatin1String("Splittspiel") || spielart == QLatin1String("Doppelsplittspiel"))
+        return 10;
+    return 0;
+}
+
+int teilnehmerzahlPruefen(int n, int hoechste, const QString& text)
+{
+    if (n < 1 || n > hoechste)
+        german::integerError(text);
+    return n;
 }
 
 void daten_initialisieren(const QString& programFolder)

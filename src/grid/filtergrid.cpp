@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
+#include <limits>
 
 QFont toQFont(const TFont& font)
 {
@@ -97,10 +99,10 @@ int TFilterGrid::visibleRowCount() const
 
 int TFilterGrid::fixedWidth() const
 {
-    int w = 0;
+    qint64 w = 0; // widths read from a file may sum past the integer's range
     for (int c = 0; c < FixedCols(); ++c)
         w += ColWidths(c);
-    return w;
+    return int(std::min<qint64>(w, std::numeric_limits<int>::max()));
 }
 
 int TFilterGrid::fixedHeight() const
@@ -116,7 +118,7 @@ QRect TFilterGrid::CellRect(int aCol, int aRow) const
     if (aCol < 0 || aRow < 0 || aCol >= ColCount() || aRow >= RowCount())
         return {};
     const QPoint vp = viewport()->geometry().topLeft();
-    int x = vp.x() - fixedWidth();
+    qint64 x = vp.x() - fixedWidth();
     if (aCol < FixedCols())
         for (int c = 0; c < aCol; ++c)
             x += ColWidths(c);
@@ -128,7 +130,8 @@ QRect TFilterGrid::CellRect(int aCol, int aRow) const
             y += RowHeights(r);
     else
         y = vp.y() + rowViewportPosition(aRow);
-    return QRect(x, y, ColWidths(aCol), RowHeights(aRow));
+    const int left = int(std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return QRect(left, y, ColWidths(aCol), RowHeights(aRow));
 }
 
 // ---- keeping the view in step with the cells --------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "platform/german.h"
 
+#include <limits>
+
 TColInfo* FilterGridCore::GetColInfo(int aCol) const
 {
     if (aCol < 0 || size_t(aCol) >= colInfos.size())
@@ -222,19 +224,21 @@ int FilterGridCore::ColSetMaxWidths(bool readColInfo, bool ChangeFixCol, bool St
         }
         colWidths[size_t(c)] = w;
     }
-    int total = 0;
+    // Widths may come from a file: the sums are taken in 64 bits.
+    qint64 total = 0, fixedWidth = m;
     for (int c = fixedCols; c < colCount; ++c)
         if (colWidths[size_t(c)] > 0)
             total += colWidths[size_t(c)];
     for (int c = 0; c < fixedCols; ++c)
-        m += colWidths[size_t(c)];
+        fixedWidth += colWidths[size_t(c)];
     if (Stretch) {
-        const int free = gridWidth() - m - total;
+        const qint64 free = gridWidth() - fixedWidth - total;
         if (counted > 0 && free > counted) {
+            const int share = int(free / counted); // below the grid's width
             for (int c = fixedCols; c < colCount; ++c)
                 if (spalteAnpassbar(c, readColInfo)) {
-                    colWidths[size_t(c)] += free / counted;
-                    total += free / counted;
+                    colWidths[size_t(c)] += share;
+                    total += share;
                 }
         }
     }
@@ -243,7 +247,7 @@ int FilterGridCore::ColSetMaxWidths(bool readColInfo, bool ChangeFixCol, bool St
     row = oldRow;
     col = oldCol;
     layoutChanged();
-    return total;
+    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 // ---- typed cells ---------------------------------------------------------------------

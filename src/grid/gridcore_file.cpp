@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/german.h"
+#include "platform/safe_save.h"
 
 #include <QFile>
 #include <limits>
@@ -111,9 +112,6 @@ QString FilterGridCore::dataLine(const QString& text) const
 
 bool FilterGridCore::SaveToFile(bool save_ColInfo, int wmWait)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     if (wmWait != 0)
         Fortschritt(wmWait, 0, rowCount);
     QByteArray out;
@@ -151,10 +149,13 @@ bool FilterGridCore::SaveToFile(bool save_ColInfo, int wmWait)
         put(QString::number(selection.Bottom));
         put(QString::number(selection.Right));
     }
-    const bool written = file.write(out) == out.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
+    // A file that cannot be created is no error here; one that fails once written is.
+    bool created = false;
+    if (safesave::write(fileName, out, &created)) {
+        if (!created)
+            return false;
         throw EInOutError(QStringLiteral("Fehler beim Schreiben der Datei %1").arg(fileName));
+    }
     ModifiedDaten = false;
     if (wmWait != 0)
         Fortschritt(wmWait, 2, 0);
@@ -251,7 +252,8 @@ void FilterGridCore::SetColFeatures(const QString& value)
 {
     QString rest = value;
     const int n = TextZuInt(TeilAbspalten(Umbruch, rest));
-    if (n <= 0)
+    // The count is bounded like the file's own: a short text cannot ask for any size.
+    if (n <= 0 || n > MaxFileCount)
         return;
     setColCount(n);
     for (int c = 0; c < n; ++c)

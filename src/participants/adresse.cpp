@@ -1,6 +1,7 @@
 #include "adresse.h"
 
 #include "data/shared_data.h"
+#include "platform/safe_save.h"
 
 #include <QFile>
 #include <vector>
@@ -51,32 +52,35 @@ bool lesen(int nummer, TAdresse& puffer)
 
 bool anhaengen(const TAdresse& satz)
 {
-    QFile file(pfad());
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    // A torn last record is overwritten: the file holds whole records only.
-    const qint64 ende = file.size() / Groesse * Groesse;
-    return file.seek(ende) && file.write(satz.data(), Groesse) == Groesse && file.resize(ende + Groesse);
+    return ersetzen(0, &satz);
 }
 
 bool anlegen()
 {
-    QFile file(pfad());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return !safesave::write(pfad(), QByteArray());
 }
 
 bool loeschen(int nummer)
 {
+    return nummer >= 1 && nummer <= anzahl() && ersetzen(nummer, nullptr);
+}
+
+// The book is always written whole, so a failed write leaves the old one.
+bool ersetzen(int nummer, const TAdresse* satz)
+{
+    QByteArray buch;
     QFile file(pfad());
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const qint64 s = file.size() / Groesse;
-    if (nummer < 1 || nummer > s)
-        return false;
-    file.seek(nummer * Groesse);
-    const QByteArray hinten = file.read((s - nummer) * Groesse);
-    return file.seek((nummer - 1) * Groesse) && file.write(hinten) == hinten.size() &&
-           file.resize((s - 1) * Groesse);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        // A torn last record is dropped: the file holds whole records only.
+        buch = file.read(file.size() / Groesse * Groesse);
+    }
+    if (nummer >= 1 && nummer * Groesse <= buch.size())
+        buch.remove((nummer - 1) * Groesse, Groesse);
+    if (satz)
+        buch.append(satz->data(), Groesse);
+    return !safesave::write(pfad(), buch);
 }
 
 Suche suchen(const QString& name, const QString& vorname, TAdresse& puffer)

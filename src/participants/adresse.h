@@ -43,6 +43,9 @@ bool anhaengen(const TAdresse& satz);
 bool anlegen();
 // Removes record `nummer`; the records behind it move up by one.
 bool loeschen(int nummer);
+// One rewrite of the whole book: record `nummer` (none when 0) removed and `satz`, when
+// given, appended; a missing file is created.
+bool ersetzen(int nummer, const TAdresse* satz);
 
 struct Suche {
     bool gefunden = false;

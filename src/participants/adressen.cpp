@@ -269,9 +269,11 @@ void TAdressen::Button1Click()
     Suchname = Adresse.Name();
     Suchvorname = Adresse.Vorname();
     adresse_pruefen();
+    // A known person is replaced in one rewrite, so a failed save cannot lose them.
     if (Gefunden)
-        adresse_sofortloeschen();
-    adresse_speichern();
+        adressbuch::ersetzen(Satznummer, &Adresse);
+    else
+        adresse_speichern();
     editsLeeren();
     ListBox1->clear();
     adresse_laden();

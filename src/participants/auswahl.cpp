@@ -10,6 +10,7 @@
 #include "gruppen_fenster.h"
 #include "nachher.h"
 #include "platform/errors.h"
+#include "platform/safe_save.h"
 #include "spieler.h"
 
 #include <QFrame>
@@ -316,7 +317,14 @@ void TForm2::Button3Click()
     Close();
     optionen_speichern();
     FilterGrid1->SetFileName(DatenVerzeichnis + QStringLiteral("auswahl.dat"));
-    FilterGrid1->SaveToFile(true, 0);
+    bool written = false;
+    try {
+        written = FilterGrid1->SaveToFile(true, 0);
+    } catch (const EInOutError&) {
+    }
+    // Shown as for the plan's files; the selection itself goes on.
+    if (!written)
+        platform::reportHandlerError(EInOutError(safesave::notSavedMessage(FilterGrid1->FileName())));
     Form1->Panel5->setVisible(true);
 
     const Gruppenschritt schritt =

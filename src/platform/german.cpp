@@ -92,12 +92,22 @@ bool tryToInt(const QString& text, int& value)
     return true;
 }
 
+void integerError(const QString& text)
+{
+    throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+}
+
 int toInt(const QString& text)
 {
     int value = 0;
     if (!tryToInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        integerError(text);
     return value;
+}
+
+int checkedInt(qint64 value)
+{
+    return toInt(QString::number(value));
 }
 
 int toIntDef(const QString& text, int fallback)

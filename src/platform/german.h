@@ -15,8 +15,13 @@ QString weekdayName(const QDate& date);
 // Whole number as typed: optional blanks before, sign, decimal digits or "$" + hex digits.
 // Throws EConvertError "'<text>' ist kein gültiger Integerwert".
 int toInt(const QString& text);
+// The conversion error toInt throws, for a text rejected by another rule.
+[[noreturn]] void integerError(const QString& text);
 bool tryToInt(const QString& text, int& value);
 int toIntDef(const QString& text, int fallback);
+// A sum or product taken in 64 bits, as a cell's integer: one that does not fit throws
+// the same conversion error as its digits typed.
+int checkedInt(qint64 value);
 
 // Decimal comma, optional thousands dots: "1.234,5" is 1234.5.
 // Throws EConvertError "'<text>' ist kein gültiger Gleitkommawert".

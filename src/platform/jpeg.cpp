@@ -1,7 +1,8 @@
 #include "jpeg.h"
 
+#include "safe_save.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -96,11 +97,7 @@ bool write(const QImage& image, const QString& path, int quality)
     const QByteArray data = encode(image, quality);
     if (data.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(data);
-    return file.commit();
+    return !safesave::write(path, data);
 }
 
 } // namespace jpeg

@@ -28,11 +28,6 @@ void checkReadable(const QString& path)
         throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path));
 }
 
-QString planDate(const QString& name, int from)
-{
-    return name.mid(from - 1, 10).replace(QLatin1Char('_'), QLatin1Char('.'));
-}
-
 namespace {
 
 void load(TFilterGrid* grid, const QString& path)
@@ -55,17 +50,25 @@ void fitBoth(PlanWindow* plan)
     plan->FilterGrid2->ColSetMaxWidths(true, false, true);
 }
 
+// The chosen game goes into the plan window of its mode with its own entrant count.
+void game(PlanWindow* plan, const QString& name)
+{
+    if (!plan)
+        return;
+    const int n = savednames::countFromStandings(name);
+    const QString standings = DatenVerzeichnis + name;
+    const QString cross = DatenVerzeichnis + savednames::crossFromStandings(name);
+    checkReadable(standings);
+    checkReadable(cross);
+    plan->spielLaden(n, standings, cross);
+}
+
 void singles(const QString& name)
 {
     if (!Form6 || name.size() < 7)
         return;
     if (name.at(6) == QLatin1Char('1')) {
-        const int n = savednames::countFromStandings(name);
-        const QString standings = DatenVerzeichnis + name;
-        const QString cross = DatenVerzeichnis + savednames::crossFromStandings(name);
-        checkReadable(standings);
-        checkReadable(cross);
-        Form6->spielLaden(n, standings, cross);
+        game(Form6, name);
     } else if (name.at(6) == QLatin1Char('2')) {
         // A naming no saver writes: the table digit at character 9; loaded as it is.
         loadBoth(Form6, DatenVerzeichnis + name.left(8) + QLatin1Char('1') + name.mid(9, 15) + QStringLiteral(".Tab"),
@@ -76,37 +79,6 @@ void singles(const QString& name)
     }
 }
 
-void doubles(const QString& name)
-{
-    if (!Form5)
-        return;
-    loadBoth(Form5, DatenVerzeichnis + name, DatenVerzeichnis + savednames::crossFromStandings(name));
-    Form5->chooserDone();
-    Form5->ListBox1->clear();
-    Form5->RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + planDate(name, 13) + QStringLiteral(" für: ")
-                                + Optionen.Turniertitel().text());
-    fitBoth(Form5);
-}
-
-void split(PlanWindow* plan, const QString& name, bool header)
-{
-    if (!plan)
-        return;
-    const QString cross = name.left(6) + QStringLiteral("2_") + name.mid(8, 15) + QStringLiteral(".Tub");
-    checkReadable(DatenVerzeichnis + name);
-    checkReadable(DatenVerzeichnis + cross);
-    load(plan->FilterGrid1, DatenVerzeichnis + name);
-    plan->FilterGrid1->setColCount(PlanGroesse + 3);
-    load(plan->FilterGrid2, DatenVerzeichnis + cross);
-    plan->chooserDone();
-    plan->ListBox1->clear();
-    if (header)
-        plan->RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + planDate(name, 14) + QStringLiteral(" für: ")
-                                   + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
-    plan->FilterGrid2->setFocus();
-    fitBoth(plan);
-}
-
 } // namespace
 
 void savedGame(const QString& name)
@@ -115,11 +87,11 @@ void savedGame(const QString& name)
     if (mode == QLatin1String("Einzelspiel"))
         singles(name);
     else if (mode == QLatin1String("Doppelspiel"))
-        doubles(name);
+        game(Form5, name);
     else if (mode == QLatin1String("Splittspiel"))
-        split(Form16, name, false);
+        game(Form16, name);
     else if (mode == QLatin1String("Doppelsplittspiel"))
-        split(Form17, name, true);
+        game(Form17, name);
 }
 
 } // namespace reload

@@ -12,8 +12,4 @@ void savedGame(const QString& name);
 // "Die Datei <path> konnte nicht gelesen werden." (checked before a table changes).
 void checkReadable(const QString& path);
 
-// The plan date in a standings name: ten characters from `from` (counted from 1),
-// "_" turned back into ".".
-QString planDate(const QString& name, int from);
-
 } // namespace reload

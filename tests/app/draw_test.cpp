@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "data/shared_data.h"
 #include "participants/spieler.h"
+#include "platform/safe_save.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -188,6 +189,22 @@ TEST_F(Draw, WithoutPlayerFileAnEarlierListIsUsedWithTheEarlierCounts)
     Losanzahl = Listenanzahl = 2; // as an earlier draw of this run left them
     EXPECT_EQ(gruppeZiehen(Modus::Einzelspiel)->namen.size(), 2);
     EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 2);
+}
+
+TEST_F(Draw, AListThatCannotBeRewrittenStopsTheDrawBeforeTheOldLinesAreUsed)
+{
+    folder.write("Str_list.txt", "Fremd Eins\r\nFremd Zwei\r\nFremd Drei\r\n");
+    Losanzahl = Listenanzahl = 3; // as the earlier draw left them
+    spielerSchreiben(2);
+    safesave::setFailureForTests([](const QString& path) { return path.endsWith("Str_list.txt"); });
+    Abbruch abbruch = Abbruch::ListeNichtGelesen;
+    const std::optional<Ziehung> z = gruppeZiehen(Modus::Einzelspiel, &abbruch);
+    safesave::setFailureForTests({});
+    EXPECT_FALSE(z);
+    EXPECT_EQ(abbruch, Abbruch::ListeNichtGeschrieben);
+    EXPECT_EQ(slotNamen(1, 3), QStringList({"", "", ""}));
+    EXPECT_EQ(Losanzahl, 3); // the counts still describe the list that is there
+    EXPECT_EQ(folder.read("Str_list.txt"), QByteArray("Fremd Eins\r\nFremd Zwei\r\nFremd Drei\r\n"));
 }
 
 TEST_F(Draw, WithoutAnyListTheDrawStopsAfterClearing)

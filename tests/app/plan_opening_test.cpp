@@ -4,6 +4,7 @@
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
+#include "platform/errors.h"
 
 #include <QDir>
 #include <QPointer>
@@ -122,17 +123,21 @@ TEST_F(PlanOpening, LayoutForEightAndTwentyPlayers)
     EXPECT_EQ(Form6->Label7->text(), "Std.");
 }
 
-TEST_F(PlanOpening, MatchCountAlsoBelowFourAndNoLayoutBeyondTwenty)
+TEST_F(PlanOpening, MatchCountAlsoBelowFourAndNoPlanBeyondTwenty)
 {
     open(3);
     EXPECT_EQ(AnzahlSpiele, 3);
     EXPECT_EQ(Form6->Label8->text(), "3");
     Optionen.Teilnehmerzahl() = 25;
     optionen_speichern();
-    Form1->urnierplananzeigen1Click();
-    EXPECT_EQ(Form6->FilterGrid1->RowCount(), 21); // the designed sizes stay
-    EXPECT_EQ(Form6->FilterGrid1->ColCount(), 26);
-    EXPECT_EQ(Form6->FilterGrid2->ColCount(), 21);
+    TForm6* before = Form6;
+    const size_t opened = doubles.windows->opened.size();
+    doubles.messages->shown.clear();
+    platform::guardHandler([] { Form1->urnierplananzeigen1Click(); }); // as the menu runs it
+    EXPECT_EQ(doubles.messages->texts().value(0), "'25' ist kein gültiger Integerwert");
+    EXPECT_EQ(Form6, before); // no plan is made for a count no group can have
+    EXPECT_EQ(doubles.windows->opened.size(), opened);
+    EXPECT_EQ(Form6->FilterGrid1->RowCount(), 4);
 }
 
 TEST_F(PlanOpening, NoModeOpensNothing)

@@ -1,6 +1,7 @@
 #include "data/records.h"
 #include "grid/gridcore.h"
 #include "plans/common/saved_names.h"
+#include "plans/roundrobin/doppel_record.h"
 #include "plans/roundrobin/einzel_record.h"
 #include "platform/errors.h"
 
@@ -36,6 +37,32 @@ TEST(SavedGameNames, NamesAndTheirPositions)
     }
 }
 
+TEST(SavedGameNames, SplitFormsAndTheirPositions)
+{
+    const struct { const char* code; int n; QDate date; const char* standings; const char* cross; const char* result;
+                   const char* shown; } table[] = {
+        {"E2", 5, QDate(2025, 1, 7), "E2_Tab1_Gr05_07_01_2025.Tab", "E2_Tab2_Gr05_07_01_2025.Tub",
+         "E2_Gr05_07_01_2025.grp", "07.01.2025"},
+        {"D2", 10, QDate(2026, 3, 1), "D2_Tab1_Gr10_01_03_2026.Tab", "D2_Tab2_Gr10_01_03_2026.Tub",
+         "D2_Gr10_01_03_2026.grp", "01.03.2026"},
+    };
+    for (const auto& row : table) {
+        const QString standings = savednames::standingsFile(row.code, row.n, row.date);
+        EXPECT_EQ(standings, row.standings);
+        EXPECT_EQ(savednames::crossFile(row.code, row.n, row.date), row.cross);
+        EXPECT_EQ(savednames::resultFile(row.code, row.n, row.date), row.result);
+        EXPECT_TRUE(savednames::isSplitName(standings));
+        // By position (counted from 1): count 11-12, date 14-23.
+        EXPECT_EQ(standings.mid(10, 2), savednames::count(row.n));
+        EXPECT_EQ(savednames::crossFromStandings(standings), row.cross);
+        EXPECT_EQ(savednames::countFromStandings(standings), row.n);
+        EXPECT_EQ(savednames::dateFromStandings(standings), row.shown);
+    }
+    EXPECT_FALSE(savednames::isSplitName("D1_Tab1Gr12_13_12_2025.Tab"));
+    EXPECT_EQ(savednames::dateFromStandings("D1_Tab1Gr12_13_12_2025.Tab"), "13.12.2025");
+    EXPECT_THROW(savednames::countFromStandings("E2_Tab1_Gr11_07_01_2025.Tab"), EConvertError); // one group holds 10
+}
+
 TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)
 {
     const struct { const char* name; const char* shown; } refused[] = {
@@ -62,6 +89,17 @@ void put(QByteArray& record, int offset, const QByteArray& text)
     record.replace(offset + 1, text.size(), text);
 }
 
+// Texts in parts of the record that no saver writes; they must stay. Returns the bytes.
+QByteArray withUntouchedParts(TSpiel& spiel)
+{
+    QByteArray before(TSpiel::size, '\0');
+    put(before, 51 * 20, "Gast");    // Namen[21]
+    put(before, 2040 + 6 * 19, "x"); // Ergebnisse[1, 20]
+    put(before, 4440 + 6 * 1, "y");  // Gesamt slot 1 is no row's slot
+    std::memcpy(spiel.data(), before.constData(), size_t(before.size()));
+    return before;
+}
+
 TEST(SinglesRecord, FourEntrantsByteByByte)
 {
     FilterGridCore standings;
@@ -79,11 +117,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     standings.setCells(6, 1, "hidden"); // beyond the table: not stored
 
     TSpiel spiel;
-    QByteArray before(TSpiel::size, '\0');
-    put(before, 51 * 20, "Gast");               // Namen[21]: no saver writes it
-    put(before, 2040 + 6 * 19, "x");            // Ergebnisse[1, 20]
-    put(before, 4440 + 6 * 1, "y");             // Gesamt slot 1 is no row's slot
-    std::memcpy(spiel.data(), before.constData(), size_t(before.size()));
+    const QByteArray before = withUntouchedParts(spiel);
 
     const QString title = QString(80, QLatin1Char('T'));
     const QString header = QStringLiteral("Turnierplan vom 03.05.2024 für: \n\r") + title;
@@ -110,6 +144,43 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
         ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
     EXPECT_EQ(quint8(stored[5340]), 100); // the header cut to 100 characters
     EXPECT_EQ(quint8(stored[5220]), 0);   // Platz[1] empty
+}
+
+TEST(DoublesRecord, FourTeamsByteByByte)
+{
+    FilterGridCore standings;
+    standings.setColCount(6); // name, Sp.1 .. Sp.3, Ges., " Plz."
+    standings.setRowCount(5);
+    const char* rows[4][7] = {
+        {"Anna / Bernd", "1", "2", "0", "3", "4", "3"},
+        {"Cem / D\xC3\xB6rte", "3", "4", "1", "8", "1", "1"},
+        {"Emil / Fritz", "2", "0", "3", "5", " ", "4"}, // a blank left by a sort is empty
+        {"Gabi / ", "5", "1", "2", "8", "1", "2"},
+    };
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 7; ++c) // column 6, the copy column, lies beyond the table
+            standings.setCells(c, r, QString::fromUtf8(rows[r - 1][c]));
+
+    TSpiel spiel;
+    const QByteArray before = withUntouchedParts(spiel);
+
+    const QString header = QStringLiteral("Turnierplan vom 01.03.2026 für: \r\nVereinsmeisterschaft");
+    fillDoublesRecord(spiel, standings, 4, header);
+
+    QByteArray expected = before;
+    const QByteArray names[4] = {"Anna / Bernd", "Cem / D\xF6rte", "Emil / Fritz", "Gabi / "};
+    const int gesamtSlot[4] = {0, 10, 20, 29};
+    for (int r = 1; r <= 4; ++r) {
+        put(expected, 51 * (r - 1), names[r - 1]);
+        for (int k = 1; k <= 6; ++k) { // slots 4, 5, 6: total, place, copy column
+            const QByteArray text = QByteArray(rows[r - 1][k]).trimmed();
+            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), text);
+        }
+        put(expected, 4440 + 6 * gesamtSlot[r - 1], rows[r - 1][4]);
+        put(expected, 5220 + 6 * (r - 1), QByteArray(rows[r - 1][5]).trimmed());
+    }
+    put(expected, 5340, "Turnierplan vom 01.03.2026 f\xFCr: \r\nVereinsmeisterschaft");
+    EXPECT_EQ(QByteArray(spiel.data(), TSpiel::size), expected);
 }
 
 } // namespace

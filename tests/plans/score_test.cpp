@@ -24,8 +24,8 @@ const Case cases[] = {
     {"-1:2", score::Entry::Write, "-1", "2", nullptr},
     {"07:3", score::Entry::Write, "07", "3", nullptr},     // kept as typed
     {"\t5:3\x01", score::Entry::Write, "5", "3", nullptr}, // control characters trimmed
-    {"321", score::Entry::Keep, "", "", nullptr},          // no colon: no score
-    {"   ", score::Entry::Keep, "", "", nullptr},
+    {"321", score::Entry::Write, "", "32", nullptr},       // no colon: the right part from the start
+    {"   ", score::Entry::Write, "", "", nullptr},         // three blanks empty both cells
     {"1", score::Entry::Keep, "", "", nullptr},
     {"10", score::Entry::Keep, "", "", nullptr},
     {":7", score::Entry::Keep, "", "", nullptr},
@@ -33,6 +33,8 @@ const Case cases[] = {
     {"4:x", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert"},
     {"x:4", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert"},
     {"1:2:3", score::Entry::Keep, "", "", "'2:' ist kein gültiger Integerwert"},
+    {"3-2", score::Entry::Keep, "", "", "'3-' ist kein gültiger Integerwert"},
+    {"3,2", score::Entry::Keep, "", "", "'3,' ist kein gültiger Integerwert"}, // a pasted comma
 };
 
 TEST(ScoreParsing, WorkedCases)

@@ -2,6 +2,7 @@
 
 #include "data/shared_data.h"
 #include "platform/errors.h"
+#include "platform/safe_save.h"
 #include "platform/jpeg.h"
 #include "platform/services.h"
 
@@ -51,7 +52,7 @@ void screenshot(QWidget* window)
                                     platform::ButtonYes | platform::ButtonNo) != platform::Answer::Yes)
         return;
     if (!jpeg::write(picture(window), target, 90))
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(target));
+        throw EInOutError(safesave::notSavedMessage(target));
 }
 
 } // namespace capture

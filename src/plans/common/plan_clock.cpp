@@ -1,6 +1,7 @@
 #include "plan_clock.h"
 
 #include "data/shared_data.h"
+#include "platform/german.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -74,7 +75,7 @@ void PlanClock::minutesChanged()
         c.display->repaint();
     }
     if (variant.countFromEntrants)
-        AnzahlSpiele = Optionen.Teilnehmerzahl() * Optionen.Teilnehmerzahl();
+        AnzahlSpiele = german::checkedInt(qint64(Optionen.Teilnehmerzahl()) * Optionen.Teilnehmerzahl());
     showTotal(v);
     Optionen.Spieldauer() = v;
 }

@@ -8,8 +8,10 @@
 #include "platform/services.h"
 
 #include <QDateEdit>
+#include <QAbstractItemDelegate>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,9 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int DesignedRowHeight = 24;
-constexpr int DesignedStandingsFontSize = 8; // the window font, Tahoma 11 pixels
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text)
 {
@@ -287,6 +286,21 @@ void PlanWindow::connectHandlers()
     connect(soundButton, &QToolButton::clicked, this, platform::guarded([this] { clock->soundTest(); }));
     if (resetButton)
         connect(resetButton, &QToolButton::clicked, this, platform::guarded([this] { clock->reset(); }));
+    FilterGrid2->OnChange = [this](FilterGridCore*) { FilterGrid2Change(); };
+    FilterGrid2->OnKeyPress = [this](TFilterGrid*, QChar& key) { FilterGrid2KeyPress(key); };
+    // A cell edited back to the text it started with raises no change: evaluate it once
+    // more when its editing ends, so the standings always follow the cross table.
+    connect(FilterGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        const QModelIndex cell = FilterGrid2->indexAt(editor->geometry().center());
+        if (cell.isValid())
+            platform::guardHandler([&] {
+                try {
+                    scoreChanged(cell.column(), cell.row());
+                } catch (const EConvertError&) {
+                    // its last change has shown the message already
+                }
+            });
+    });
     connect(Button5, &QPushButton::clicked, this, platform::guarded([this] { Button5Click(); }));
     connect(Button6, &QPushButton::clicked, this, platform::guarded([this] { Button6Click(); }));
 }
@@ -313,6 +327,7 @@ int PlanWindow::ShowModal()
 void PlanWindow::hideForChooser()
 {
     waitingForChooser = true;
+    crossScrollBars = {FilterGrid2->horizontalScrollBarPolicy(), FilterGrid2->verticalScrollBarPolicy()};
     hide();
 }
 
@@ -320,6 +335,9 @@ void PlanWindow::chooserDone()
 {
     if (!waitingForChooser)
         return;
+    // The cross table is reachable again, whether the chooser loaded a game or not.
+    FilterGrid2->setHorizontalScrollBarPolicy(crossScrollBars.first);
+    FilterGrid2->setVerticalScrollBarPolicy(crossScrollBars.second);
     if (chooserLoop) {
         comeBack = true;
         chooserLoop->quit();
@@ -333,7 +351,7 @@ void PlanWindow::chooserDone()
 
 void PlanWindow::applyRowHeight(int value)
 {
-    const int h = value > 0 ? value : DesignedRowHeight;
+    const int h = value > 0 ? value : d.designedRowHeight;
     FilterGrid1->setDefaultRowHeight(h);
     FilterGrid2->setDefaultRowHeight(h);
 }
@@ -341,7 +359,7 @@ void PlanWindow::applyRowHeight(int value)
 void PlanWindow::applyFontSize(int value)
 {
     TFont f = FilterGrid1->Font();
-    f.Size = value > 0 ? value : DesignedStandingsFontSize;
+    f.Size = value > 0 ? value : d.designedFontSize;
     FilterGrid1->setGridFont(f);
     f = FilterGrid2->Font();
     f.Size = value > 0 ? value : d.crossFontSize;
@@ -445,4 +463,79 @@ void PlanWindow::Button5Click()
 void PlanWindow::Button6Click()
 {
     platform::help().showContext(600);
+}
+
+// ---- score entry, keys, "Daten löschen" -----------------------------------------------------
+
+void PlanWindow::FilterGrid2Change()
+{
+    scoreChanged(FilterGrid2->Col(), FilterGrid2->Row());
+}
+
+void PlanWindow::FilterGrid2KeyPress(QChar& key)
+{
+    if (key == QLatin1Char(','))
+        key = QLatin1Char(':');
+}
+
+void PlanWindow::FormKeyPress(QChar& key)
+{
+    if (key == QLatin1Char(','))
+        key = QLatin1Char(':');
+}
+
+void PlanWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty()) {
+        QChar key = event->text().at(0);
+        FormKeyPress(key); // the window holds no text of its own to put it into
+    }
+    TForm::keyPressEvent(event);
+}
+
+void PlanWindow::clearScores()
+{
+    ListBox1->clear();
+    for (int c = 1; c <= 24; ++c)
+        FilterGrid1->ColClear(c);
+    for (int c = 1; c <= 20; ++c)
+        FilterGrid2->ColClear(c);
+}
+
+// ---- reload of a saved game -------------------------------------------------------------
+
+void PlanWindow::prepareReload(int n)
+{
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2}) {
+        const int rows = std::max(grid->RowCount(), 41);
+        for (int r = 0; r < rows; ++r)
+            grid->setRowText(r, QString()); // every stored cell, also beyond the counts
+        grid->SortFelderLeeren();
+    }
+    FilterGrid1->setRowCount(n + 1);
+    FilterGrid1->setColCount(n + 2);
+    FilterGrid2->setRowCount(n + 1);
+    FilterGrid2->setColCount(n + 1);
+    AnzahlSpiele = n * (n - 1) / 2;
+    Label8->setText(QString::number(AnzahlSpiele));
+    clock->showTotal(RzSpinner1->value());
+}
+
+void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+{
+    planSize = n;
+    PlanGroesse = n;
+    prepareReload(n);
+    FilterGrid1->SetFileName(standingsFile);
+    FilterGrid1->LoadFromFile(true, false, -1, 0);
+    FilterGrid1->setColCount(standingsColumnsFor(n));
+    FilterGrid2->SetFileName(crossFile);
+    FilterGrid2->LoadFromFile(true, false, -1, 0);
+    chooserDone();
+    ListBox1->clear();
+    Sortieren();
+    raise();
+    activateWindow();
+    FilterGrid1->ColSetMaxWidths(true, false, true);
+    FilterGrid2->ColSetMaxWidths(true, false, true);
 }

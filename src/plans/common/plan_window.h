@@ -15,7 +15,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 class TFilterGrid;
+class TSpiel;
 
 using OptionField = Int32Ref (TOptionen::*)();
 
@@ -34,6 +37,8 @@ struct PlanDesign {
     QString button4;       // "Daten löschen" or "Ergebnis löschen"
     int buttonWidth, helpWidth, helpGap;
     int firstColumnWidth;  // designed width of column 0 of both tables
+    int designedRowHeight; // row height of both tables when none is stored
+    int designedFontSize;  // font size of the standings table when none is stored
     int standingsColumns, standingsRows, crossColumns, crossRows;
     TColor standingsFirstColour; // data colour of the standings' name column
     bool lastColumnApart;  // the standings' last designed column is drawn as a margin
@@ -57,6 +62,25 @@ public:
     // The chooser closed: the window comes back as it was.
     void chooserDone();
     bool hiddenForChooser() const { return waitingForChooser; }
+
+    // The number of entrants of the plan shown: one count for layout, entry, ranking
+    // and saving, set by the layout and by the reload of a saved game.
+    int entrants() const { return planSize; }
+    // The reload of a saved game of n entrants from its two grid files (the chooser has
+    // checked that both can be read): both tables are emptied and laid out for n,
+    // loaded and ranked, and the window comes back from "Laden".
+    virtual void spielLaden(int n, const QString& standingsFile, const QString& crossFile);
+    // Totals and places of the standings table, afresh from its match cells.
+    virtual void Sortieren() {}
+
+    // Score entry: the current cell of the cross table reaches both entrants' rows.
+    void FilterGrid2Change();
+    // A typed "," becomes ":", in the cross table's editor and in the window itself.
+    void FilterGrid2KeyPress(QChar& key);
+    void FormKeyPress(QChar& key);
+    // "Daten löschen": every score, total, place and the ranking list are emptied; the
+    // names and headers stay.
+    void clearScores();
 
     // View controls.
     void RxSpinEdit1Change();
@@ -137,6 +161,23 @@ protected:
     // Gives column `col` of `grid` the cell type and data alignment, making its
     // column settings when it has none.
     static void setColumnType(TFilterGrid* grid, int col, QChar typ, int align);
+    // Score entry for one cross-table cell, then the ranking (none in the base).
+    virtual void scoreChanged(int, int) {}
+    // Before a reload: both tables emptied and sized for n entrants, the match count
+    // and the total time for n. The base lays out a round robin.
+    virtual void prepareReload(int n);
+    virtual int standingsColumnsFor(int n) const { return n + 2; }
+    // "Speichern" of every mode: the standings table with `standingsColumns` columns and
+    // the cross table as grid files, the options with the date and the table height,
+    // and the result record that `fillRecord` fills. A file that cannot be written is
+    // reported; the values are all taken before the first file is written.
+    void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
+    // "Laden": the window hides and a new file chooser lists the saved standings files of
+    // `code` while the mode is `mode`; the chooser reloads the game chosen.
+    void chooseSavedGame(const QString& mode, const QString& code);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    int planSize = 0;
 
 private:
     void buildBottomBar();
@@ -147,6 +188,7 @@ private:
 
     PlanDesign d;
     bool waitingForChooser = false;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;
 };

@@ -21,12 +21,12 @@ Entry parse(const QString& text)
         e.kind = Entry::Clear;
         return e;
     }
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    // One or two characters are a score still being typed; without a colon the text
-    // is no score at all, and taking its first digits would credit a wrong entrant.
-    if (text.size() < 3 || colon < 0)
+    // One or two characters are a score still being typed.
+    if (text.size() < 3)
         return e;
-    e.left = trimmed(text.left(colon));
+    // Without a colon the row entrant has no goals and the first two characters are the other's.
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    e.left = colon > 0 ? trimmed(text.left(colon)) : QString();
     e.right = trimmed(text.mid(colon + 1, 2));
     if (!e.left.isEmpty())
         german::toInt(e.left);

@@ -15,7 +15,8 @@ struct Entry {
     QString left, right; // trimmed texts, either may be empty
 };
 
-// Reads a cell text. The right part is at most the two characters after the colon.
+// Reads a cell text. The right part is at most the two characters after the colon (the
+// first two characters when there is none).
 // A part that is no whole number throws EConvertError with that part's text.
 Entry parse(const QString& text);
 

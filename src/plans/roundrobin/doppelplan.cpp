@@ -3,11 +3,14 @@
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 TForm5* Form5 = nullptr;
@@ -35,6 +38,8 @@ PlanDesign doppelDesign()
     d.helpWidth = 75;
     d.helpGap = 16;
     d.firstColumnWidth = 160;
+    d.designedRowHeight = 24;
+    d.designedFontSize = 8; // the window font, Tahoma 11 pixels
     d.standingsColumns = 26;
     d.standingsRows = 21;
     d.crossColumns = 21;
@@ -54,6 +59,18 @@ PlanDesign doppelDesign()
     return d;
 }
 
+// Font size of both tables for n teams; 0: the stored size.
+int fontBand(int n)
+{
+    if (n == 14)
+        return 10;
+    if (n >= 16 && n <= 19)
+        return 9;
+    if (n == 20)
+        return 8;
+    return 0;
+}
+
 } // namespace
 
 TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
@@ -71,6 +88,19 @@ TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
     FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
     FilterGrid1->SetFilterEd(true);
     FilterGrid1->RowAddAuto = true;
+    FilterGrid1->SelectRowColor = colors::clGradientInactiveCaption;
+    FilterGrid2->SelectRowColor = 0xC0DCC0; // money green
+    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid1RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid2RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
+    FilterGrid1->OnSort = [this](FilterGridCore*, QString&) { keepCopyColumn(true); };
+    FilterGrid1->OnSortEnd = [this](FilterGridCore*, QString&) { keepCopyColumn(false); };
+    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
     FormCreate();
@@ -88,10 +118,31 @@ void TForm5::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
     setColumnType(grid, col, typ, align);
 }
 
+void TForm5::applyFontBand(int n)
+{
+    const int band = fontBand(n);
+    if (band == 0) {
+        if (n >= 4 && n <= 13) {
+            applyFontSize(Optionen.SchriftgroesseD1());
+            RxSpinEdit3->setValue(Optionen.SchriftgroesseD1());
+            if (n <= 7)
+                Optionen.PlanSchriftgroesse() = Optionen.SchriftgroesseD1();
+        }
+        return;
+    }
+    // The band fits the plan on the screen; the stored size stays the organiser's own.
+    applyFontSize(band);
+    if (n >= 16) {
+        const QSignalBlocker keep(RxSpinEdit3);
+        RxSpinEdit3->setValue(band);
+    }
+}
+
 void TForm5::daten_ansehen()
 {
     optionen_lesen();
-    const int n = Optionen.Teilnehmerzahl(), size = PlanGroesse;
+    const int n = PlanGroesse;
+    planSize = n;
     layOut();
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
     FilterGrid1->setFixedColor(colors::clBtnFace);
@@ -109,28 +160,15 @@ void TForm5::daten_ansehen()
     applyFirstColumn(Optionen.Spalte1BreiteD1());
     setStandingsHeight(planAreaHeight() / 2 + Optionen.HoeheTabelle1D1());
 
-    // Font band by the number of teams; the row height stays the stored one.
     applyRowHeight(Optionen.ZeilenhoeheD1());
     RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
-    if (size >= 4 && size <= 13) {
-        applyFontSize(Optionen.SchriftgroesseD1());
-        RxSpinEdit3->setValue(Optionen.SchriftgroesseD1());
-        if (size <= 7)
-            Optionen.PlanSchriftgroesse() = Optionen.SchriftgroesseD1();
-    } else if (size == 14) {
-        applyFontSize(10);
-    } else if (size >= 16 && size <= 19) {
-        applyFontSize(9);
-    } else if (size == 20) {
-        applyFontSize(8);
-    }
+    applyFontBand(n);
 
-    AnzahlSpiele = size * (size - 1) / 2;
-    RzSpinner1->setValue(1);
+    AnzahlSpiele = n * (n - 1) / 2;
     Label8->setText(QString::number(AnzahlSpiele));
-    const matchclock::Total total = matchclock::total(AnzahlSpiele, QStringLiteral(":"));
-    Label6->setText(total.value);
-    Label7->setText(total.unit);
+    // Every opening arms the clock for one minute: "Start" enabled, total time for one minute.
+    RzSpinner1->setValue(1);
+    clock->minutesChanged();
 
     if (sized) {
         FilterGrid1->setCells(0, 0, QStringLiteral("Gruppen"));
@@ -151,8 +189,7 @@ void TForm5::daten_ansehen()
         NewColFeatures1(FilterGrid1, c, 37, QLatin1Char('I'));
     FilterGrid1->ColInfo_Set(-1);
     FilterGrid2->ColInfo_Set(-1);
-    if (Optionen.Spalte1BreiteD1() > 0)
-        applyFirstColumn(Optionen.Spalte1BreiteD1());
+    applyFirstColumn(Optionen.Spalte1BreiteD1());
     FilterGrid1->ColSetMaxWidths(false, false, true);
     FilterGrid2->ColSetMaxWidths(false, false, true);
 }
@@ -168,9 +205,5 @@ void TForm5::Button3Click()
 
 void TForm5::Button4Click()
 {
-    ListBox1->clear();
-    for (int c = 1; c <= 24; ++c)
-        FilterGrid1->ColClear(c);
-    for (int c = 1; c <= 20; ++c)
-        FilterGrid2->ColClear(c);
+    clearScores();
 }

@@ -1,19 +1,41 @@
 #pragma once
 // The plan window of the doubles round robin ("Doppelspiel", code "D1"), created once at
-// program start and prepared again at every opening. Its score entry, ranking and saving
-// arrive with the doubles plan; here: layout, view controls, clock, "Daten löschen", "Beenden".
+// program start and prepared again at every opening: standings table of the teams
+// ("Name 1 / Name 2") above the cross table into which the scores are typed.
+#include "grid/filtergrid.h"
 #include "plans/common/plan_window.h"
+
+#include <map>
 
 class TForm5 : public PlanWindow {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
     void FormCreate();
-    // Lays out both tables for Teilnehmerzahl teams from the group record.
+    // Lays out both tables for PlanGroesse teams from the group record.
     void daten_ansehen();
     void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
+
+    // Totals, copy column and places of the standings table, afresh from its match cells.
+    void Sortieren() override;
+    // A click into the cross table applies the chosen cell's text again.
+    void FilterGrid2Click();
+    void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                 TGridDrawState State);
+    void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                 TGridDrawState State);
+
+    void Button1Click(); // "Speichern"
+    void Daten_speichern();
+    void Button2Click(); // "Laden"
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Daten löschen"
+    // The reload also shows the saved game's date in the plan header.
+    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
+
+    // The cross-table cell last clicked.
+    int KlickSpalte = 0;
+    int KlickZeile = 0;
 
     QFrame* Panel8;
     QLabel* Panel4; // the clock display
@@ -24,5 +46,17 @@ public:
     QLabel* Label10;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
+
+protected:
+    void scoreChanged(int c, int r) override;
+
+private:
+    // Fonts of both tables by the number of teams.
+    void applyFontBand(int n);
+    // Every match of the plan has its score in the cross table.
+    bool allMatchesEntered() const;
+    // A header-click sort moves the rows' shown cells only: the copy column follows them here.
+    void keepCopyColumn(bool beforeSort);
+    std::multimap<QString, QString> copiesByRow;
 };
 extern TForm5* Form5;

@@ -3,15 +3,20 @@
 #include "data/records.h"
 #include "grid/gridcore.h"
 
-namespace {
-
-// A cell outside the table, or one the grid's row moves left a lone blank in, is empty.
-QString cellOf(const FilterGridCore& grid, int c, int r)
+QString recordCell(const FilterGridCore& grid, int c, int r)
 {
-    if (c >= grid.ColCount() || r >= grid.RowCount())
+    if (r >= grid.RowCount())
         return {};
     const QString& text = grid.Cells(c, r);
     return text.trimmed().isEmpty() ? QString() : text;
+}
+
+namespace {
+
+// A cell beyond the table counts as empty.
+QString cellOf(const FilterGridCore& grid, int c, int r)
+{
+    return c < grid.ColCount() ? recordCell(grid, c, r) : QString();
 }
 
 } // namespace

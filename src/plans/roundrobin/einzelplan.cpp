@@ -4,9 +4,7 @@
 #include "data/shared_data.h"
 #include "platform/errors.h"
 
-#include <QAbstractItemDelegate>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -35,6 +33,8 @@ PlanDesign einzelDesign()
     d.helpWidth = 80;
     d.helpGap = 6;
     d.firstColumnWidth = 100;
+    d.designedRowHeight = 24;
+    d.designedFontSize = 8; // the window font, Tahoma 11 pixels
     d.standingsColumns = 26;
     d.standingsRows = 21;
     d.crossColumns = 21;
@@ -91,21 +91,6 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
         FilterGrid2RowColorProc(g, a, can, c, r, s);
     };
-    FilterGrid2->OnChange = [this](FilterGridCore*) { FilterGrid2Change(); };
-    FilterGrid2->OnKeyPress = [this](TFilterGrid*, QChar& key) { FilterGrid2KeyPress(key); };
-    // A cell edited back to the text it started with raises no change: evaluate it once
-    // more when its editing ends, so the standings always follow the cross table.
-    connect(FilterGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
-        const QModelIndex cell = FilterGrid2->indexAt(editor->geometry().center());
-        if (cell.isValid())
-            platform::guardHandler([&] {
-                try {
-                    scoreChanged(cell.column(), cell.row());
-                } catch (const EConvertError&) {
-                    // its last change has shown the message already
-                }
-            });
-    });
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
@@ -203,24 +188,5 @@ void TForm6::Button3Click()
 
 void TForm6::Button4Click()
 {
-    ListBox1->clear();
-    for (int c = 1; c <= 24; ++c)
-        FilterGrid1->ColClear(c);
-    for (int c = 1; c <= 20; ++c)
-        FilterGrid2->ColClear(c);
-}
-
-void TForm6::FormKeyPress(QChar& key)
-{
-    if (key == QLatin1Char(','))
-        key = QLatin1Char(':');
-}
-
-void TForm6::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->text().isEmpty()) {
-        QChar key = event->text().at(0);
-        FormKeyPress(key); // the window holds no text of its own to put it into
-    }
-    PlanWindow::keyPressEvent(event);
+    clearScores();
 }

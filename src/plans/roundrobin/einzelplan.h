@@ -15,11 +15,7 @@ public:
     void NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align);
 
     // Totals and places of the standings table, afresh from its match cells.
-    void Sortieren();
-    // Score entry: the current cell of the cross table reaches both entrants' rows.
-    void FilterGrid2Change();
-    void FilterGrid2KeyPress(QChar& key);
-    void FormKeyPress(QChar& key);
+    void Sortieren() override;
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
                                  TGridDrawState State);
     void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
@@ -30,13 +26,6 @@ public:
     void Button2Click(); // "Laden"
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Daten löschen"
-
-    // The reload of a saved game of n entrants from its two grid files: both tables are
-    // laid out for n, loaded, and ranked; the window comes back from "Laden".
-    void spielLaden(int n, const QString& standingsFile, const QString& crossFile);
-
-    // The number of entrants of the plan shown (one count for layout, entry and saving).
-    int entrants() const { return planSize; }
 
     QFrame* Panel8;
     QLabel* Panel5; // the clock display
@@ -50,12 +39,8 @@ public:
     QToolButton* SpeedButton4;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     // Score entry for one cross-table cell, then the ranking.
-    void scoreChanged(int c, int r);
-    void clearTables(int n);
-    int planSize = 0;
+    void scoreChanged(int c, int r) override;
+    void prepareReload(int n) override;
 };
 extern TForm6* Form6;

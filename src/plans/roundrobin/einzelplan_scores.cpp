@@ -30,17 +30,6 @@ void TForm6::scoreChanged(int c, int r)
     Sortieren();
 }
 
-void TForm6::FilterGrid2Change()
-{
-    scoreChanged(FilterGrid2->Col(), FilterGrid2->Row());
-}
-
-void TForm6::FilterGrid2KeyPress(QChar& key)
-{
-    if (key == QLatin1Char(','))
-        key = QLatin1Char(':');
-}
-
 void TForm6::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                      TGridDrawState State)
 {

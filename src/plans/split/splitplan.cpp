@@ -3,9 +3,11 @@
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -37,6 +39,8 @@ PlanDesign splitDesign(bool doubles)
     d.helpWidth = 75;
     d.helpGap = 35;
     d.firstColumnWidth = doubles ? 160 : 120;
+    d.designedRowHeight = 24;
+    d.designedFontSize = 8;
     d.standingsColumns = 16;
     d.standingsRows = 22;
     d.crossColumns = 11;
@@ -115,6 +119,12 @@ void SplitPlanWindow::Button4Click()
     QTimer::singleShot(0, Form1, platform::guarded([] { Form1->urnierplananzeigen1Click(); }));
 }
 
+void SplitPlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+{
+    PlanWindow::spielLaden(n, standingsFile, crossFile);
+    FilterGrid2->setFocus();
+}
+
 TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), parent)
 {
     FormCreate();
@@ -175,6 +185,13 @@ void TForm17::FormCreate()
 {
     fillWorkArea();
     placeButtons();
+}
+
+void TForm17::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+{
+    SplitPlanWindow::spielLaden(n, standingsFile, crossFile);
+    RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
+                         + QStringLiteral(" für: ") + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
 }
 
 void TForm17::daten_ansehen()

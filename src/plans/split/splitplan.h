@@ -11,6 +11,8 @@ class SplitPlanWindow : public PlanWindow {
 public:
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Ergebnis löschen": the plan is opened again from scratch
+    // The reload of a saved split game; the cross table takes the focus.
+    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 
     QFrame* Panel5;
     QLabel* Panel4; // the clock display
@@ -26,6 +28,9 @@ protected:
     SplitPlanWindow(const PlanDesign& design, QWidget* parent);
     // Standings table: header row and the label row between the groups, n + 3 columns.
     void layOutGroups(int n, int t);
+    // A reload keeps the group layout; the loaded files bring the cells.
+    void prepareReload(int) override {}
+    int standingsColumnsFor(int n) const override { return n + 3; }
 };
 
 class TForm16 : public SplitPlanWindow {
@@ -44,5 +49,7 @@ public:
     explicit TForm17(QWidget* parent = nullptr);
     void FormCreate();
     void daten_ansehen();
+    // The reload also shows the saved game's date in the plan header.
+    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 };
 extern TForm17* Form17;

@@ -1,0 +1,82 @@
+#include "safe_save.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace safesave {
+
+namespace {
+
+std::function<bool(const QString&)>& failure()
+{
+    static std::function<bool(const QString&)> fails;
+    return fails;
+}
+
+// Qt keeps no error number; the one the failed system call left is the best there is.
+std::error_code lastError(std::errc otherwise)
+{
+    const int code = errno;
+    return code != 0 ? std::error_code(code, std::generic_category()) : std::make_error_code(otherwise);
+}
+
+} // namespace
+
+std::error_code write(const QString& path, const QByteArray& bytes, bool* opened)
+{
+    if (opened)
+        *opened = false;
+    const QFileInfo target(path);
+    // A file the user made read-only stays as it is, as it would under an in-place write.
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        return std::make_error_code(target.isFile() ? std::errc::permission_denied : std::errc::is_a_directory);
+
+    errno = 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return lastError(std::errc::io_error);
+    if (opened)
+        *opened = true;
+    if (failure() && failure()(path)) {
+        file.write(bytes.left(bytes.size() / 2));
+        file.flush();
+        file.cancelWriting();
+        return std::make_error_code(std::errc::no_space_on_device);
+    }
+    errno = 0;
+    // The flush must be checked here: a failed one does not stop commit() from renaming.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const std::error_code error = lastError(std::errc::io_error);
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return lastError(std::errc::io_error);
+    return {};
+}
+
+QString notSavedMessage(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(path);
+}
+
+std::error_code copy(const QString& source, const QString& target)
+{
+    errno = 0;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return lastError(std::errc::no_such_file_or_directory);
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return lastError(std::errc::io_error);
+    return write(target, bytes);
+}
+
+void setFailureForTests(std::function<bool(const QString&)> fails)
+{
+    failure() = std::move(fails);
+}
+
+} // namespace safesave
