@@ -161,6 +161,8 @@ void TAdressen::EditKeyUp(QLineEdit* edit, int key)
         return;
     if (key == Qt::Key_Up && i > 0)
         alle[i - 1]->setFocus(Qt::BacktabFocusReason);
+    else if (key == Qt::Key_Up)
+        focusPreviousChild(); // the first edit hands the focus back to the control before it
     else if (key == Qt::Key_Down && edit != Edit10 && i + 1 < alle.size())
         alle[i + 1]->setFocus(Qt::TabFocusReason);
 }
