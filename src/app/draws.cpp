@@ -57,7 +57,7 @@ void TForm1::Einzelspiel()
     if (!z)
         return;
     arbeitslistenZeigen(*z, false);
-    Form8->EditsAusGruppe();
+    Form8->EditsAusNamen(z->namen);
     optionen_speichern();
     gruppe_speichern();
 }
@@ -69,7 +69,7 @@ void TForm1::Doppelspiel()
     if (!z)
         return;
     arbeitslistenZeigen(*z, false);
-    Form7->EditsAusGruppe();
+    Form7->EditsAusNamen(z->namen);
     optionen_speichern();
     gruppe_speichern();
 }

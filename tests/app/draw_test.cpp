@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "data/shared_data.h"
+#include "participants/gruppen_fenster.h"
 #include "participants/spieler.h"
 #include "platform/safe_save.h"
 #include "support/temp_folder.h"
@@ -217,6 +218,22 @@ TEST_F(Draw, WithoutAnyListTheDrawStopsAfterClearing)
 // The draws of the main window, which save what they drew: a draw list that cannot be
 // written or read stops them with the file's message before anything is saved.
 class DrawWindows : public ProgramTest {};
+
+TEST_F(DrawWindows, TheGroupEditsShowTheWholeDrawnNameAndTheSlotKeepsFifty)
+{
+    start();
+    TSpieler lang;
+    lang.Vorname() = QString(50, 'V');
+    lang.Name() = QString(50, 'N');
+    folder.write("Zarpeln.zqt", QByteArray(lang.data(), TSpieler::size));
+    const QString ganz = QString(50, 'V') + " " + QString(50, 'N');
+    Form1->Einzelspiel();
+    EXPECT_EQ(Form8->Edit(1)->text(), ganz);
+    EXPECT_EQ(Gruppe.Namen(1).text(), ganz.left(50));
+    Form1->Doppelspiel();
+    EXPECT_EQ(Form7->Edit(1)->text(), ganz);
+    EXPECT_EQ(Gruppe.Namen(1).text(), ganz.left(50));
+}
 
 TEST_F(DrawWindows, ADrawWithoutAFreshListSavesNothing)
 {
