@@ -66,6 +66,9 @@ TDualListDlg::TDualListDlg(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label5 = new QLabel(QStringLiteral("0"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
+    Label6 = new QLabel(QStringLiteral("0"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->move(10000, 0); // beyond the right edge: nobody sees it
     Button1 = knopf(this, "Button1", QStringLiteral("Gruppe speichern"));
     Button2 = knopf(this, "Button2", QStringLiteral("Beenden"));
     Button3 = knopf(this, "Button3", QStringLiteral("Hilfe"));

@@ -16,6 +16,7 @@ public:
     QListWidget* DstList; // "Namen Gruppe B"
     QLabel* Label1;       // entries of A
     QLabel* Label5;       // entries of B
+    QLabel* Label6;       // entries the address book's list filling put into B; off the window's edge
     QPushButton* Button1; // "Gruppe speichern"
     QPushButton* Button2; // "Beenden"
     QPushButton* Button3; // "Hilfe"
