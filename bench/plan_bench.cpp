@@ -1,6 +1,7 @@
 // Speed of one keystroke of score entry on the largest singles and doubles plans (20
-// entrants, every other match filled): parse, write both standings cells, rank (the
-// doubles ranking with its copy column), and repaint both tables.
+// entrants) and the largest split plan (10 + 10), every other match filled: parse, write
+// both standings cells, rank (the doubles ranking with its copy column, the split ranking
+// over both groups), and repaint both tables.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "data/shared_data.h"
@@ -10,6 +11,9 @@
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzel_ranking.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "plans/split/split_ranking.h"
+#include "plans/split/split_table.h"
+#include "plans/split/splitplan.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -65,6 +69,36 @@ void KeystrokeLogic(benchmark::State& state, Ranking rank)
 BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeLogic, Doppelspiel, &rankDoubles)->Unit(benchmark::kMillisecond);
 
+constexpr int Group = 10;
+
+// The score of every split match but the last one, (10, 10).
+void fillSplitCrossTable(FilterGridCore& standings, FilterGridCore& cross)
+{
+    for (int r = 1; r <= Group; ++r)
+        for (int c = 1; c <= Group; ++c)
+            if (c != Group || r != Group) {
+                cross.setCells(c, r, scoreOf(c, r));
+                split::enterScore(standings, cross, Group, c, r);
+            }
+}
+
+void SplitKeystrokeLogic(benchmark::State& state)
+{
+    FilterGridCore standings, cross;
+    standings.setRowCount(split::StandingsRows);
+    standings.setColCount(Group + 3);
+    cross.setRowCount(Group + 1);
+    cross.setColCount(Group + 1);
+    fillSplitCrossTable(standings, cross);
+    int n = 0;
+    for (auto _ : state) {
+        cross.setCells(Group, Group, QStringLiteral("%1:3").arg(++n % 10));
+        split::enterScore(standings, cross, Group, Group, Group);
+        benchmark::DoNotOptimize(split::rankGroups(standings, Group));
+    }
+}
+BENCHMARK(SplitKeystrokeLogic)->Unit(benchmark::kMillisecond);
+
 // Shows a window without waiting for it, so the benchmark drives the open plan.
 class OpenWindows : public platform::WindowService {
 public:
@@ -78,33 +112,39 @@ public:
 void KeystrokeInThePlanWindow(benchmark::State& state, const char* mode)
 {
     const bool doubles = QLatin1String(mode) == QLatin1String("Doppelspiel");
+    const bool splitPlan = QLatin1String(mode) == QLatin1String("Splittspiel");
+    const int entrants = splitPlan ? Group : Players;
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     QFile(folder + QStringLiteral("Zarpel_Turnier-Hilfe.chm")).open(QIODevice::WriteOnly);
     DatenVerzeichnis = folder;
     Optionen.setDefaults();
     Optionen.Spielart() = QString::fromLatin1(mode);
-    Optionen.Teilnehmerzahl() = Players;
+    Optionen.Teilnehmerzahl() = entrants;
     optionen_speichern();
-    for (int k = 1; k <= (doubles ? 2 * Players : Players); ++k)
+    for (int k = 1; k <= (doubles || splitPlan ? 2 * entrants : entrants); ++k)
         Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
     gruppe_speichern();
     daten_zuruecksetzen();
     platform::install(std::make_unique<OpenWindows>());
     programm_starten(folder);
     Form1->urnierplananzeigen1Click();
-    PlanWindow* plan = doubles ? static_cast<PlanWindow*>(Form5) : Form6;
+    PlanWindow* plan = doubles ? static_cast<PlanWindow*>(Form5) : splitPlan ? static_cast<PlanWindow*>(Form16) : Form6;
     TFilterGrid* standings = plan->FilterGrid1;
     TFilterGrid* cross = plan->FilterGrid2;
-    fillCrossTable(*standings, *cross);
+    if (splitPlan)
+        fillSplitCrossTable(*standings, *cross);
+    else
+        fillCrossTable(*standings, *cross);
     plan->Sortieren();
+    const int c = splitPlan ? Group : 19, r = splitPlan ? Group : 20; // the match left open
     QPixmap first(standings->size()), second(cross->size());
     int n = 0;
     for (auto _ : state) {
-        cross->GetEditText(19, 20); // as when the cell's editor opened
-        cross->setCol(19);
-        cross->setRow(20);
-        cross->SetEditText(19, 20, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
+        cross->GetEditText(c, r); // as when the cell's editor opened
+        cross->setCol(c);
+        cross->setRow(r);
+        cross->SetEditText(c, r, QStringLiteral("%1:3").arg(++n % 10)); // the keystroke
         standings->render(&first);
         cross->render(&second);
     }
@@ -113,5 +153,6 @@ void KeystrokeInThePlanWindow(benchmark::State& state, const char* mode)
 }
 BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Einzelspiel, "Einzelspiel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Doppelspiel, "Doppelspiel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeInThePlanWindow, Splittspiel, "Splittspiel")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -135,6 +135,8 @@ void openSplitSingles()
     w->setFirstColumnWidth();
     optionen_speichern();
     w->ShowModal();
+    if (w->takeReopen()) // "Ergebnis löschen" asked for a fresh plan
+        Form1->urnierplananzeigen1Click();
 }
 
 void openSplitDoubles()
@@ -153,6 +155,7 @@ void openSplitDoubles()
     w->Timer1->stop();
     w->Panel4->setText(QStringLiteral("00 : 00"));
     w->daten_ansehen();
+    w->RzSpinner1->setValue(1); // arms the clock for one minute
     w->FilterGrid1->CleanBlueCell();
     w->applyFontSize(Optionen.SchriftgroesseD2());
     w->RzPanel1->setCaption(w->headerText(LineFeedReturn));

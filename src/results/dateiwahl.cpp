@@ -96,7 +96,7 @@ void TForm12::openFor(PlanWindow* plan)
 
 void TForm12::Show()
 {
-    if (!opener) {
+    if (!opener || !opener->hiddenForChooser()) {
         TForm::Show();
         return;
     }
@@ -173,7 +173,7 @@ void TForm12::showResultList(const QString& name)
 
 void TForm12::reloadGame(const QString& name)
 {
-    reload::savedGame(name);
+    reload::savedGame(name, opener);
 }
 
 void TForm12::Button2Click()

@@ -37,8 +37,8 @@ public:
     // The plan window whose "Laden" opened the chooser and hid itself: while the chooser
     // is open only the chooser takes input, and the window comes back when it closes.
     void openFor(PlanWindow* plan);
-    // Shows the chooser without waiting for it; for a plan window's "Laden" it blocks
-    // every other window, as the hidden plan window did.
+    // Shows the chooser without waiting for it; for a plan window that hid itself for
+    // "Laden" it blocks every other window, as the hidden plan window did.
     void Show();
     int purpose() const { return zweck; }
 

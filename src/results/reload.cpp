@@ -81,8 +81,13 @@ void singles(const QString& name)
 
 } // namespace
 
-void savedGame(const QString& name)
+void savedGame(const QString& name, PlanWindow* into)
 {
+    // A window that stays open beside the main window keeps its game even if the mode changed.
+    if (into && into != Form6) {
+        game(into, name);
+        return;
+    }
     const QString mode = Optionen.Spielart();
     if (mode == QLatin1String("Einzelspiel"))
         singles(name);

@@ -54,6 +54,19 @@ inline void typeScore(TFilterGrid* grid, int c, int r, const QString& text,
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Opens the editor of cell (c, r), deletes its text and ends the editing.
+inline void clearCell(TFilterGrid* grid, int c, int r)
+{
+    grid->SelectCellsEditing(c, r);
+    QTest::keyClick(grid, Qt::Key_F2);
+    if (QLineEdit* editor = grid->findChild<QLineEdit*>()) {
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+}
+
 // Column `c` of the standings row that shows `name`.
 inline QString standing(TFilterGrid* standings, const QString& name, int c)
 {

@@ -5,15 +5,15 @@
 namespace matchclock {
 
 //                                   mode, caption, minutes, divisor, prefix, enable Start, lime,
-//                                   own mode only, show at Start, count from entrants, reset to 1
+//                                   own mode only, show at Start, reset to 1
 const Variant Einzelspiel{QStringLiteral("Einzelspiel"), QStringLiteral("00 : 00 "), 5, 1, QStringLiteral(":"),
-                          true, false, false, true, false, false};
+                          true, false, false, true, false};
 const Variant Doppelspiel{QStringLiteral("Doppelspiel"), QStringLiteral("00 : 00 "), 3, 3, QStringLiteral(":"),
-                          true, true, false, true, false, true};
+                          true, true, false, true, true};
 const Variant Splittspiel{QStringLiteral("Splittspiel"), QStringLiteral("00 : 00"), 1, 3, QStringLiteral(":"),
-                          true, true, false, false, false, false};
+                          true, true, false, false, false};
 const Variant Doppelsplittspiel{QStringLiteral("Doppelsplittspiel"), QStringLiteral("00 : 00"), 5, 1,
-                                QStringLiteral("00:"), false, false, true, true, true, false};
+                                QStringLiteral("00:"), false, false, true, true, false};
 
 namespace {
 

@@ -19,7 +19,6 @@ struct Variant {
     bool minutesTurnLime;      // a minutes change colours the display lime
     bool displayForOwnModeOnly;// a minutes change shows the minutes only in its own mode
     bool showAtStart;          // "Start" shows the full time at once
-    bool countFromEntrants;    // the minutes change sets AnzahlSpiele := entrants squared
     bool resetSetsOneMinute;   // the clock reset puts the minutes spinner back to 1
 };
 

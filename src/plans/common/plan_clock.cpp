@@ -1,7 +1,6 @@
 #include "plan_clock.h"
 
 #include "data/shared_data.h"
-#include "platform/german.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -74,8 +73,6 @@ void PlanClock::minutesChanged()
         c.display->setText(matchclock::display(v, 0));
         c.display->repaint();
     }
-    if (variant.countFromEntrants)
-        AnzahlSpiele = german::checkedInt(qint64(Optionen.Teilnehmerzahl()) * Optionen.Teilnehmerzahl());
     showTotal(v);
     Optionen.Spieldauer() = v;
 }

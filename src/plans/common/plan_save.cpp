@@ -38,7 +38,7 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     // Everything the save converts is taken first, so a value that fails leaves every file as it was.
     const int tableHeight = RxSpinEdit1->value();
     const int n = planSize; // the game's own count, also after a reload of another size
-    Tagesdatum = QDate::currentDate();
+    Tagesdatum = planDate();
     Optionen.Turnierdatum() = german::formatDate(Tagesdatum);
     FilterGrid1->setColCount(standingsColumns);
     saveGrid(FilterGrid1, DatenVerzeichnis + savednames::standingsFile(code, n, Tagesdatum));
@@ -54,14 +54,15 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
 
 void PlanWindow::chooseSavedGame(const QString& mode, const QString& code)
 {
-    hideForChooser();
+    if (isModal())
+        hideForChooser(); // a modal window would keep the chooser from taking input
     Dateiauswahlzweck = 2;
     Form1->Panel5->setVisible(false);
     Form12 = new TForm12(Form1);
     Form12->openFor(this);
     Form12->FileListBox1->clear();
     Form12->FileListBox1->Update();
-    if (Optionen.Spielart() == mode)
+    if (mode.isEmpty() || Optionen.Spielart() == mode)
         Form12->FileListBox1->setMask(DatenVerzeichnis + code + QStringLiteral("_*.Tab"));
     Form12->Show();
 }

@@ -172,8 +172,11 @@ protected:
     // and the result record that `fillRecord` fills. A file that cannot be written is
     // reported; the values are all taken before the first file is written.
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
-    // "Laden": the window hides and a new file chooser lists the saved standings files of
-    // `code` while the mode is `mode`; the chooser reloads the game chosen.
+    // The date a saved game is named by: today's, unless the window's own date edit holds it.
+    virtual QDate planDate() const { return QDate::currentDate(); }
+    // "Laden": a modal window hides, and a new file chooser lists the saved standings files
+    // of `code` while the mode is `mode` (an empty mode: whatever the mode); the chooser
+    // reloads the game chosen into this window.
     void chooseSavedGame(const QString& mode, const QString& code);
     void keyPressEvent(QKeyEvent* event) override;
 

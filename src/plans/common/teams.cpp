@@ -6,8 +6,3 @@ QString teamName(int a, int b)
 {
     return Gruppe.Namen(a).text() + QStringLiteral(" / ") + Gruppe.Namen(b).text();
 }
-
-QString teamNameOrPlaceholder(int a, int b)
-{
-    return Gruppe.Namen(a).isEmpty() ? QStringLiteral(" / ") : teamName(a, b);
-}

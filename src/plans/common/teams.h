@@ -4,5 +4,3 @@
 
 // Slots a and b joined by " / ", nothing trimmed or left out.
 QString teamName(int a, int b);
-// The same, but " / " alone when the first slot is empty (the standings of the split doubles).
-QString teamNameOrPlaceholder(int a, int b);

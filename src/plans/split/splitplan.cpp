@@ -3,15 +3,15 @@
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
-#include "plans/common/saved_names.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
+#include "split_table.h"
 
-#include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 TForm16* Form16 = nullptr;
 TForm17* Form17 = nullptr;
@@ -42,7 +42,7 @@ PlanDesign splitDesign(bool doubles)
     d.designedRowHeight = 24;
     d.designedFontSize = 8;
     d.standingsColumns = 16;
-    d.standingsRows = 22;
+    d.standingsRows = split::StandingsRows;
     d.crossColumns = 11;
     d.crossRows = 11;
     d.standingsFirstColour = colors::clWindow;
@@ -60,18 +60,21 @@ PlanDesign splitDesign(bool doubles)
     return d;
 }
 
-QString slotOrSlash(int k)
-{
-    return Gruppe.Namen(k).isEmpty() ? QStringLiteral("/") : Gruppe.Namen(k).text();
-}
+//                           code, mode, teams, placeholder, header in group colour, first-cell hint, reload header
+const SplitKind SplitSingles{QStringLiteral("E2"), QStringLiteral("Splittspiel"), false, QStringLiteral("/"), true,
+                             false, false};
+const SplitKind SplitDoubles{QStringLiteral("D2"), QStringLiteral("Doppelsplittspiel"), true, QStringLiteral(" / "),
+                             false, true, true};
 
 } // namespace
 
-SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, QWidget* parent) : PlanWindow(design, parent)
+SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent)
+    : PlanWindow(design, parent), k(kind)
 {
     Panel5 = planArea;
     Panel4 = clockDisplay;
     DateEdit1 = dateEdit;
+    RxClock1 = timeOfDay;
     Panel7 = viewPanel;
     Label2 = fontLabel;
     Label4 = rowLabel;
@@ -79,28 +82,67 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, QWidget* parent) : Pl
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
     FilterGrid1->Options.Editing = false;
+    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid1RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid2RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->OnClick = [this](TFilterGrid*) { FilterGrid2Click(); };
+    FilterGrid2->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid2SelectCell(c, r, can); };
+    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
 }
 
-void SplitPlanWindow::layOutGroups(int n, int t)
+void SplitPlanWindow::daten_ansehen()
 {
-    if (n >= 1 && n <= 20)
-        FilterGrid1->setColCount(n + 3);
+    planSize = PlanGroesse; // the opening has checked it
+    applyFontSize((Optionen.*design().fontSize)());
+    applyRowHeight((Optionen.*design().rowHeight)());
+    RxSpinEdit2->setValue((Optionen.*design().rowHeight)());
+    RxSpinEdit3->setValue((Optionen.*design().fontSize)());
+    layOutGroups();
+    for (int r = 1; r <= split::GroupSlots; ++r) {
+        FilterGrid1->setCells(0, split::standingsRow(1, r), groupName(1, r));
+        FilterGrid1->setCells(0, split::standingsRow(2, r), groupName(2, r));
+        FilterGrid2->setCells(r, 0, crossHeader(r));
+        FilterGrid2->setCells(0, r, groupName(2, r));
+    }
+    showMatchCount();
+    fitTables();
+}
+
+void SplitPlanWindow::layOutGroups()
+{
+    const int n = planSize;
+    FilterGrid1->setRowCount(split::StandingsRows);
+    FilterGrid1->setColCount(n + 3);
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
     setStandingsHeight(int(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
+    showCaption();
     FilterGrid1->setCells(0, 0, QStringLiteral("Gruppe 1"));
-    for (int k = 1; k <= 10; ++k)
-        FilterGrid1->setCells(k, 0, QStringLiteral("Spiel ") + QString::number(k));
-    if (t >= 1 && t <= 20) {
-        FilterGrid1->setCells(t + 1, 0, QStringLiteral("Ges."));
-        FilterGrid1->setCells(t + 2, 0, QStringLiteral(" Plz."));
-    }
-    FilterGrid1->setCells(0, 11, QStringLiteral("        Gruppe 2"));
+    for (int c = 1; c <= n; ++c)
+        FilterGrid1->setCells(c, 0, QStringLiteral("Spiel ") + QString::number(c));
+    FilterGrid1->setCells(n + 1, 0, QStringLiteral("Ges."));
+    FilterGrid1->setCells(n + 2, 0, QStringLiteral(" Plz."));
+    FilterGrid1->setCells(0, split::LabelRow, QStringLiteral("        Gruppe 2"));
     FilterGrid2->setCells(0, 0, QStringLiteral("Spieler"));
+    for (int c = 2; c <= n; ++c)
+        setColumnType(FilterGrid1, c, QLatin1Char('I'), 37);
+    AnzahlSpiele = n * n;
+}
+
+void SplitPlanWindow::fitTables()
+{
+    FilterGrid1->ColInfo_Set(-1);
+    FilterGrid2->ColInfo_Set(-1);
+    FilterGrid1->ColSetMaxWidths(false, false, true);
+    FilterGrid2->ColSetMaxWidths(false, false, true);
 }
 
 void SplitPlanWindow::Button3Click()
@@ -115,17 +157,66 @@ void SplitPlanWindow::Button3Click()
 void SplitPlanWindow::Button4Click()
 {
     Close();
-    // Opened again once this handler has ended, so the window is not shown from inside itself.
-    QTimer::singleShot(0, Form1, platform::guarded([] { Form1->urnierplananzeigen1Click(); }));
+    if (modalDepth > 0)
+        reopenWanted = true; // not from inside the modal display that is ending
+    else
+        Form1->urnierplananzeigen1Click(); // a window without modality: a new one replaces it
 }
 
-void SplitPlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+int SplitPlanWindow::ShowModal()
 {
-    PlanWindow::spielLaden(n, standingsFile, crossFile);
-    FilterGrid2->setFocus();
+    ++modalDepth;
+    const int result = PlanWindow::ShowModal();
+    --modalDepth;
+    return result;
 }
 
-TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), parent)
+bool SplitPlanWindow::takeReopen()
+{
+    return std::exchange(reopenWanted, false);
+}
+
+void SplitPlanWindow::showCaption()
+{
+    const int n = entrants();
+    setWindowTitle(k.teams ? QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(n)
+                                 + QStringLiteral(" Gruppen")
+                           : QStringLiteral("Spielplan für ") + QString::number(2 * n)
+                                 + QStringLiteral(" Spieler in zwei Gruppen."));
+}
+
+void SplitPlanWindow::showMatchCount()
+{
+    // The doubles window shows the count in Label3, the singles window in Label8.
+    (k.teams ? Label3 : Label8)->setText(QString::number(AnzahlSpiele));
+    clock->showTotal(RzSpinner1->value());
+}
+
+int SplitPlanWindow::firstSlot(int group, int kk) const
+{
+    const int perEntrant = k.teams ? 2 : 1;
+    return (group == 1 ? 0 : split::GroupSlots * perEntrant) + perEntrant * (kk - 1) + 1;
+}
+
+QString SplitPlanWindow::entrantName(int slot) const
+{
+    return k.teams ? teamName(slot, slot + 1) : Gruppe.Namen(slot).text();
+}
+
+QString SplitPlanWindow::groupName(int group, int kk) const
+{
+    const int slot = firstSlot(group, kk);
+    return split::nameOrPlaceholder(Gruppe.Namen(slot), entrantName(slot), k.placeholder);
+}
+
+QString SplitPlanWindow::crossHeader(int kk) const
+{
+    return entrantName(firstSlot(1, kk));
+}
+
+// ---- split singles --------------------------------------------------------------------------
+
+TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSingles, parent)
 {
     FormCreate();
 }
@@ -141,35 +232,9 @@ void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
     setColumnType(grid, col, typ, align);
 }
 
-void TForm16::daten_ansehen()
-{
-    const int n = PlanGroesse, t = Optionen.Teilnehmerzahl();
-    applyFontSize(Optionen.SchriftgroesseE2());
-    applyRowHeight(Optionen.ZeilenhoeheE2());
-    RxSpinEdit2->setValue(Optionen.ZeilenhoeheE2());
-    RxSpinEdit3->setValue(Optionen.SchriftgroesseE2());
-    FilterGrid1->setRowCount(22);
-    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * t)
-                   + QStringLiteral(" Spieler in zwei Gruppen."));
-    layOutGroups(n, t);
-    for (int r = 1; r <= 10; ++r) {
-        FilterGrid1->setCells(0, r, slotOrSlash(r));
-        FilterGrid1->setCells(0, r + 11, slotOrSlash(r + 10));
-        FilterGrid2->setCells(r, 0, Gruppe.Namen(r).text());
-        FilterGrid2->setCells(0, r, slotOrSlash(r + 10));
-    }
-    for (int k = 2; k <= n; ++k)
-        NewColFeatures1(FilterGrid1, k, 37, QLatin1Char('I'));
-    AnzahlSpiele = n * n;
-    Label8->setText(QString::number(AnzahlSpiele));
-    FilterGrid1->SortiereIndex();
-    FilterGrid1->ColInfo_Set(-1);
-    FilterGrid2->ColInfo_Set(-1);
-    FilterGrid1->ColSetMaxWidths(false, false, true);
-    FilterGrid2->ColSetMaxWidths(false, false, true);
-}
+// ---- split doubles --------------------------------------------------------------------------
 
-TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), parent)
+TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoubles, parent)
 {
     // In this window the count stands in Label3 and the "x" in Label8.
     const QRect count = Label8->geometry();
@@ -187,38 +252,3 @@ void TForm17::FormCreate()
     placeButtons();
 }
 
-void TForm17::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
-{
-    SplitPlanWindow::spielLaden(n, standingsFile, crossFile);
-    RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
-                         + QStringLiteral(" für: ") + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
-}
-
-void TForm17::daten_ansehen()
-{
-    const int n = PlanGroesse, t = Optionen.Teilnehmerzahl();
-    applyFontSize(Optionen.SchriftgroesseD2());
-    applyRowHeight(Optionen.ZeilenhoeheD2());
-    RxSpinEdit2->setValue(Optionen.ZeilenhoeheD2());
-    RxSpinEdit3->setValue(Optionen.SchriftgroesseD2());
-    setWindowTitle(QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(t)
-                   + QStringLiteral(" Gruppen"));
-    layOutGroups(n, t);
-    for (int k = 1; k <= 10; ++k) {
-        FilterGrid1->setCells(0, k, teamNameOrPlaceholder(2 * k - 1, 2 * k));
-        FilterGrid1->setCells(0, k + 11, teamNameOrPlaceholder(20 + 2 * k - 1, 20 + 2 * k));
-        FilterGrid2->setCells(k, 0, teamName(2 * k - 1, 2 * k));
-        FilterGrid2->setCells(0, k, teamNameOrPlaceholder(20 + 2 * k - 1, 20 + 2 * k));
-    }
-    RzSpinner1->setValue(1);
-    AnzahlSpiele = n * n;
-    Label3->setText(QString::number(AnzahlSpiele));
-    if (Label3->text().size() == 1)
-        Label6->setText(QStringLiteral("00:0") + Label3->text());
-    if (AnzahlSpiele * RzSpinner1->value() < 60)
-        Label7->setText(QStringLiteral("Min."));
-    FilterGrid1->ColInfo_Set(-1);
-    FilterGrid2->ColInfo_Set(-1);
-    FilterGrid1->ColSetMaxWidths(false, false, true);
-    FilterGrid2->ColSetMaxWidths(false, false, true);
-}

@@ -1,22 +1,56 @@
 #pragma once
 // The plan windows of the split modes: two groups play crosswise. "Splittspiel" (E2,
-// TForm16) lives for the whole run; "Doppelsplittspiel" (D2, TForm17) is made anew at
-// every opening and shown without modality. Their score entry, ranking and saving arrive
-// with the split plans; here: layout, view controls, clock, "Beenden", "Ergebnis löschen".
+// TForm16) lives for the whole run and is shown modally; "Doppelsplittspiel" (D2,
+// TForm17) is made anew at every opening and shown without modality. Both share the
+// cell rule, the entry guard, the joint ranking, the layout steps and the saving.
+#include "grid/filtergrid.h"
 #include "plans/common/plan_window.h"
 
-// What both split windows share.
+// What the two split windows do differently.
+struct SplitKind {
+    QString code;        // "E2", "D2"
+    QString mode;        // the options' mode name
+    bool teams;          // an entrant is two consecutive name slots
+    QString placeholder; // name of an empty entrant place: "/" or " / "
+    bool headerInGroupColour; // the standings' "Gruppe 1" cell takes the colour of group 1
+    bool firstCellHint;       // a score in cross cell (1, 1) colours its neighbours (D2)
+    bool reloadHeader;        // a reload heads the plan with the saved game's date (D2)
+};
+
 class SplitPlanWindow : public PlanWindow {
     Q_OBJECT
 public:
+    // Totals and places of both groups, afresh from the match cells.
+    void Sortieren() override;
+    // A click runs the score entry again for the cell then current.
+    void FilterGrid2Click();
+    // Entry guard: cells beyond the group size take no entry.
+    void FilterGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
+    void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                 TGridDrawState State);
+    void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                 TGridDrawState State);
+
+    void Button1Click(); // "Speichern"
+    void Button2Click(); // "Laden"
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Ergebnis löschen": the plan is opened again from scratch
-    // The reload of a saved split game; the cross table takes the focus.
+    // A modal display ("Splittspiel"); "Ergebnis löschen" ends it, and the opening shows
+    // the plan afresh once it has returned, so one modal loop runs at a time.
+    int ShowModal();
+    bool takeReopen();
+
+    // Lays out both tables for the plan's group size from the group record.
+    void daten_ansehen();
+    // The reload of a saved game of n per group (two digits 01 to 10 in its name, else
+    // the conversion error and nothing loaded): the plan is laid out for n, both tables
+    // are loaded and ranked.
     void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 
     QFrame* Panel5;
     QLabel* Panel4; // the clock display
     QDateEdit* DateEdit1;
+    TRxClock* RxClock1;
     QFrame* Panel7;
     QLabel* Label2;
     QLabel* Label4;
@@ -25,12 +59,26 @@ public:
     QToolButton* SpeedButton2;
 
 protected:
-    SplitPlanWindow(const PlanDesign& design, QWidget* parent);
-    // Standings table: header row and the label row between the groups, n + 3 columns.
-    void layOutGroups(int n, int t);
-    // A reload keeps the group layout; the loaded files bring the cells.
-    void prepareReload(int) override {}
+    SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent);
+    void scoreChanged(int c, int r) override;
+    void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
+    QDate planDate() const override;
+
+private:
+    void layOutGroups();
+    void fitTables();
+    void showCaption();
+    QString groupName(int group, int k) const;
+    QString crossHeader(int k) const; // row 0 of the cross table: group 1
+    // The match count of the plan and its total playing time.
+    void showMatchCount();
+    // Name slot of the (first player of) entrant k of group 1 or 2.
+    int firstSlot(int group, int k) const;
+    QString entrantName(int slot) const;
+    SplitKind k;
+    int modalDepth = 0;
+    bool reopenWanted = false;
 };
 
 class TForm16 : public SplitPlanWindow {
@@ -38,7 +86,6 @@ class TForm16 : public SplitPlanWindow {
 public:
     explicit TForm16(QWidget* parent = nullptr);
     void FormCreate();
-    void daten_ansehen();
     void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
 };
 extern TForm16* Form16;
@@ -48,8 +95,5 @@ class TForm17 : public SplitPlanWindow {
 public:
     explicit TForm17(QWidget* parent = nullptr);
     void FormCreate();
-    void daten_ansehen();
-    // The reload also shows the saved game's date in the plan header.
-    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 };
 extern TForm17* Form17;

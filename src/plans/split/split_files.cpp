@@ -1,0 +1,53 @@
+// "Speichern" and "Laden" of the split plan windows, and the reload of a saved game.
+#include "splitplan.h"
+
+#include "app/main_window.h"
+#include "data/shared_data.h"
+#include "grid/filtergrid.h"
+#include "plans/common/saved_names.h"
+#include "platform/errors.h"
+#include "split_record.h"
+#include "split_table.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+
+QDate SplitPlanWindow::planDate() const
+{
+    return DateEdit1->date();
+}
+
+void SplitPlanWindow::Button1Click()
+{
+    const int n = entrants();
+    saveGame(k.code, n + 3, [&](TSpiel& spiel) { split::fillRecord(spiel, *FilterGrid1, n); });
+    FilterGrid1->ColSetMaxWidths(true, false, true);
+    FilterGrid2->ColSetMaxWidths(true, false, true);
+    Auswahldatei.clear();
+    Form1->Panel5->setVisible(true);
+}
+
+void SplitPlanWindow::Button2Click()
+{
+    // The split doubles window lists its games whatever mode the main window has meanwhile.
+    chooseSavedGame(k.teams ? QString() : k.mode, k.code);
+}
+
+void SplitPlanWindow::prepareReload(int)
+{
+    FilterGrid1->ClearGrid(false);
+    FilterGrid2->ClearGrid(false);
+    layOutGroups();
+    showMatchCount();
+}
+
+void SplitPlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+{
+    teilnehmerzahlPruefen(n, split::GroupSlots, savednames::count(n)); // a group holds ten at most
+    PlanWindow::spielLaden(n, standingsFile, crossFile);
+    if (k.reloadHeader)
+        RzPanel1->setCaption(QStringLiteral("Turnierplan vom ")
+                             + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
+                             + QStringLiteral(" für: ") + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
+    FilterGrid2->setFocus();
+}
