@@ -47,8 +47,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* Leiste; // the bar of the bottom buttons
     void anzahlenZeigen();
 };
 extern TDualListDlg* DualListDlg;
