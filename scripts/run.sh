@@ -8,4 +8,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target turnier
 mkdir -p dist
 install -m 755 build/src/turnier dist/turnier
+install -m 644 build/src/turnier_sound.so dist/turnier_sound.so
 exec dist/turnier "$@"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -76,9 +77,44 @@ QFont TFilterGrid::qfont(const TFont& font) const
     return toQFont(font);
 }
 
+namespace {
+
+// Sizing the columns measures every cell, and most cells of a table hold one of a few
+// texts (empty ones, the same score or title): each font and text is shaped only once.
+struct MeasuredText {
+    QString name;
+    int size;
+    int style;
+    QString text;
+    bool operator==(const MeasuredText&) const = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.size, key.style, key.text);
+}
+
+int cachedAdvance(const TFont& font, const QString& text)
+{
+    static QHash<MeasuredText, int> widths;
+    const MeasuredText key{font.Name, font.Size,
+                           (font.Bold ? 1 : 0) | (font.Italic ? 2 : 0) | (font.Underline ? 4 : 0) |
+                               (font.StrikeOut ? 8 : 0),
+                           text};
+    if (const auto known = widths.constFind(key); known != widths.cend())
+        return *known;
+    if (widths.size() > 20000) // bounded: texts typed over a long day
+        widths.clear();
+    const int w = QFontMetrics(toQFont(font)).horizontalAdvance(text);
+    widths.insert(key, w);
+    return w;
+}
+
+} // namespace
+
 int TFilterGrid::measureText(const TFont* font, const QString& text) const
 {
-    return QFontMetrics(toQFont(font ? *font : gridFont)).horizontalAdvance(text);
+    return cachedAdvance(font ? *font : gridFont, text);
 }
 
 int TFilterGrid::measureWrapped(const TFont* font, const QString& text) const

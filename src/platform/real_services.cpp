@@ -9,11 +9,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace platform {
@@ -181,21 +181,24 @@ bool RealPrintService::choosePrinter(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-RealSoundService::~RealSoundService()
-{
-    delete effect;
-}
+RealSoundService::RealSoundService(const QString& moduleFolder) : folder(moduleFolder) {}
+
+RealSoundService::~RealSoundService() = default;
 
 bool RealSoundService::play(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    if (!effect)
-        effect = new QSoundEffect;
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    return true;
+    if (!loaded) {
+        loaded = true;
+        // Only from the given folder, never from a search path.
+        QLibrary module((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) +
+                        QStringLiteral("/turnier_sound"));
+        using Create = SoundService* (*)();
+        if (const auto create = reinterpret_cast<Create>(module.resolve("turnier_sound_create")))
+            player.reset(create());
+    }
+    return player && player->play(path);
 }
 
 } // namespace platform

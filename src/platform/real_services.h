@@ -2,8 +2,7 @@
 #include "services.h"
 
 #include <QString>
-
-class QSoundEffect;
+#include <memory>
 
 namespace platform {
 
@@ -43,12 +42,18 @@ public:
     bool taskbarAutoHide() const override { return false; }
 };
 
+// Plays through the sound module beside the program ("turnier_sound"), loaded at the
+// first sound: a start without sounds never loads the multimedia libraries.
 class RealSoundService : public SoundService {
 public:
+    // `moduleFolder`: where the module lies; empty for the program's folder.
+    explicit RealSoundService(const QString& moduleFolder = {});
     ~RealSoundService() override;
     bool play(const QString& path) override;
 private:
-    QSoundEffect* effect = nullptr;
+    QString folder;
+    std::unique_ptr<SoundService> player;
+    bool loaded = false;
 };
 
 class RealFileDialogService : public FileDialogService {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -336,4 +337,34 @@ TEST(FilterGridWidget, TextOnABlackCellIsDrawnLight)
             if (image.pixelColor(x, y).lightness() > 200)
                 ++light;
     EXPECT_GT(light, 20); // the text shows on the dark gradient
+}
+
+// Column sizing measures through a cache of widths: every font and text must still get its
+// own width, the same as measuring afresh.
+TEST(FilterGridWidget, MeasuredWidthsFollowFontAndText)
+{
+    TFilterGrid grid;
+    TFont small;
+    small.Name = QStringLiteral("DejaVu Sans");
+    small.Size = 8;
+    TFont large = small;
+    large.Size = 20;
+    TFont bold = small;
+    bold.Bold = true;
+    TFont other = small;
+    other.Name = QStringLiteral("DejaVu Sans Mono");
+    const QString texts[] = {QStringLiteral("WWW 12:10"), QStringLiteral("iii"), QString(), QStringLiteral("  ")};
+    for (int round = 0; round < 2; ++round) // the second round answers from the cache
+        for (const TFont& font : {small, large, bold, other})
+            for (const QString& text : texts)
+                EXPECT_EQ(grid.measureText(&font, text), QFontMetrics(toQFont(font)).horizontalAdvance(text))
+                    << font.Name.toStdString() << " " << font.Size << " " << font.Bold << " '" << text.toStdString()
+                    << "'";
+    EXPECT_LT(grid.measureText(&small, texts[0]), grid.measureText(&large, texts[0]));
+    EXPECT_NE(grid.measureText(&small, texts[0]), grid.measureText(&bold, texts[0]));
+
+    grid.setGridFont(large); // no font given: the grid's own
+    EXPECT_EQ(grid.measureText(nullptr, texts[0]), grid.measureText(&large, texts[0]));
+    grid.setGridFont(small);
+    EXPECT_EQ(grid.measureText(nullptr, texts[0]), grid.measureText(&small, texts[0]));
 }

@@ -7,6 +7,7 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,6 +104,40 @@ TEST(Shell, StartingAMissingProgramReportsFileNotFound)
     platform::RealShellService shell;
     EXPECT_EQ(shell.startProgram(dir.path() + "/Update.Exe", dir.path()), 2);
     EXPECT_EQ(shell.startProgram(dir.path() + "/Update.Exe", dir.path() + "/nope"), 3);
+}
+
+// The multimedia libraries come with the first sound played, not with the program.
+TEST(Sound, ModuleIsLoadedWithTheFirstSound)
+{
+    const auto multimediaLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    ASSERT_FALSE(multimediaLoaded());
+    QTemporaryDir folder;
+    // A WAV file of 8 silent samples: RIFF header, format chunk (PCM, mono, 8 kHz, 8 bit), data.
+    QByteArray wav("RIFF");
+    const auto le32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF)); };
+    le32(36 + 8);
+    wav.append("WAVEfmt ");
+    le32(16);
+    wav.append(QByteArray::fromHex("01000100401f0000401f000001000800"));
+    wav.append("data");
+    le32(8);
+    wav.append(8, char(0x80));
+    const QString path = folder.filePath(QStringLiteral("start.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size());
+    file.close();
+
+    platform::RealSoundService withoutModule(folder.path());
+    EXPECT_FALSE(withoutModule.play(path));
+    platform::RealSoundService sound(QStringLiteral(TURNIER_SOUND_MODULE_DIR));
+    EXPECT_FALSE(sound.play(folder.filePath(QStringLiteral("fehlt.wav"))));
+    EXPECT_FALSE(multimediaLoaded());
+    EXPECT_TRUE(sound.play(path));
+    EXPECT_TRUE(multimediaLoaded());
+    EXPECT_TRUE(sound.play(path)); // the next sound through the same player
 }
 
 } // namespace
