@@ -77,6 +77,8 @@ private:
     void buildMenu();
     void buildToolBar();
     void hidePanel5();
+    // Set while "Beenden" runs: the program ends after the automatic backup, not on close.
+    bool endeAufgeschoben = false;
 };
 
 extern TForm1* Form1;

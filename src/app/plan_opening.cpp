@@ -22,8 +22,13 @@ Window* freshWindow(Window*& global)
 {
     if (global) {
         global->Timer1->stop();
-        global->hide();
-        global->deleteLater();
+        // A window still open, or waiting for its file chooser, is inside its own opening.
+        if (global->isVisible() || global->waitsForChooser()) {
+            global->hide();
+            global->deleteLater();
+        } else {
+            delete global;
+        }
     }
     global = new Window(Form1);
     return global;

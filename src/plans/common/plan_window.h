@@ -150,6 +150,9 @@ public:
     QToolButton* pictureButton = nullptr;
     PlanClock* clock;
 
+    // Hidden while a file chooser is open: its opening still waits for it.
+    bool waitsForChooser() const { return waitingForChooser; }
+
 protected:
     PlanWindow(const PlanDesign& design, QWidget* parent);
     const PlanDesign& design() const { return d; }
