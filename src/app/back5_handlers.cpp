@@ -241,9 +241,17 @@ bool TBack5::verz_lesen()
     if (!verz_anl())
         return false;
     Button1->setEnabled(false);
-    for (const QString& mask : manuelleMasken()) {
-        Dateimaske = mask;
-        Dir_lesen();
+    const QString gewaehlt = Edit2->text();
+    try {
+        for (const QString& mask : manuelleMasken()) {
+            Dateimaske = mask;
+            Dir_lesen();
+        }
+    } catch (...) {
+        // The copy loop showed file paths in the field; "Beenden" stores the field as the
+        // backup folder, so it must hold the folder chosen again.
+        Edit2->setText(gewaehlt);
+        throw;
     }
     Button1->setEnabled(true);
     return true;
@@ -257,6 +265,11 @@ void TBack5::Dir_lesen()
 void TBack5::Button1Click()
 {
     if (Sicherungsmodus == 0) {
+        // An empty target would become the root folder of the file system.
+        if (Edit2->text().trimmed().isEmpty()) {
+            information(QStringLiteral("Bitte geben Sie ein Zielverzeichnis an."));
+            return;
+        }
         Zielverzeichnis = Edit2->text();
         Optionen.Sicherungsverzeichnis() = Zielverzeichnis;
         optionen_speichern();

@@ -19,14 +19,18 @@ void TForm1::StrList()
 
 namespace {
 
-// Without a draw list the file error is shown and the draw stops: the slots it cleared
-// stay cleared in memory and nothing is saved. The caller goes on.
+// Without a fresh draw list the file error is shown and the draw stops: the slots it
+// cleared stay cleared in memory and nothing is saved. The caller goes on.
 std::optional<Ziehung> ziehen(Modus modus)
 {
-    const std::optional<Ziehung> z = gruppeZiehen(modus);
-    if (!z)
-        platform::messages().show(platform::MsgKind::Error, QStringLiteral("Datei %1 kann nicht geöffnet werden.")
-                                                                .arg(DatenVerzeichnis + ZiehungslisteDatei));
+    Abbruch abbruch = Abbruch::ListeNichtGelesen;
+    const std::optional<Ziehung> z = gruppeZiehen(modus, &abbruch);
+    if (!z) {
+        const QString text = abbruch == Abbruch::ListeNichtGeschrieben
+                                 ? QStringLiteral("Datei %1 kann nicht erstellt werden.")
+                                 : QStringLiteral("Datei %1 kann nicht geöffnet werden.");
+        platform::messages().show(platform::MsgKind::Error, text.arg(DatenVerzeichnis + ZiehungslisteDatei));
+    }
     return z;
 }
 
@@ -53,7 +57,7 @@ void TForm1::Einzelspiel()
     if (!z)
         return;
     arbeitslistenZeigen(*z, false);
-    Form8->EditsAusGruppe();
+    Form8->EditsAusNamen(z->namen);
     optionen_speichern();
     gruppe_speichern();
 }
@@ -65,7 +69,7 @@ void TForm1::Doppelspiel()
     if (!z)
         return;
     arbeitslistenZeigen(*z, false);
-    Form7->EditsAusGruppe();
+    Form7->EditsAusNamen(z->namen);
     optionen_speichern();
     gruppe_speichern();
 }

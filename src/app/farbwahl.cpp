@@ -54,6 +54,8 @@ TFarbe::TFarbe(QWidget* parent)
     placeCentred(0);
 
     connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
+    // Moving through the list with the keys chooses the entry as a click does.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, platform::guarded([this] { ListBox1Click(); }));
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, platform::guarded([this] { ListBox1DblClick(); }));
     connect(Style_Button, &QPushButton::clicked, this, platform::guarded([this] { Style_ButtonClick(); }));
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));

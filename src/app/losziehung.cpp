@@ -61,18 +61,19 @@ int zufall(int n)
     return int(x % range);
 }
 
-bool listeSchreiben()
+Liste listeSchreiben()
 {
     if (!spielerdatei::vorhanden())
-        return false;
+        return Liste::OhneSpieler;
     std::vector<TSpieler> saetze = spielerdatei::lesen();
     QByteArray text;
     for (TSpieler& s : saetze)
         text += cp1252::encode(eineZeile(s.Vorname().text() + QLatin1Char(' ') + s.Name().text())) + "\r\n";
+    if (safesave::write(listenpfad(), text))
+        return Liste::NichtGeschrieben;
     Losanzahl = int(saetze.size());
     Listenanzahl = int(saetze.size());
-    safesave::write(listenpfad(), text);
-    return true;
+    return Liste::Geschrieben;
 }
 
 std::optional<QStringList> listeLesen()
@@ -149,14 +150,21 @@ int hoechstesPaar(TGruppe& gruppe, int grenze)
     return 0;
 }
 
-std::optional<Ziehung> gruppeZiehen(Modus modus)
+std::optional<Ziehung> gruppeZiehen(Modus modus, Abbruch* abbruch)
 {
+    const auto abbrechen = [abbruch](Abbruch grund) {
+        if (abbruch)
+            *abbruch = grund;
+        return std::nullopt;
+    };
     // The split singles draw leaves slots 21-40 as they are.
     slotsLeeren(Gruppe, 1, modus == Modus::Splittspiel ? 20 : TGruppe::Slots);
-    listeSchreiben();
+    // An old list would put the players of an earlier selection into the slots.
+    if (listeSchreiben() == Liste::NichtGeschrieben)
+        return abbrechen(Abbruch::ListeNichtGeschrieben);
     const std::optional<QStringList> liste = listeLesen();
     if (!liste)
-        return std::nullopt;
+        return abbrechen(Abbruch::ListeNichtGelesen);
     Ziehung z;
     z.indizes = ziehen(Losanzahl, Listenanzahl);
     z.namen = namenInZiehungsfolge(z.indizes, *liste);

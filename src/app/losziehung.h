@@ -21,9 +21,11 @@ void zufallSetzen(std::uint32_t seed);
 // A uniformly distributed whole number 0 .. n-1 (0 when n < 1).
 int zufall(int n);
 
+enum class Liste { OhneSpieler, Geschrieben, NichtGeschrieben };
 // Writes "Str_list.txt" (Windows-1252, CR LF) with one line "Vorname Name" per record of
-// "Zarpeln.zqt" and sets both counts. Without "Zarpeln.zqt" nothing changes: false.
-bool listeSchreiben();
+// "Zarpeln.zqt" and sets both counts. Without "Zarpeln.zqt", or when the list cannot be
+// written, the counts stay as they were.
+Liste listeSchreiben();
 // The lines of "Str_list.txt"; none when it cannot be opened.
 std::optional<QStringList> listeLesen();
 
@@ -57,10 +59,14 @@ struct Ziehung {
     Zweiteilung teilung;      // split modes: the two working lists
 };
 
+// Why a draw stopped before placing any name.
+enum class Abbruch { ListeNichtGeschrieben, ListeNichtGelesen };
+
 // One draw of a mode on `Gruppe`: clears the mode's slots, writes and reads the draw list,
 // draws every line once, puts the names into the slots and sets `Teilnehmerzahl` by the
 // mode's count (unchanged when nothing counts). Saves nothing. None when the draw list
-// cannot be read; the cleared slots then stay cleared.
-std::optional<Ziehung> gruppeZiehen(Modus modus);
+// cannot be rewritten or read (the reason goes to `abbruch`); the cleared slots then
+// stay cleared.
+std::optional<Ziehung> gruppeZiehen(Modus modus, Abbruch* abbruch = nullptr);
 
 } // namespace losziehung

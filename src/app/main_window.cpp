@@ -71,7 +71,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Panel1 = new QFrame(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(65);
-    layout->addWidget(Panel1);
+    // The strip stays at the top also while the picture panel below it is hidden.
+    layout->addWidget(Panel1, 0, Qt::AlignTop);
     buildToolBar();
 
     Panel5 = new QFrame(central);
@@ -238,7 +239,8 @@ void titel_anzeigen()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    QCoreApplication::quit();
+    if (!endeAufgeschoben)
+        QCoreApplication::quit();
 }
 
 void TForm1::hidePanel5()
@@ -444,7 +446,11 @@ void TForm1::Hilfe1Click()
 void TForm1::SpeedButton11Click()
 {
     platform::help().quit();
+    // Quitting first would end every message box of the backup at once, unseen.
+    endeAufgeschoben = true;
     close();
     if (Optionen.AutoSicherung() == 1)
-        Datensicherung->Lesen();
+        platform::guardHandler([] { Datensicherung->Lesen(); });
+    endeAufgeschoben = false;
+    QCoreApplication::quit();
 }

@@ -25,6 +25,8 @@ public:
     void SpeedButton3Click();
     void Gruppenanzeigen1Click();
     void urnierplananzeigen1Click();
+    // The singles plan window made and prepared as "Turnierplan anzeigen" does, not shown.
+    void einzelplanVorbereiten();
     void Ergebnisseansehen1Click();
     void Gruppenerstellen1Click();
     void Adressendrucken1Click();
@@ -75,6 +77,8 @@ private:
     void buildMenu();
     void buildToolBar();
     void hidePanel5();
+    // Set while "Beenden" runs: the program ends after the automatic backup, not on close.
+    bool endeAufgeschoben = false;
 };
 
 extern TForm1* Form1;

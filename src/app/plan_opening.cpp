@@ -22,8 +22,13 @@ Window* freshWindow(Window*& global)
 {
     if (global) {
         global->Timer1->stop();
-        global->hide();
-        global->deleteLater();
+        // A window still open, or waiting for its file chooser, is inside its own opening.
+        if (global->isVisible() || global->waitsForChooser()) {
+            global->hide();
+            global->deleteLater();
+        } else {
+            delete global;
+        }
     }
     global = new Window(Form1);
     return global;
@@ -78,7 +83,7 @@ void openDoubles()
     w->ShowModal();
 }
 
-void openSingles()
+TForm6* prepareSingles()
 {
     Spielcode = QStringLiteral("E1");
     gruppe_lesen();
@@ -104,7 +109,12 @@ void openSingles()
     w->daten_ansehen();
     w->setFirstColumnWidth();
     fitTables(w);
-    w->ShowModal();
+    return w;
+}
+
+void openSingles()
+{
+    prepareSingles()->ShowModal();
 }
 
 void openSplitSingles()
@@ -163,6 +173,14 @@ void openSplitDoubles()
 }
 
 } // namespace
+
+void TForm1::einzelplanVorbereiten()
+{
+    optionen_lesen();
+    UhrGestartet = 0;
+    PlanGroesse = Optionen.Teilnehmerzahl();
+    prepareSingles();
+}
 
 void TForm1::urnierplananzeigen1Click()
 {

@@ -3,6 +3,7 @@
 #include "platform/safe_save.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace recordfile {
 
@@ -13,6 +14,18 @@ bool read(const QString& path, char* buffer, int size)
         return false;
     const qint64 got = file.read(buffer, size);
     return got >= 0;
+}
+
+bool readWhole(const QString& path, char* buffer, int size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return false;
+    std::memcpy(buffer, bytes.constData(), size_t(size));
+    return true;
 }
 
 bool write(const QString& path, const char* buffer, int size)

@@ -9,6 +9,9 @@ namespace recordfile {
 // Fills at most `size` bytes from the file's start; a shorter file fills only the first bytes.
 // False when the file does not exist or cannot be read (the buffer then is untouched).
 bool read(const QString& path, char* buffer, int size);
+// Fills exactly `size` bytes, only when the file holds them all; otherwise false and the
+// buffer is untouched.
+bool readWhole(const QString& path, char* buffer, int size);
 // Replaces the file with exactly these bytes.
 bool write(const QString& path, const char* buffer, int size);
 // Replaces the file's first bytes and keeps its tail; the file must exist.
@@ -16,6 +19,8 @@ bool overwrite(const QString& path, const char* buffer, int size);
 
 template <typename Record>
 bool read(const QString& path, Record& record) { return read(path, record.data(), Record::size); }
+template <typename Record>
+bool readWhole(const QString& path, Record& record) { return readWhole(path, record.data(), Record::size); }
 template <typename Record>
 bool write(const QString& path, const Record& record) { return write(path, record.data(), Record::size); }
 

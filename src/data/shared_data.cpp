@@ -67,9 +67,9 @@ void gruppe_speichern()
     recordfile::write(inFolder(GruppenDatei), Gruppe);
 }
 
-void spiel_lesen()
+bool spiel_lesen()
 {
-    recordfile::read(inFolder(Spieldatei), Spiel);
+    return recordfile::readWhole(inFolder(Spieldatei), Spiel);
 }
 
 bool spiel_speichern()

@@ -37,7 +37,8 @@ void optionen_speichern();
 void optionen_anlegen();
 void gruppe_lesen();
 void gruppe_speichern();
-void spiel_lesen();
+// True when the file held a whole record; otherwise Spiel is left as it was.
+bool spiel_lesen();
 // False when the file could not be written (callers that must tell the user look at it).
 bool spiel_speichern();
 void version_lesen();

@@ -243,6 +243,15 @@ bool tryParseTime(const QString& text, double& value)
     return true;
 }
 
+bool tryParseDate(const QString& text, double& value)
+{
+    const QDate date = german::parseDate(text.trimmed());
+    if (!date.isValid())
+        return false;
+    value = fromDate(date);
+    return true;
+}
+
 bool tryParse(const QString& text, double& value)
 {
     const QString t = text.trimmed();

@@ -47,6 +47,8 @@ double fromDate(const QDate& date);
 // "dd.mm.yyyy", "hh:nn[:ss]" or both separated by a blank.
 bool tryParse(const QString& text, double& value);
 bool tryParseTime(const QString& text, double& value);
+// "dd.mm.yyyy" alone: a time, or a date with a time, is no date.
+bool tryParseDate(const QString& text, double& value);
 // Strict forms: throw EConvertError.
 double parse(const QString& text);
 double parseTime(const QString& text);

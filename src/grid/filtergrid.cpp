@@ -34,6 +34,8 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(ScrollPerItem); // TopRow and LeftCol count whole rows and columns
+    setHorizontalScrollMode(ScrollPerItem);
     setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
@@ -239,11 +241,21 @@ void TFilterGrid::resizeEvent(QResizeEvent* event)
     placePanes();
 }
 
+// Scrolling goes by whole rows and columns; the hidden fixed ones come before the first.
 void TFilterGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    followScroll(FixedRows() + verticalScrollBar()->value(), FixedCols() + horizontalScrollBar()->value());
     for (FixedPane* p : panes)
         p->update();
+}
+
+void TFilterGrid::topLeftChanged()
+{
+    syncLayout();
+    const int top = TopRow(), left = LeftCol();
+    verticalScrollBar()->setValue(top - FixedRows());
+    horizontalScrollBar()->setValue(left - FixedCols());
 }
 
 void TFilterGrid::visibilityChanged(bool hidden)
@@ -297,18 +309,25 @@ QModelIndex TFilterGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 void TFilterGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && index != currentIndex() && !SelectCell(index.column(), index.row()))
-        return; // the window refused this cell
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    if (index.isValid() && index != currentIndex() && !SelectCell(index.column(), index.row())) {
+        // The window refused this cell, but the click into the grid happened.
+        if (OnClick)
+            OnClick(this);
+        GridMouseDown(event->button(), at.x(), at.y());
+        return;
+    }
     const bool onCurrent = index.isValid() && index == currentIndex();
     QTableView::mousePressEvent(event);
     if (onCurrent && OnClick)
         OnClick(this);
-    const QPoint p = viewport()->mapTo(this, event->position().toPoint());
-    GridMouseDown(event->button(), p.x(), p.y());
+    GridMouseDown(event->button(), at.x(), at.y());
 }
 
 void TFilterGrid::GridMouseDown(Qt::MouseButton Button, int X, int Y)
 {
+    if (OnMouseDown)
+        OnMouseDown(this, Button, X, Y);
     if (NoInherited) {
         NoInherited = false;
         return;

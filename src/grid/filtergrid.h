@@ -39,6 +39,12 @@ public:
     TRowColorProc RowColorProc;
     TTypObjectProc TypObjectProc;
     std::function<void(TFilterGrid* Sender)> OnClick;
+    // After a cell was painted: the window may draw on top of it.
+    std::function<void(TFilterGrid* Sender, QPainter& Canvas, int ACol, int ARow, const QRect& Rect,
+                       TGridDrawState State)>
+        OnDrawCell;
+    // Every mouse press on the grid, title cells included, before the grid's own handling.
+    std::function<void(TFilterGrid* Sender, Qt::MouseButton Button, int X, int Y)> OnMouseDown;
     std::function<void(TFilterGrid* Sender, QChar& Key)> OnKeyPress;
 
     TGridDrawingStyle DrawingStyle = gdsClassic;
@@ -78,6 +84,7 @@ protected:
     void layoutChanged() override;
     void currentCellChanged() override;
     void visibilityChanged(bool hidden) override;
+    void topLeftChanged() override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

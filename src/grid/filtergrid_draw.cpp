@@ -103,6 +103,8 @@ void TFilterGrid::DrawCell(QPainter* painter, int aCol, int aRow, const QRect& R
     if (DefaultDrawing) {
         painter->fillRect(Rect, colors::toQColor(aCol < FixedCols() || aRow < FixedRows() ? FixedColor() : Color()));
         painter->drawText(Rect, Qt::AlignLeft | Qt::AlignVCenter, Cells(aCol, aRow));
+        if (OnDrawCell)
+            OnDrawCell(this, *painter, aCol, aRow, Rect, State);
         return;
     }
     if (aCol < FixedCols() || aRow < FixedRows())
@@ -196,4 +198,6 @@ void TFilterGrid::DrawCell(QPainter* painter, int aCol, int aRow, const QRect& R
     painter->restore();
     gradientToAll = oldGradient;
     canvasBrush = B0;
+    if (OnDrawCell)
+        OnDrawCell(this, *painter, aCol, aRow, Rect, State);
 }

@@ -165,13 +165,20 @@ void FilterGridCore::setSelection(const TGridRect& r)
 void FilterGridCore::setTopRow(int r)
 {
     topRow = std::clamp(r, fixedRows, std::max(fixedRows, rowCount - 1));
-    layoutChanged();
+    topLeftChanged();
 }
 
 void FilterGridCore::setLeftCol(int c)
 {
     leftCol = std::clamp(c, fixedCols, std::max(fixedCols, colCount - 1));
-    layoutChanged();
+    topLeftChanged();
+}
+
+void FilterGridCore::followScroll(int top, int left)
+{
+    topRow = std::clamp(top, fixedRows, std::max(fixedRows, rowCount - 1));
+    leftCol = std::clamp(left, fixedCols, std::max(fixedCols, colCount - 1));
+    cellsChanged();
 }
 
 QString FilterGridCore::RowText(int aRow) const

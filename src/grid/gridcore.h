@@ -83,6 +83,7 @@ public:
     struct TGridOptions {
         bool RowSelect = false, Editing = false, RangeSelect = true;
         bool FixedVertLine = true, FixedHorzLine = true;
+        bool ColSizing = false; // title borders can be dragged to resize columns
     } Options;
 
     // Cells 0 .. ColCount-1, each followed by CR LF. Setting empties every stored cell
@@ -273,6 +274,10 @@ protected:
     virtual void visibilityChanged(bool /*hidden*/) {}
     // The platform's own change notification (before OnChange).
     virtual void platformChanged() {}
+    // The first scrollable row or column was set by code; the display scrolls to it.
+    virtual void topLeftChanged() { layoutChanged(); }
+    // The display was scrolled by the user: the first rows and columns follow it.
+    void followScroll(int top, int left);
 
     void ZeileFolgen(int aRow);
     // A move of the current cell the display already let happen.

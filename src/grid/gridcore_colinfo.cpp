@@ -266,7 +266,7 @@ void FilterGridCore::setCellAsDateTime(int c, int r, double v)
 double FilterGridCore::CellAsDate(int c, int r) const
 {
     double v = 0;
-    return datetime::tryParse(Cells(c, r), v) ? v : KeinDatum;
+    return datetime::tryParseDate(Cells(c, r), v) ? v : KeinDatum;
 }
 
 void FilterGridCore::setCellAsDate(int c, int r, double v)

@@ -5,6 +5,8 @@
 #include "platform/errors.h"
 
 #include <QLineEdit>
+#include <algorithm>
+#include <cstdlib>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -90,7 +92,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     platform::guardHandler([&] { grid->SetEditText(index.column(), index.row(), text); });
 }
 
-FixedPane::FixedPane(TFilterGrid& grid, Kind kind, QWidget* parent) : QWidget(parent), grid(grid), kind(kind) {}
+FixedPane::FixedPane(TFilterGrid& grid, Kind kind, QWidget* parent) : QWidget(parent), grid(grid), kind(kind)
+{
+    setMouseTracking(true);
+}
 
 void FixedPane::paintEvent(QPaintEvent*)
 {
@@ -106,7 +111,7 @@ void FixedPane::paintEvent(QPaintEvent*)
                 continue;
             painter.save();
             painter.setClipRect(cell);
-            grid.DrawCell(&painter, c, r, cell, gdFixed);
+            grid.DrawCell(&painter, c, r, cell, gdFixed | (hot == QPoint(c, r) ? gdHotTrack : 0));
             painter.restore();
             painter.setPen(QColor(160, 160, 160));
             painter.drawLine(cell.topRight(), cell.bottomRight());
@@ -114,8 +119,62 @@ void FixedPane::paintEvent(QPaintEvent*)
         }
 }
 
+QPoint FixedPane::cellAt(const QPoint& inGrid) const
+{
+    const bool fixedRows = kind != Left, fixedCols = kind != Top;
+    const int r0 = fixedRows ? 0 : grid.FixedRows(), r1 = fixedRows ? grid.FixedRows() : grid.RowCount();
+    const int c0 = fixedCols ? 0 : grid.FixedCols(), c1 = fixedCols ? grid.FixedCols() : grid.ColCount();
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c)
+            if (grid.CellRect(c, r).contains(inGrid))
+                return {c, r};
+    return {-1, -1};
+}
+
+int FixedPane::borderAt(const QPoint& inGrid) const
+{
+    if (!grid.Options.ColSizing || kind == Left)
+        return -1;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        const QRect cell = grid.CellRect(c, 0);
+        if (cell.isValid() && std::abs(inGrid.x() - (cell.right() + 1)) <= 3)
+            return c;
+    }
+    return -1;
+}
+
 void FixedPane::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = mapTo(&grid, event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        sizedCol = borderAt(p);
     grid.GridMouseDown(event->button(), p.x(), p.y());
+}
+
+void FixedPane::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = mapTo(&grid, event->position().toPoint());
+    if (sizedCol >= 0) {
+        grid.setColWidths(sizedCol, std::max(0, p.x() - grid.CellRect(sizedCol, 0).left()));
+        return;
+    }
+    setCursor(borderAt(p) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    const QPoint under = cellAt(p);
+    if (under != hot) {
+        hot = under;
+        update();
+    }
+}
+
+void FixedPane::mouseReleaseEvent(QMouseEvent*)
+{
+    sizedCol = -1;
+}
+
+void FixedPane::leaveEvent(QEvent*)
+{
+    if (hot != QPoint(-1, -1)) {
+        hot = QPoint(-1, -1);
+        update();
+    }
 }

@@ -42,8 +42,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // The fixed cell under a point of the grid; (-1, -1) for none.
+    QPoint cellAt(const QPoint& inGrid) const;
+    // The title column whose right border lies within 3 pixels of the point, or -1.
+    int borderAt(const QPoint& inGrid) const;
+
     TFilterGrid& grid;
     Kind kind;
+    QPoint hot{-1, -1};  // the cell under the mouse, drawn lightened
+    int sizedCol = -1;   // the column being resized by dragging its border
 };

@@ -1,6 +1,8 @@
 #include "adressen.h"
 
 #include "app/main_window.h"
+#include "dormant_windows.h"
+#include "dual_list.h"
 #include "grid/collation.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -161,6 +163,8 @@ void TAdressen::EditKeyUp(QLineEdit* edit, int key)
         return;
     if (key == Qt::Key_Up && i > 0)
         alle[i - 1]->setFocus(Qt::BacktabFocusReason);
+    else if (key == Qt::Key_Up)
+        focusPreviousChild(); // the first edit hands the focus back to the control before it
     else if (key == Qt::Key_Down && edit != Edit10 && i + 1 < alle.size())
         alle[i + 1]->setFocus(Qt::TabFocusReason);
 }
@@ -209,21 +213,45 @@ void TAdressen::adresse_loeschen()
     adresse_laden();
 }
 
-void TAdressen::adresse_laden()
+namespace {
+
+// A sorted list box: each text once, compared without regard to case.
+void sortiertOhneDoppelte(QListWidget* list, const QStringList& texte)
 {
-    ListBox1->clear();
-    for (const QString& text : adressbuch::listentexte()) {
+    for (const QString& text : texte) {
         bool schonDa = false;
         int at = 0;
-        for (int i = 0; i < ListBox1->count(); ++i) {
-            const QString da = ListBox1->item(i)->text();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString da = list->item(i)->text();
             if (da.compare(text, Qt::CaseInsensitive) == 0)
                 schonDa = true;
             if (collation::compareText(da, text, false) <= 0)
                 at = i + 1;
         }
         if (!schonDa)
-            ListBox1->insertItem(at, text);
+            list->insertItem(at, text);
+    }
+}
+
+} // namespace
+
+// Also fills two lists no visible step reads: the dormant name window's and group B of
+// the dual list, which the selection empties before it shows that window.
+void TAdressen::adresse_laden()
+{
+    ListBox1->clear();
+    sortiertOhneDoppelte(ListBox1, adressbuch::listentexte());
+    // These two take only records with a surname.
+    QStringList mitName;
+    TAdresse satz;
+    for (int k = 1; adressbuch::lesen(k, satz); ++k)
+        if (QString::compare(satz.Name(), QStringLiteral(" ")) > 0)
+            mitName << satz.Listentext();
+    if (n_erfassen)
+        sortiertOhneDoppelte(n_erfassen->ListBox1, mitName);
+    if (DualListDlg) {
+        sortiertOhneDoppelte(DualListDlg->DstList, mitName);
+        DualListDlg->Label6->setText(QString::number(DualListDlg->DstList->count()));
     }
 }
 

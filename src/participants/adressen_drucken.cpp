@@ -164,7 +164,8 @@ void TForm14::ComboBox1Change()
 {
     Optionen.DruckSchriftart() = ComboBox1->currentText().left(40);
     optionen_speichern();
-    drucken_adressen();
+    // Only the page is drawn anew: setting the box's text again would move the typing cursor.
+    NicePreview1->updatePreview();
 }
 
 void TForm14::RxSpinEdit1Change()

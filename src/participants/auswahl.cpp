@@ -27,40 +27,6 @@ namespace {
 const QString Grenze20 = QStringLiteral("Sie können bis zu 20 Spieler auswählen.");
 const QString Grenze40 = QStringLiteral("Sie können bis zu 40 Spieler auswählen.");
 
-// The selection grid: the window draws its tick pictures over the painted cells and
-// learns of every mouse press.
-class AuswahlGrid : public TFilterGrid {
-public:
-    using TFilterGrid::TFilterGrid;
-    std::function<void(QPainter&, int, int, const QRect&)> OnDrawCell;
-    std::function<void()> OnMouseDown;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        TFilterGrid::paintEvent(event);
-        if (!OnDrawCell)
-            return;
-        QPainter painter(viewport());
-        for (int r = FixedRows(); r < RowCount(); ++r) {
-            const int y = rowViewportPosition(r);
-            if (y < 0 || y > viewport()->height())
-                continue;
-            for (int c = FixedCols(); c < ColCount(); ++c) {
-                const QRect rect(columnViewportPosition(c), y, columnWidth(c), rowHeight(r));
-                if (rect.intersects(event->rect()))
-                    OnDrawCell(painter, c, r, rect);
-            }
-        }
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        TFilterGrid::mousePressEvent(event);
-        if (OnMouseDown)
-            OnMouseDown();
-    }
-};
-
 QPixmap haekchenBild(bool angehakt)
 {
     QPixmap bild(16, 16);
@@ -98,8 +64,7 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
 TForm2::TForm2(QWidget* parent)
     : TForm(QStringLiteral("Form2"), QStringLiteral("Spieler auswählen"), parent)
 {
-    auto* grid = new AuswahlGrid(this);
-    FilterGrid1 = grid;
+    FilterGrid1 = new TFilterGrid(this);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
 
     Panel2 = new QFrame(this);
@@ -156,8 +121,10 @@ TForm2::TForm2(QWidget* parent)
 
     FilterGrid1->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid1SelectCell(c, r, can); };
     FilterGrid1->OnClick = [this](TFilterGrid*) { FilterGrid1Click(); };
-    grid->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) { FilterGrid1DrawCell(p, c, r, rect); };
-    grid->OnMouseDown = [this] { FilterGrid1MouseDown(); };
+    FilterGrid1->OnDrawCell = [this](TFilterGrid*, QPainter& p, int c, int r, const QRect& rect, TGridDrawState) {
+        FilterGrid1DrawCell(p, c, r, rect);
+    };
+    FilterGrid1->OnMouseDown = [this](TFilterGrid*, Qt::MouseButton, int, int) { FilterGrid1MouseDown(); };
     connect(RadioButton1, &QRadioButton::clicked, this, platform::guarded([this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, platform::guarded([this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, platform::guarded([this] { RadioButton3Click(); }));
@@ -288,6 +255,7 @@ void TForm2::FilterGrid1MouseDown()
     o.RowSelect = true;
     o.RangeSelect = false;
     o.Editing = false;
+    o.ColSizing = true;
 }
 
 void TForm2::grenzeZeigen(const QString& text)
@@ -413,7 +381,8 @@ void TForm2::manuellTeilen()
     DualListDlg->DstList->clear();
     for (TSpieler& s : spielerdatei::lesen()) {
         const QString name = anzeigename(s.Vorname(), s.Name(), Optionen.Namensanzeige());
-        if (QString::compare(name, QStringLiteral(" ")) <= 0 || DualListDlg->enthaeltA(name))
+        // Players who share a shown name are still two entries: each goes into a group.
+        if (QString::compare(name, QStringLiteral(" ")) <= 0)
             continue;
         DualListDlg->inGruppeA(name);
     }

@@ -66,6 +66,9 @@ TDualListDlg::TDualListDlg(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label5 = new QLabel(QStringLiteral("0"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
+    Label6 = new QLabel(QStringLiteral("0"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->move(10000, 0); // beyond the right edge: nobody sees it
     Button1 = knopf(this, "Button1", QStringLiteral("Gruppe speichern"));
     Button2 = knopf(this, "Button2", QStringLiteral("Beenden"));
     Button3 = knopf(this, "Button3", QStringLiteral("Hilfe"));
@@ -101,14 +104,16 @@ TDualListDlg::TDualListDlg(QWidget* parent)
     raster->addLayout(zaehler(Label1), 2, 0);
     raster->addLayout(zaehler(Label5), 2, 2);
 
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3})
-        unten->addWidget(b);
-    unten->addStretch(1);
+    // The bottom buttons are placed around the window's middle by resizeEvent.
+    Leiste = new QWidget(this);
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setParent(Leiste);
+        b->adjustSize();
+    }
+    Leiste->setFixedHeight(Button1->height() + 4);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(raster, 1);
-    haupt->addLayout(unten);
+    haupt->addWidget(Leiste);
 
     connect(SrcList, &QListWidget::itemClicked, this, platform::guarded([this] { SrcListClick(); }));
     connect(DstList, &QListWidget::itemClicked, this, platform::guarded([this] { DstListClick(); }));
@@ -120,6 +125,16 @@ TDualListDlg::TDualListDlg(QWidget* parent)
     connect(Button6, &QPushButton::clicked, this, platform::guarded([this] { Button6Click(); }));
     connect(Button7, &QPushButton::clicked, this, platform::guarded([this] { Button7Click(); }));
     FormCreate();
+}
+
+// With h half the window's width: "Gruppe speichern", "Beenden" and "Hilfe" around it.
+void TDualListDlg::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    const int h = width() / 2, dx = Leiste->x();
+    Button1->move(h - int(Button1->width() * 1.5) - 15 - dx, 2);
+    Button2->move(h - Button2->width() / 2 - 10 - dx, 2);
+    Button3->move(h + Button2->width() / 2 - 5 - dx, 2);
 }
 
 void TDualListDlg::FormCreate()
@@ -143,14 +158,6 @@ void TDualListDlg::anzahlenZeigen()
 {
     Label1->setText(QString::number(SrcList->count()));
     Label5->setText(QString::number(DstList->count()));
-}
-
-bool TDualListDlg::enthaeltA(const QString& name) const
-{
-    for (int i = 0; i < SrcList->count(); ++i)
-        if (SrcList->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 void TDualListDlg::inGruppeA(const QString& name)

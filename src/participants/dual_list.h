@@ -16,6 +16,7 @@ public:
     QListWidget* DstList; // "Namen Gruppe B"
     QLabel* Label1;       // entries of A
     QLabel* Label5;       // entries of B
+    QLabel* Label6;       // entries the address book's list filling put into B; off the window's edge
     QPushButton* Button1; // "Gruppe speichern"
     QPushButton* Button2; // "Beenden"
     QPushButton* Button3; // "Hilfe"
@@ -24,8 +25,7 @@ public:
     QPushButton* Button6; // "<"
     QPushButton* Button7; // "<<"
 
-    // Group A as the selection fills it: kept sorted, compared without regard to case.
-    bool enthaeltA(const QString& name) const;
+    // Group A as the selection fills it, kept sorted: one entry per ticked player.
     void inGruppeA(const QString& name);
 
     void MoveSelected(QListWidget* List, QListWidget* Items);
@@ -47,8 +47,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* Leiste; // the bar of the bottom buttons
     void anzahlenZeigen();
 };
 extern TDualListDlg* DualListDlg;

@@ -47,7 +47,7 @@ TGruppenFenster::TGruppenFenster(const QString& instanceName, const QString& cap
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(k));
         e->setFont(editFont());
-        e->setMaxLength(50); // a name slot holds 50 characters
+        e->setMaxLength(101); // a drawn name in full; its slot keeps 50 characters
         e->setMinimumWidth(170);
         edits.push_back(e);
     }
@@ -115,6 +115,12 @@ void TGruppenFenster::EditsLeeren()
 {
     for (QLineEdit* e : edits)
         e->clear();
+}
+
+void TGruppenFenster::EditsAusNamen(const QStringList& namen)
+{
+    for (int k = 1; k <= Editanzahl() && k <= namen.size(); ++k)
+        Edit(k)->setText(namen[k - 1]);
 }
 
 void TGruppenFenster::EditsAusGruppe()

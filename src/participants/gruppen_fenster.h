@@ -17,6 +17,8 @@ public:
     int Editanzahl() const { return int(edits.size()); }
     void EditsLeeren();
     // Edit k := slot k for every edit.
+    // The drawn names in full (first name and surname), edit k the k-th; the slots keep 50.
+    void EditsAusNamen(const QStringList& namen);
     void EditsAusGruppe();
 
     void Button1Click(); // "Speichern"

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QLabel>
+#include <cmath>
 
 TForm::TForm(const QString& instanceName, const QString& caption, QWidget* parent)
     : QDialog(parent)
@@ -39,6 +40,15 @@ void TForm::placeCentred(int offset)
 void TForm::fillWorkArea()
 {
     setGeometry(platform::screen().workArea());
+}
+
+void TForm::placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third)
+{
+    const int h = int(std::trunc(frameGeometry().width() / 2.0));
+    const int w = first->width(), y = 8;
+    first->move(h - (int(std::trunc(1.5 * w)) + 15), y);
+    second->move(h - (int(std::trunc(w / 2.0)) + 10), y);
+    third->move(h + int(std::trunc(w / 2.0)) - 5, y);
 }
 
 void nameByLabel(QLabel* label, QWidget* edit)

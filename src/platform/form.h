@@ -17,6 +17,8 @@ public:
     void placeCentred(int offset);
     // Fill the screen's work area from its top left corner.
     void fillWorkArea();
+    // Three buttons of equal width in a bottom bar, around half the window's outer width.
+    void placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third);
 };
 
 // Gives a label its edit as buddy, so that a screen reader names the edit by the label.

@@ -1,29 +1,25 @@
 #include "dateiwahl.h"
 
+#include "app/datensicherung.h"
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "ergebnisse.h"
 #include "plans/common/plan_window.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "plans/common/name_table.h"
 #include "reload.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
+#include <memory>
 
 TForm9* Form9 = nullptr;
-
-TForm9::TForm9(QWidget* parent)
-    : TForm(QStringLiteral("Form9"), QStringLiteral("Datei wählen"), parent),
-      FileListBox1(new TFileListBox(this))
-{
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-}
-
 TForm12* Form12 = nullptr;
+int Ergebnissatz = 0;
 
 namespace {
 
@@ -45,7 +41,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TForm12::TForm12(QWidget* parent) : TForm(QStringLiteral("Form12"), QStringLiteral("Datei wählen"), parent)
+ChooserWindow::ChooserWindow(const QString& instance, const QString& defaultPattern, QWidget* parent)
+    : TForm(instance, QStringLiteral("Datei wählen"), parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(313, 239);
@@ -56,7 +53,8 @@ TForm12::TForm12(QWidget* parent) : TForm(QStringLiteral("Form12"), QStringLiter
     FileListBox1 = new TFileListBox(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(110, 0, 203, 239 - 41);
-    FileListBox1->setMask(QStringLiteral("*.Tab"));
+    // Always the program folder, never the folder the program was started from.
+    FileListBox1->setMask(DatenVerzeichnis + defaultPattern);
     Label3->setBuddy(FileListBox1);
     FileListBox1->setAccessibleName(QStringLiteral("Datei"));
     Panel1 = new QFrame(this);
@@ -65,11 +63,90 @@ TForm12::TForm12(QWidget* parent) : TForm(QStringLiteral("Form12"), QStringLiter
     Button1 = button(Panel1, "Button1", QStringLiteral("Auswahl"));
     Button2 = button(Panel1, "Button2", QStringLiteral("Beenden"));
     Button3 = button(Panel1, "Button3", QStringLiteral("Löschen"));
+    connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+    FormCreate();
+}
+
+// The three buttons around the middle of the window.
+void ChooserWindow::FormCreate()
+{
+    placeAroundMiddle(Button1, Button2, Button3);
+    placeCentred(0);
+}
+
+QString ChooserWindow::chosenName() const
+{
+    const QListWidgetItem* item = FileListBox1->currentItem();
+    return item ? item->text() : QString();
+}
+
+void ChooserWindow::Button3Click()
+{
+    const QString text = QString(23, QLatin1Char(' '))
+                         + QStringLiteral("Achtung !!! \nMöchten Sie diese Datei wirklich löschen ?? \n");
+    if (platform::messages().ask(platform::MsgKind::Information, text, platform::ButtonYes | platform::ButtonNo)
+        != platform::Answer::Yes)
+        return;
+    const QString name = chosenName();
+    const QString path = DatenVerzeichnis + name;
+    if (!name.isEmpty() && QFile::exists(path))
+        QFile::remove(path);
+    FileListBox1->Update();
+}
+
+// ---- the old-game chooser ---------------------------------------------------------------------
+
+TForm9::TForm9(QWidget* parent) : ChooserWindow(QStringLiteral("Form9"), QStringLiteral("*.grp"), parent)
+{
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+}
+
+void TForm9::Button2Click()
+{
+    Close();
+    Form1->Panel5->setVisible(true);
+}
+
+void TForm9::Button1Click()
+{
+    optionen_lesen();
+    Close();
+    const QString name = chosenName();
+    Auswahldatei = name;
+    if (const savedname::Mode* own = savedname::ofName(name))
+        Spielcode = QLatin1String(own->name);
+    const savedname::Mode* mode = savedname::byName(Spielcode);
+    if (!mode)
+        return;
+    // Name and files first: a game that cannot be loaded changes nothing.
+    const reload::Checked game = reload::check(name, *mode);
+    if (!reload::windowOf(*mode))
+        Form1->einzelplanVorbereiten(); // the singles window exists once it was opened
+    PlanWindow* plan = reload::windowOf(*mode);
+    plan->ensureBuilt();
+    Spielcode = QLatin1String(mode->name);
+    Optionen.Runde() = 0;
+    Ergebnissatz = 0;
+    Optionen.Spielart() = QLatin1String(mode->name);
+    PlanGroesse = game.count;
+    Optionen.Teilnehmerzahl() = PlanGroesse;
+    if (auto* dateEdit = plan->findChild<QDateEdit*>(QLatin1String(mode->code) == QLatin1String("E1")
+                                                                     ? QStringLiteral("DateEdit2")
+                                                                     : QStringLiteral("DateEdit1")))
+        dateEdit->setDate(QDate::currentDate());
+    plan->spielLaden(game.count, game.standings, game.cross); // laid out, loaded, ranked
+    plan->Show(); // not modal, whatever way its own opening shows it
+}
+
+// ---- the file chooser ----------------------------------------------------------------------------
+
+TForm12::TForm12(QWidget* parent) : ChooserWindow(QStringLiteral("Form12"), QStringLiteral("*.Tab"), parent)
+{
+    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
+    connect(FileListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { FileListBox1Click(); }));
     setAttribute(Qt::WA_DeleteOnClose);
-    FormCreate();
 }
 
 TForm12::~TForm12()
@@ -78,15 +155,9 @@ TForm12::~TForm12()
         Form12 = nullptr;
 }
 
-// The three buttons around the middle of the window.
-void TForm12::FormCreate()
+void TForm12::FileListBox1Click()
 {
-    const int h = int(std::trunc(frameGeometry().width() / 2.0));
-    const int w = Button1->width(), y = 8;
-    Button1->move(h - (int(std::trunc(1.5 * w)) + 15), y);
-    Button2->move(h - (int(std::trunc(w / 2.0)) + 10), y);
-    Button3->move(h + int(std::trunc(w / 2.0)) - 5, y);
-    placeCentred(0);
+    sicherung::Verzeichniswechsel = 1;
 }
 
 void TForm12::openFor(PlanWindow* plan)
@@ -131,8 +202,7 @@ void TForm12::closeEvent(QCloseEvent* event)
 
 void TForm12::Button1Click()
 {
-    const QListWidgetItem* item = FileListBox1->currentItem();
-    const QString name = item ? item->text() : QString();
+    const QString name = chosenName();
     finished = true;
     close();
     // Whatever happens below, a plan window that waited for this chooser comes back.
@@ -158,17 +228,25 @@ void TForm12::showResultList(const QString& name)
 {
     Spieldatei = name;
     const QString code = name.left(2);
+    ResultList* list = nullptr;
     if (code == QLatin1String("E1")) {
         Form11->gruppen5_ansehen();
-        Form11->Show();
+        list = Form11;
     } else if (code == QLatin1String("D1") || code == QLatin1String("D2") || code == QLatin1String("E2")) {
-        Form13 = new TForm13(Form1);
+        // A list that cannot be filled is not kept: the next one opens afresh.
+        auto fresh = std::make_unique<TForm13>(Form1);
         if (code == QLatin1String("E2"))
-            Form13->gruppenE1_ansehen();
+            fresh->gruppenE1_ansehen();
         else
-            Form13->gruppenD_ansehen();
-        Form13->Show();
+            fresh->gruppenD_ansehen();
+        Form13 = fresh.release();
+        list = Form13;
     }
+    if (!list)
+        return;
+    list->placeButtons();
+    list->Show();
+    list->FilterGrid1->ColSetMaxWidths(false, false, true);
 }
 
 void TForm12::reloadGame(const QString& name)
@@ -182,16 +260,3 @@ void TForm12::Button2Click()
     Form1->Panel5->setVisible(true);
 }
 
-void TForm12::Button3Click()
-{
-    const QString text = QString(23, QLatin1Char(' '))
-                         + QStringLiteral("Achtung !!! \nMöchten Sie diese Datei wirklich löschen ?? \n");
-    if (platform::messages().ask(platform::MsgKind::Information, text, platform::ButtonYes | platform::ButtonNo)
-        != platform::Answer::Yes)
-        return;
-    const QListWidgetItem* item = FileListBox1->currentItem();
-    const QString path = DatenVerzeichnis + (item ? item->text() : QString());
-    if (item && QFile::exists(path))
-        QFile::remove(path);
-    FileListBox1->Update();
-}

@@ -13,34 +13,14 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TForm9 : public TForm {
+// What both choosers show: the labels, the file list, "Auswahl", "Beenden", "Löschen".
+class ChooserWindow : public TForm {
     Q_OBJECT
 public:
-    explicit TForm9(QWidget* parent = nullptr);
-    TFileListBox* FileListBox1;
-};
-extern TForm9* Form9;
-
-// "Datei wählen": a new instance per opening, on top of the other windows, not modal.
-// It takes its purpose from Dateiauswahlzweck when it is shown and keeps it.
-class TForm12 : public TForm {
-    Q_OBJECT
-public:
-    explicit TForm12(QWidget* parent = nullptr);
-    ~TForm12() override;
-
     void FormCreate();
-    void Button1Click(); // "Auswahl"
-    void Button2Click(); // "Beenden"
     void Button3Click(); // "Löschen"
-
-    // The plan window whose "Laden" opened the chooser and hid itself: while the chooser
-    // is open only the chooser takes input, and the window comes back when it closes.
-    void openFor(PlanWindow* plan);
-    // Shows the chooser without waiting for it; for a plan window that hid itself for
-    // "Laden" it blocks every other window, as the hidden plan window did.
-    void Show();
-    int purpose() const { return zweck; }
+    // The name chosen in the list, without folder; empty when none is selected.
+    QString chosenName() const;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -51,6 +31,44 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
+
+protected:
+    // `defaultPattern` stands in the list until an opener sets its mask.
+    ChooserWindow(const QString& instance, const QString& defaultPattern, QWidget* parent);
+};
+
+// The old-game chooser: the standings files of every mode; "Auswahl" loads the chosen
+// game into the plan window of its mode. One window for the whole run.
+class TForm9 : public ChooserWindow {
+    Q_OBJECT
+public:
+    explicit TForm9(QWidget* parent = nullptr);
+    void Button1Click(); // "Auswahl"
+    void Button2Click(); // "Beenden"
+};
+extern TForm9* Form9;
+// The number the old-game chooser stores for the game it loads (no name holds one).
+extern int Ergebnissatz;
+
+// "Datei wählen": a new instance per opening, on top of the other windows, not modal.
+// It takes its purpose from Dateiauswahlzweck when it is shown and keeps it.
+class TForm12 : public ChooserWindow {
+    Q_OBJECT
+public:
+    explicit TForm12(QWidget* parent = nullptr);
+    ~TForm12() override;
+
+    void Button1Click(); // "Auswahl"
+    void Button2Click(); // "Beenden"
+    void FileListBox1Click();
+
+    // The plan window whose "Laden" opened the chooser and hid itself: while the chooser
+    // is open only the chooser takes input, and the window comes back when it closes.
+    void openFor(PlanWindow* plan);
+    // Shows the chooser without waiting for it; for a plan window that hid itself for
+    // "Laden" it blocks every other window, as the hidden plan window did.
+    void Show();
+    int purpose() const { return zweck; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,7 +3,7 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/common/controls.h"
-#include "plans/common/saved_names.h"
+#include "plans/common/name_table.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
@@ -50,25 +50,20 @@ void fitBoth(PlanWindow* plan)
     plan->FilterGrid2->ColSetMaxWidths(true, false, true);
 }
 
-// The chosen game goes into the plan window of its mode with its own entrant count.
-void game(PlanWindow* plan, const QString& name)
+void game(PlanWindow* plan, const QString& name, const savedname::Mode& mode)
 {
     if (!plan)
         return;
-    const int n = savednames::countFromStandings(name);
-    const QString standings = DatenVerzeichnis + name;
-    const QString cross = DatenVerzeichnis + savednames::crossFromStandings(name);
-    checkReadable(standings);
-    checkReadable(cross);
-    plan->spielLaden(n, standings, cross);
+    const Checked game = check(name, mode);
+    plan->spielLaden(game.count, game.standings, game.cross);
 }
 
-void singles(const QString& name)
+void singles(const QString& name, const savedname::Mode& mode)
 {
     if (!Form6 || name.size() < 7)
         return;
     if (name.at(6) == QLatin1Char('1')) {
-        game(Form6, name);
+        game(Form6, name, mode);
     } else if (name.at(6) == QLatin1Char('2')) {
         // A naming no saver writes: the table digit at character 9; loaded as it is.
         loadBoth(Form6, DatenVerzeichnis + name.left(8) + QLatin1Char('1') + name.mid(9, 15) + QStringLiteral(".Tab"),
@@ -81,22 +76,45 @@ void singles(const QString& name)
 
 } // namespace
 
+Checked check(const QString& name, const savedname::Mode& mode)
+{
+    const savedname::Standings parts = savedname::standings(name, mode);
+    Checked game{parts.count, DatenVerzeichnis + name, DatenVerzeichnis + parts.cross};
+    checkReadable(game.standings);
+    checkReadable(game.cross);
+    return game;
+}
+
+PlanWindow* windowOf(const savedname::Mode& mode)
+{
+    const QString code = QLatin1String(mode.code);
+    if (code == QLatin1String("E1"))
+        return Form6;
+    if (code == QLatin1String("D1"))
+        return Form5;
+    if (code == QLatin1String("E2"))
+        return Form16;
+    return Form17;
+}
+
 void savedGame(const QString& name, PlanWindow* into)
 {
     // A window that stays open beside the main window keeps its game even if the mode changed.
     if (into && into != Form6) {
-        game(into, name);
+        for (const char* code : {"D1", "E2", "D2"}) {
+            const savedname::Mode* own = savedname::byCode(QLatin1String(code));
+            if (windowOf(*own) == into)
+                game(into, name, *own);
+        }
         return;
     }
-    const QString mode = Optionen.Spielart();
-    if (mode == QLatin1String("Einzelspiel"))
-        singles(name);
-    else if (mode == QLatin1String("Doppelspiel"))
-        game(Form5, name);
-    else if (mode == QLatin1String("Splittspiel"))
-        game(Form16, name);
-    else if (mode == QLatin1String("Doppelsplittspiel"))
-        game(Form17, name);
+    const savedname::Mode* mode = savedname::byName(Optionen.Spielart());
+    if (!mode)
+        return;
+    if (windowOf(*mode) == Form6)
+        singles(name, *mode);
+    else
+        game(windowOf(*mode), name, *mode);
 }
 
 } // namespace reload

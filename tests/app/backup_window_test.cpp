@@ -7,6 +7,7 @@
 #include "data/colour_scheme.h"
 #include "platform/file_list_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <QToolButton>
 
 // Readable texts in failure messages.
@@ -114,6 +118,43 @@ TEST_F(BackupTest, ManualBackupCopiesItsMasksIntoANewFolder)
     EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
     EXPECT_TRUE(doubles.messages->texts().isEmpty());
     EXPECT_EQ(storedFolder(folder), (target + "/").toUtf8());
+}
+
+TEST_F(BackupTest, BeendenAfterAFailedCopyStoresTheChosenFolder)
+{
+    startWithFixture();
+    const QString target = backup.file("ziel");
+    QDir().mkpath(target + "/ADRESSEN.ADR"); // the second file cannot be copied over a folder
+    TBack5* w = openBackup();
+    w->Edit2->setText(target);
+    w->Button1->click();
+    ASSERT_EQ(doubles.messages->shown.size(), 1u);
+    EXPECT_TRUE(doubles.messages->texts().front().startsWith("Systemfehler.  Code: "));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->Button1->isEnabled());
+    EXPECT_TRUE(QFile::exists(target + "/Zarpeln.opt"));
+
+    w->Button2->click();
+    EXPECT_EQ(storedFolder(folder), target.toUtf8());
+    EXPECT_EQ(Optionen.Sicherungsverzeichnis(), target);
+}
+
+TEST_F(BackupTest, AnEmptyTargetIsRefused)
+{
+    startWithFixture();
+    Optionen.Sicherungsverzeichnis() = backup.file("vorher");
+    optionen_speichern();
+    TBack5* w = openBackup();
+    for (const QString& empty : {QString(), QString("   ")}) {
+        doubles.messages->shown.clear();
+        w->Edit2->setText(empty);
+        w->Button1->click();
+        EXPECT_EQ(doubles.messages->texts(), QStringList{"Bitte geben Sie ein Zielverzeichnis an."});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->Button1->isEnabled());
+        EXPECT_EQ(storedFolder(folder), backup.file("vorher").toUtf8());
+        EXPECT_FALSE(QDir(backup.file("vorher")).exists());
+    }
 }
 
 TEST_F(BackupTest, DateFolderIsAppendedAndStoredOnlyWhenBackedUp)
@@ -228,6 +269,77 @@ TEST_F(BackupTest, AutomaticBackupWritesTheDateFolderAndOverwritesOnTheSameDay)
     Form1->SpeedButton11Click();
     EXPECT_EQ(QFile(day + "/auswahl.DAT").size(), QByteArray("geändert").size());
     EXPECT_TRUE(doubles.messages->texts().isEmpty());
+}
+
+// Message boxes that block as the real ones do: each runs its own event loop until the
+// user answers. A box whose loop ends before that was never seen.
+class BlockingMessages : public platform::MessageService {
+public:
+    void show(platform::MsgKind kind, const QString& text) override { ask(kind, text, platform::ButtonOk); }
+    platform::Answer ask(platform::MsgKind, const QString& text, int) override
+    {
+        QEventLoop loop;
+        bool answered = false;
+        QTimer::singleShot(20, &loop, [&] {
+            answered = true;
+            loop.quit();
+        });
+        loop.exec();
+        (answered ? seen : unseen) << text;
+        return platform::Answer::Ok;
+    }
+    QStringList seen, unseen;
+};
+
+TEST_F(BackupTest, BeendenShowsEveryFailureOfTheAutomaticBackupBeforeTheProgramEnds)
+{
+    const QString day = sicherung::datumsordner(QDate::currentDate());
+    struct Case {
+        const char* name;
+        std::function<QString()> prepare; // gives the backup folder
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"folder cannot be created",
+         [&] {
+             backup.write("Datei", "kein Ordner");
+             return backup.file("Datei/Sicherung");
+         },
+         "Beim Anlegen von "},
+        {"copy fails",
+         [&] {
+             // A folder where the copy of the options file should go.
+             QDir().mkpath(backup.file("auto/") + day + "/Zarpeln.opt");
+             return backup.file("auto");
+         },
+         "Systemfehler.  Code: "},
+        {"no diskette", [] { return QStringLiteral("a:/Sicherung"); }, "Keine Diskette im Laufwerk A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWithFixture();
+        Optionen.AutoSicherung() = 1;
+        Optionen.Sicherungsverzeichnis() = c.prepare();
+        optionen_speichern();
+        auto blocking = std::make_unique<BlockingMessages>();
+        BlockingMessages* messages = blocking.get();
+        platform::install(std::move(blocking));
+
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safety.start(10000);
+        Form1->show(); // the last window to close, as in the running program
+        QTimer::singleShot(0, Form1, [] { Form1->SpeedButton11->click(); });
+        EXPECT_EQ(QApplication::exec(), 0) << "the program did not end by itself";
+
+        ASSERT_EQ(messages->seen.size(), 1) << messages->unseen.join(" | ").toStdString();
+        EXPECT_TRUE(messages->seen.front().startsWith(c.message)) << messages->seen.front().toStdString();
+        EXPECT_TRUE(messages->unseen.isEmpty());
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_FALSE(Datensicherung->isVisible());
+        programm_beenden();
+    }
 }
 
 TEST_F(BackupTest, NoAutomaticBackupWhenSwitchedOff)

@@ -1,6 +1,8 @@
 // The colour button: its face in every state, and a double click as two clicks.
 #include "app/color_button.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,16 +83,44 @@ TEST(ColorButton, OuterFrameWhenDefaultOrFocused)
     EXPECT_EQ(paint(button).rect, QRect(2, 2, 56, 26));
 }
 
+// The events of a double click as the desktop sends them: the second press comes as a
+// double click only, so a button that swallows it counts one click.
+void doubleClick(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 TEST(ColorButton, DoubleClickGivesTwoClicks)
 {
     TColorButton button(QStringLiteral("x"));
     button.resize(60, 30);
     button.show();
     QSignalSpy clicks(&button, &QPushButton::clicked);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseDClick(&button, Qt::LeftButton);
-    QTest::mouseRelease(&button, Qt::LeftButton);
+    int pressedFaces = 0;
+    button.OnDrawButton = [&](QPainter&, TColorButton*, QRect&, int state) {
+        pressedFaces += (state & TColorButton::odSelected) ? 1 : 0;
+    };
+    doubleClick(&button);
     EXPECT_EQ(clicks.count(), 2);
+
+    // The second press shows the pressed face like the first.
+    pressedFaces = 0;
+    const QPointF at(30, 15);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(&button, &dbl);
+    button.grab();
+    EXPECT_TRUE(button.isDown());
+    EXPECT_GT(pressedFaces, 0);
 }
 
 } // namespace

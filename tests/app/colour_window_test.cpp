@@ -63,6 +63,24 @@ TEST_F(ProgramTest, ActivatingAStyleStoresItClosesAndAppliesAtNextStart)
     EXPECT_EQ(platform::activeStyle(), "Sky");
 }
 
+TEST_F(ProgramTest, AStyleChosenWithTheKeysIsTheOneActivated)
+{
+    start();
+    Form1->SpeedButton10->click();
+    QListWidget* list = Farbe->ListBox1;
+    const int at = list->row(list->findItems("Amakrits", Qt::MatchExactly).value(0));
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 2, list->count());
+    list->scrollToItem(list->item(at));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(at)).center());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    const QString chosen = list->item(at + 2)->text();
+    Farbe->Style_Button->click();
+    EXPECT_EQ(platform::activeStyle(), chosen);
+    EXPECT_EQ(folder.read("Styledat.txt"), chosen.toUtf8());
+}
+
 TEST_F(ProgramTest, SavingTheSchemeLeavesTheFileAsItWas)
 {
     start();
@@ -70,6 +88,25 @@ TEST_F(ProgramTest, SavingTheSchemeLeavesTheFileAsItWas)
     Farbe->Button1->click();
     EXPECT_EQ(folder.read("farben.frb"), before);
     EXPECT_FALSE(Farbe->isVisible());
+}
+
+TEST_F(ProgramTest, SpeichernWritesTheSchemeOverTheFirstRecordAndKeepsTheTail)
+{
+    start();
+    QByteArray file = folder.read("farben.frb");
+    ASSERT_EQ(file.size(), 3168);
+    file += "Rest";
+    folder.write("farben.frb", file);
+    Farbschema.form_umr() = 0x00123456; // a colour the file does not hold
+    Form1->SpeedButton10->click();
+    Farbe->Button1->click();
+
+    QByteArray expected = file;
+    expected.replace(64, 4, QByteArray("\x56\x34\x12\x00", 4));
+    EXPECT_EQ(folder.read("farben.frb"), expected);
+    EXPECT_EQ(int(Farbschema.form_umr()), 0x00123456); // read back after saving
+    EXPECT_FALSE(Farbe->isVisible());
+    EXPECT_TRUE(Form1->Panel5->isVisibleTo(Form1));
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 // The random draw without windows: the draw list, the outcome of each mode for 7, 25 and
 // 40 players with a fixed seed, and the invariants every draw keeps.
 #include "app/losziehung.h"
+#include "app/main_window.h"
+#include "app_fixture.h"
 #include "data/shared_data.h"
+#include "participants/gruppen_fenster.h"
 #include "participants/spieler.h"
+#include "platform/safe_save.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -51,7 +57,7 @@ TEST_F(Draw, TheDrawListHoldsFirstNameBlankSurnameInTheCodePage)
     a.Name() = "Groß";
     b.Name() = "Solo"; // an empty first name still leaves its blank
     folder.write("Zarpeln.zqt", QByteArray(a.data(), 153) + QByteArray(b.data(), 153));
-    ASSERT_TRUE(listeSchreiben());
+    ASSERT_EQ(listeSchreiben(), Liste::Geschrieben);
     EXPECT_EQ(folder.read("Str_list.txt"), QByteArray("J\xFCrgen Gro\xDF\r\n Solo\r\n"));
     EXPECT_EQ(Losanzahl, 2);
     EXPECT_EQ(Listenanzahl, 2);
@@ -186,12 +192,95 @@ TEST_F(Draw, WithoutPlayerFileAnEarlierListIsUsedWithTheEarlierCounts)
     EXPECT_EQ(int(Optionen.Teilnehmerzahl()), 2);
 }
 
+TEST_F(Draw, AListThatCannotBeRewrittenStopsTheDrawBeforeTheOldLinesAreUsed)
+{
+    folder.write("Str_list.txt", "Fremd Eins\r\nFremd Zwei\r\nFremd Drei\r\n");
+    Losanzahl = Listenanzahl = 3; // as the earlier draw left them
+    spielerSchreiben(2);
+    safesave::setFailureForTests([](const QString& path) { return path.endsWith("Str_list.txt"); });
+    Abbruch abbruch = Abbruch::ListeNichtGelesen;
+    const std::optional<Ziehung> z = gruppeZiehen(Modus::Einzelspiel, &abbruch);
+    safesave::setFailureForTests({});
+    EXPECT_FALSE(z);
+    EXPECT_EQ(abbruch, Abbruch::ListeNichtGeschrieben);
+    EXPECT_EQ(slotNamen(1, 3), QStringList({"", "", ""}));
+    EXPECT_EQ(Losanzahl, 3); // the counts still describe the list that is there
+    EXPECT_EQ(folder.read("Str_list.txt"), QByteArray("Fremd Eins\r\nFremd Zwei\r\nFremd Drei\r\n"));
+}
+
 TEST_F(Draw, WithoutAnyListTheDrawStopsAfterClearing)
 {
     Gruppe.Namen(3) = "bleibt nicht";
     EXPECT_FALSE(gruppeZiehen(Modus::Doppelspiel));
     EXPECT_TRUE(Gruppe.Namen(3).isEmpty());
-    EXPECT_FALSE(folder.exists("Gruppe.grup")); // nothing saved
+}
+
+// The draws of the main window, which save what they drew: a draw list that cannot be
+// written or read stops them with the file's message before anything is saved.
+class DrawWindows : public ProgramTest {};
+
+TEST_F(DrawWindows, TheGroupEditsShowTheWholeDrawnNameAndTheSlotKeepsFifty)
+{
+    start();
+    TSpieler lang;
+    lang.Vorname() = QString(50, 'V');
+    lang.Name() = QString(50, 'N');
+    folder.write("Zarpeln.zqt", QByteArray(lang.data(), TSpieler::size));
+    const QString ganz = QString(50, 'V') + " " + QString(50, 'N');
+    Form1->Einzelspiel();
+    EXPECT_EQ(Form8->Edit(1)->text(), ganz);
+    EXPECT_EQ(Gruppe.Namen(1).text(), ganz.left(50));
+    Form1->Doppelspiel();
+    EXPECT_EQ(Form7->Edit(1)->text(), ganz);
+    EXPECT_EQ(Gruppe.Namen(1).text(), ganz.left(50));
+}
+
+TEST_F(DrawWindows, ADrawWithoutAFreshListSavesNothing)
+{
+    using Draw = void (TForm1::*)();
+    const std::vector<std::pair<const char*, Draw>> draws = {{"Einzelspiel", &TForm1::Einzelspiel},
+                                                             {"Doppelspiel", &TForm1::Doppelspiel},
+                                                             {"Splittspiel", &TForm1::Splittspiel},
+                                                             {"Doppelsplittspiel", &TForm1::Doppelsplittspiel}};
+    struct Fall {
+        const char* name;
+        bool spieler;       // "Zarpeln.zqt" present
+        bool listeBlockiert; // "Str_list.txt" cannot be written
+        QString meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"no list at all", false, false, "Datei %1 kann nicht geöffnet werden."},
+        {"list cannot be rewritten", true, true, "Datei %1 kann nicht erstellt werden."},
+    };
+    for (const Fall& f : faelle)
+        for (const auto& [name, draw] : draws) {
+            SCOPED_TRACE(std::string(f.name) + ", " + name);
+            start();
+            TSpieler alt;
+            alt.Vorname() = "Alt";
+            alt.Name() = "Spieler";
+            if (f.spieler)
+                folder.write("Zarpeln.zqt", QByteArray(alt.data(), TSpieler::size));
+            if (f.listeBlockiert)
+                QDir(folder.path()).mkdir("Str_list.txt");
+            Gruppe.Namen(1) = "Vorher";
+            Gruppe.Namen(21) = "Vorher";
+            gruppe_speichern();
+            optionen_speichern();
+            const QByteArray gruppeVorher = folder.read("Gruppe.grup");
+            const QByteArray optionenVorher = folder.read("Zarpeln.opt");
+            doubles.messages->shown.clear();
+
+            (Form1->*draw)();
+            EXPECT_EQ(doubles.messages->texts(), QStringList{f.meldung.arg(folder.file("Str_list.txt"))});
+            EXPECT_EQ(folder.read("Gruppe.grup"), gruppeVorher);
+            EXPECT_EQ(folder.read("Zarpeln.opt"), optionenVorher);
+            EXPECT_TRUE(Gruppe.Namen(1).isEmpty());
+
+            programm_beenden();
+            QDir(folder.path()).rmdir("Str_list.txt");
+            QFile::remove(folder.file("Zarpeln.zqt"));
+        }
 }
 
 TEST(DrawRandom, EveryValueBelowTheLimitComesUp)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 namespace {
@@ -208,13 +209,28 @@ TEST_F(ProgramTest, EndingClosesHelpAndTheMainWindow)
     EXPECT_TRUE(doubles.windows->opened.empty()); // no automatic backup window
 }
 
+TEST_F(ProgramTest, TheToolStripStaysAtTheTopWhileThePictureIsHidden)
+{
+    start();
+    Form1->resize(1000, 700);
+    Form1->show();
+    for (bool picture : {true, false}) {
+        Form1->Panel5->setVisible(picture);
+        Form1->centralWidget()->layout()->activate();
+        EXPECT_EQ(Form1->Panel1->geometry(), QRect(0, 0, Form1->centralWidget()->width(), 65)) << picture;
+    }
+}
+
 TEST_F(ProgramTest, SelectionShowsTheActivePlayersCount)
 {
     QByteArray options(1224, '\0');
     options[1204] = 7; // AnzahlSpieler
     folder.write("Zarpeln.opt", options);
     start();
+    Optionen.AnzahlSpieler() = 3; // the count is read from the file when the button is pressed
+    Form2->Label2->setText("Aktive Spieler 3");
     Form1->SpeedButton3->click();
+    EXPECT_EQ(Form2->Label2->text(), "Aktive Spieler 7");
     ASSERT_EQ(doubles.windows->opened.size(), 1u);
     EXPECT_EQ(doubles.windows->opened[0].data(), Form2);
     EXPECT_FALSE(Form2->Button3->isEnabled());

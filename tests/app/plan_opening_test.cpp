@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QtEndian>
 
 namespace {
@@ -65,6 +66,18 @@ TEST_F(PlanOpening, FreshOptionsStoreFontEightAndFirstColumnHundred)
     EXPECT_EQ(doubles.windows->opened.back(), Form6);
     Form6->Button3->click(); // "Beenden" saves the options
     EXPECT_EQ(storedInt(folder, 1188), 100); // Spalte1BreiteE1
+}
+
+TEST_F(PlanOpening, OpeningAgainDiscardsTheEarlierWindow)
+{
+    open(5);
+    QPointer<TForm6> first = Form6;
+    ASSERT_FALSE(first.isNull());
+    Form6->Button3->click(); // "Beenden"
+    Form1->urnierplananzeigen1Click();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(Form1->findChildren<TForm6*>().size(), 1);
+    EXPECT_EQ(doubles.windows->opened.back(), Form6);
 }
 
 TEST_F(PlanOpening, ZeroRowHeightIsShownAsTheDesignedHeight)

@@ -6,7 +6,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <set>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -97,11 +101,111 @@ TEST(FilterGridWidget, SelectCellVetoKeepsTheCurrentCell)
     clickAt(s.grid, centre(s.grid.CellRect(2, 2)));
     EXPECT_EQ(s.grid.Col(), 1);
     EXPECT_EQ(s.grid.Row(), 1);
+    EXPECT_EQ(clicks, 1); // a refused cell still takes the click
     clickAt(s.grid, centre(s.grid.CellRect(1, 2)));
     EXPECT_EQ(s.grid.Row(), 2);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     QTest::keyClick(&s.grid, Qt::Key_Right); // refused by keys as well
     EXPECT_EQ(s.grid.Col(), 1);
+}
+
+TEST(FilterGridWidget, DrawCellAndMouseDownAreEventsOfTheGrid)
+{
+    Shown s;
+    std::set<std::pair<int, int>> drawn;
+    s.grid.OnDrawCell = [&](TFilterGrid* g, QPainter& canvas, int c, int r, const QRect& rect, TGridDrawState) {
+        EXPECT_EQ(g, &s.grid);
+        drawn.insert({c, r});
+        canvas.fillRect(rect.adjusted(2, 2, -2, -2), Qt::magenta);
+    };
+    std::vector<std::pair<int, int>> presses;
+    s.grid.OnMouseDown = [&](TFilterGrid*, Qt::MouseButton, int x, int y) { presses.push_back({x, y}); };
+    const QImage picture = s.grid.grab().toImage();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_TRUE(drawn.count({c, r})) << c << "," << r;
+    const QPoint middle = centre(s.grid.CellRect(2, 2));
+    EXPECT_EQ(picture.pixelColor(middle), QColor(Qt::magenta));
+
+    s.grid.OnSelectCell = [](FilterGridCore*, int, int, bool& can) { can = false; };
+    clickAt(s.grid, middle);                                 // a refused data cell
+    clickAt(s.grid, centre(s.grid.CellRect(1, 0)));          // a title cell
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], std::make_pair(middle.x(), middle.y()));
+}
+
+TEST(FilterGridWidget, TopRowAndLeftColScrollTheViewAndFollowTheUser)
+{
+    TFilterGrid grid;
+    grid.resize(200, 130);
+    grid.setColCount(12);
+    grid.setRowCount(30);
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 12; ++c)
+            grid.setCells(c, r, QString("%1/%2").arg(c).arg(r));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.setTopRow(7);
+    grid.setLeftCol(4);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 7);
+    EXPECT_EQ(grid.LeftCol(), 4);
+    EXPECT_EQ(grid.rowAt(0), 7);
+    EXPECT_EQ(grid.columnAt(0), 4);
+
+    // The user scrolls: the grid's first row and column follow, and so do the title cells.
+    grid.verticalScrollBar()->setValue(2);
+    grid.horizontalScrollBar()->setValue(5);
+    EXPECT_EQ(grid.TopRow(), 3);
+    EXPECT_EQ(grid.LeftCol(), 6);
+    EXPECT_EQ(grid.CellRect(6, 0).left(), grid.ColWidths(0) + 1);
+}
+
+TEST(FilterGridWidget, AFixedCellUnderTheMouseIsLightened)
+{
+    Shown s;
+    s.grid.DrawingStyle = gdsGradient;
+    s.grid.GradientStartColor = colors::fromQColor(QColor(100, 100, 100));
+    s.grid.GradientEndColor = colors::fromQColor(QColor(100, 100, 100));
+    s.grid.setCells(1, 0, "");
+    const QRect title = s.grid.CellRect(1, 0);
+    const QPoint probe(title.left() + 4, title.top() + 3);
+    const QColor before = s.grid.grab().toImage().pixelColor(probe);
+    QWidget* pane = s.grid.childAt(title.center());
+    ASSERT_NE(pane, nullptr);
+    QTest::mouseMove(pane, pane->mapFrom(&s.grid, title.center()));
+    QMouseEvent move(QEvent::MouseMove, QPointF(pane->mapFrom(&s.grid, title.center())),
+                     QPointF(pane->mapToGlobal(pane->mapFrom(&s.grid, title.center()))), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pane, &move);
+    const QColor hot = s.grid.grab().toImage().pixelColor(probe);
+    EXPECT_GT(hot.lightness(), before.lightness() + 10) << before.name().toStdString() << " " << hot.name().toStdString();
+    // Another title cell keeps its colour.
+    const QRect other = s.grid.CellRect(2, 0);
+    EXPECT_EQ(s.grid.grab().toImage().pixelColor(QPoint(other.left() + 4, other.top() + 3)), before);
+}
+
+TEST(FilterGridWidget, TitleBordersResizeColumnsWhenSwitchedOn)
+{
+    Shown s;
+    s.grid.Options.Editing = false;
+    const int before = s.grid.ColWidths(1);
+    const QRect title = s.grid.CellRect(1, 0);
+    QWidget* pane = s.grid.childAt(title.center());
+    ASSERT_NE(pane, nullptr);
+    const auto drag = [&] {
+        const QPoint from = pane->mapFrom(&s.grid, QPoint(title.right() + 1, title.center().y()));
+        QTest::mousePress(pane, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(30, 0)), QPointF(pane->mapToGlobal(from + QPoint(30, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane, &move);
+        QTest::mouseRelease(pane, Qt::LeftButton, {}, from + QPoint(30, 0));
+    };
+    drag();
+    EXPECT_EQ(s.grid.ColWidths(1), before); // off by default
+    s.grid.Options.ColSizing = true;
+    drag();
+    EXPECT_EQ(s.grid.ColWidths(1), before + 30);
 }
 
 TEST(FilterGridWidget, HeaderClicksSortAndBordersDoNot)

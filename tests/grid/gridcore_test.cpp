@@ -160,6 +160,28 @@ TEST(GridTypedCells, ReadAndWrite)
     EXPECT_DOUBLE_EQ(g.CellAsCurr(1, 4), 1234.56);
 }
 
+TEST(GridTypedCells, CellAsDateTakesDatesOnly)
+{
+    FilterGridCore g;
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"05.03.2024", datetime::fromDate(QDate(2024, 3, 5))},
+        {" 05.03.2024 ", datetime::fromDate(QDate(2024, 3, 5))},
+        {"12:30", KeinDatum},
+        {"05.03.2024 12:30", KeinDatum},
+        {"31.02.2024", KeinDatum},
+        {"", KeinDatum},
+    };
+    for (const auto& c : cases) {
+        g.setCells(1, 1, QString::fromUtf8(c.text));
+        EXPECT_DOUBLE_EQ(g.CellAsDate(1, 1), c.value) << c.text;
+    }
+    g.setCells(1, 1, "05.03.2024 12:30"); // the date-time reading still takes both
+    EXPECT_DOUBLE_EQ(g.CellAsDateTime(1, 1), datetime::fromDate(QDate(2024, 3, 5)) + 0.5 + 0.5 / 24);
+}
+
 TEST(GridTypedCells, StrToColFormatByKind)
 {
     FilterGridCore g;

@@ -188,6 +188,23 @@ TEST_F(PrintTest, FontNameRedrawsAtOnceTypedSizeOnlyAfterAnArrow)
     EXPECT_EQ(drawn.count(), 2);
 }
 
+TEST_F(PrintTest, TypingInsideTheFontNameKeepsTheCursorWhereTheUserTypes)
+{
+    TForm14* w = open();
+    QLineEdit* edit = w->ComboBox1->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText("Arial");
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text(), "Arxial");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    EXPECT_EQ(Optionen.DruckSchriftart().text(), "Arxial");
+    QTest::keyClick(edit, Qt::Key_Y);
+    EXPECT_EQ(edit->text(), "Arxyial");
+    EXPECT_EQ(Optionen.DruckSchriftart().text(), "Arxyial");
+}
+
 TEST_F(PrintTest, OneOrTwoPagesInTheSamePlace)
 {
     TForm14* w = open();

@@ -176,6 +176,9 @@ TEST_F(AddressBook, EnterMovesOnAndTheArrowsMoveBetweenTheEdits)
     QTest::keyClick(email, Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), Adressen->Button1);
     EXPECT_TRUE(Adressen->isVisible());
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Up); // the first edit answers the Up key too
+    EXPECT_NE(QApplication::focusWidget(), name);
 }
 
 TEST_F(AddressBook, HelpAndEnd)

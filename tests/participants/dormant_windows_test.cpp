@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "participants/dormant_windows.h"
 #include "participants/dual_list.h"
+#include "participants/participants_fixture.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -69,6 +70,27 @@ TEST_F(DormantTest, NamesClickedAreCopiedToTheSecondList)
     EXPECT_EQ(n_erfassen->ListBox2->item(1)->text(), "Schulz, Bernd");
     n_erfassen->Button3->click();
     EXPECT_EQ(doubles.help->contexts, std::vector<int>{1150});
+}
+
+TEST_F(DormantTest, TheAddressListFillingAlsoFillsTheUnreadLists)
+{
+    programm_beenden();
+    QByteArray book;
+    for (const auto& [name, vorname] : {std::pair<QByteArray, QByteArray>{"Zander", "Anna"},
+                                        {"Berg", "Bernd"}, {"berg", "bernd"}, {"", "Ohne"}})
+        book += participants_test::addressRecord(name, vorname);
+    folder.write("Adressen.adr", book);
+    start();
+    Form1->Namenerfassen1Click();
+    const QStringList expected = {"Berg, Bernd", "Zander, Anna"};
+    for (QListWidget* list : {n_erfassen->ListBox1, DualListDlg->DstList}) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        EXPECT_EQ(texts, expected) << list->objectName().toStdString();
+    }
+    EXPECT_EQ(DualListDlg->Label6->text(), "2");
+    EXPECT_GE(DualListDlg->Label6->x(), DualListDlg->width()); // off the window's edge
 }
 
 TEST_F(DormantTest, GroupColourButtonsOpenTheDualList)

@@ -320,3 +320,22 @@ TEST_F(DualList, AnotherModeFormsNoGroupsAndHelpAndEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramTest, DualListButtonsSitAroundTheMiddle)
+{
+    start();
+    for (int width : {560, 801}) {
+        DualListDlg->resize(width, 460);
+        DualListDlg->show();
+        const int h = width / 2;
+        const auto x = [](QWidget* b) { return b->mapTo(DualListDlg, QPoint(0, 0)).x(); };
+        EXPECT_EQ(x(DualListDlg->Button1), h - int(DualListDlg->Button1->width() * 1.5) - 15) << width;
+        EXPECT_EQ(x(DualListDlg->Button2), h - DualListDlg->Button2->width() / 2 - 10) << width;
+        EXPECT_EQ(x(DualListDlg->Button3), h + DualListDlg->Button2->width() / 2 - 5) << width;
+        DualListDlg->hide();
+    }
+}
+
+} // namespace

@@ -85,11 +85,13 @@ TEST_F(Selection, AClickOnTheTickCellTogglesItAndNeverSelectsIt)
 {
     open();
     const int col = grid()->Col(), row = grid()->Row();
+    EXPECT_FALSE(grid()->Options.ColSizing);
     tick(3);
+    EXPECT_TRUE(grid()->Options.ColSizing); // after a mouse press the columns can be resized
     EXPECT_EQ(grid()->Cells(0, 3), "   ");
     EXPECT_EQ(grid()->Col(), col);
     EXPECT_EQ(grid()->Row(), row);
-    EXPECT_FALSE(Form2->Button3->isEnabled()); // a refused cell is no click into the grid
+    EXPECT_TRUE(Form2->Button3->isEnabled()); // ticking is a click into the grid: "Speichern" is ready
     tick(3);
     EXPECT_TRUE(grid()->Cells(0, 3).isEmpty());
     clickCell(grid(), 3, 5);
@@ -147,6 +149,38 @@ TEST_F(Selection, TheChoicesShowTheLimitAndTheManualSplitFollowsTheMode)
     EXPECT_EQ(int(Optionen.Doppel()), 1);
     EXPECT_EQ(entries(DualListDlg->SrcList), (QStringList{"Anna Zander", "Bernd Berg", "Cem Yilmaz"}));
     EXPECT_TRUE(entries(DualListDlg->DstList).isEmpty());
+}
+
+TEST_F(Selection, TheManualSplitKeepsEveryTickedPlayerThatSharesAShownName)
+{
+    QByteArray book;
+    for (const auto& [name, vorname] : {std::pair<QByteArray, QByteArray>{"Maier", "Anna"},
+                                        {"Maier", "Bernd"}, {"MAIER", "Cem"}, {"Berg", "Dora"}})
+        book += addressRecord(name, vorname);
+    folder.write("Adressen.adr", book);
+    open();
+    Optionen.Namensanzeige() = 2; // surnames only
+    optionen_speichern();
+    choose(Form2->RadioButton1);
+    choose(Form2->RadioButton4);
+    for (int r = 1; r <= 4; ++r)
+        tick(r);
+    speichern();
+    ASSERT_EQ(lastOpened(), DualListDlg);
+    const QStringList a = entries(DualListDlg->SrcList);
+    EXPECT_EQ(a.size(), 4) << a.join(", ").toStdString();
+    EXPECT_EQ(a.count("Maier"), 2);
+    EXPECT_EQ(a.count("MAIER"), 1);
+    EXPECT_EQ(a.count("Berg"), 1);
+
+    // All four reach the groups.
+    DualListDlg->Button5->click();
+    DualListDlg->Button1->click();
+    settle();
+    int filled = 0;
+    for (int k = 11; k <= 20; ++k)
+        filled += Gruppe.Namen(k).text().isEmpty() ? 0 : 1;
+    EXPECT_EQ(filled, 4);
 }
 
 TEST_F(Selection, SpeichernStartsTheGroupStepOfEachModeAndGrouping)

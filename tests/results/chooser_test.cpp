@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "plans/common/controls.h"
 #include "results/ergebnisse.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ TEST_F(Chooser, TwoChoosersKeepTheirOwnPurpose)
     ASSERT_TRUE(driver::choose(lists, driver::today("grp", 5)));
     lists->Button1->click();
     EXPECT_TRUE(Form11->isVisible());
-    EXPECT_EQ(Form11->Label1->text(), "Ergebnisliste " + driver::today("grp", 5));
+    EXPECT_EQ(Form11->Panel2->caption(), "Ergebnisliste vom " + QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_EQ(Spieldatei, driver::today("grp", 5));
     EXPECT_TRUE(Form6->isHidden()); // its own chooser is still open
     reload->Button2->click();

@@ -155,6 +155,9 @@ public:
     QToolButton* pictureButton = nullptr;
     PlanClock* clock = nullptr;
 
+    // Hidden while a file chooser is open: its opening still waits for it.
+    bool waitsForChooser() const { return waitingForChooser; }
+
 protected:
     // Makes the window only; its controls wait for ensureBuilt().
     PlanWindow(const PlanDesign& design, QWidget* parent);

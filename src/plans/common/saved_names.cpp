@@ -1,16 +1,10 @@
 #include "saved_names.h"
 
-#include "data/shared_data.h"
+#include "name_table.h"
 
 namespace savednames {
 
 namespace {
-
-// Where a standings name's count starts (0-based); the date follows after one "_".
-int countIndex(const QString& standingsName)
-{
-    return isSplitName(standingsName) ? 10 : 9;
-}
 
 QString gridName(const QString& code, char table, int n, const QDate& date, const QString& extension)
 {
@@ -56,25 +50,26 @@ bool isSplitName(const QString& standingsName)
     return standingsName.size() > 7 && standingsName.at(7) == QLatin1Char('_');
 }
 
+// The positions of a standings name's own form.
+static const savedname::Mode& formOf(const QString& standingsName)
+{
+    return *savedname::byCode(isSplitName(standingsName) ? QStringLiteral("E2") : QStringLiteral("E1"));
+}
+
 QString crossFromStandings(const QString& standingsName)
 {
-    if (isSplitName(standingsName))
-        return standingsName.left(6) + QStringLiteral("2_") + standingsName.mid(8, 15) + QStringLiteral(".Tub");
-    return standingsName.left(6) + QLatin1Char('2') + standingsName.mid(7, 15) + QStringLiteral(".Tub");
+    return savedname::cross(standingsName, formOf(standingsName));
 }
 
 int countFromStandings(const QString& standingsName)
 {
-    const QString digits = standingsName.mid(countIndex(standingsName), 2);
-    const bool twoDigits = digits.size() == 2 && digits.at(0).isDigit() && digits.at(1).isDigit()
-                           && digits.at(0).unicode() <= '9' && digits.at(1).unicode() <= '9';
-    // A split game counts the entrants of one group.
-    return teilnehmerzahlPruefen(twoDigits ? digits.toInt() : 0, isSplitName(standingsName) ? 10 : 20, digits);
+    const savedname::Mode& form = formOf(standingsName);
+    return savedname::count(standingsName, form.standingsCountAt, form.maxCount);
 }
 
 QString dateFromStandings(const QString& standingsName)
 {
-    return standingsName.mid(countIndex(standingsName) + 3, 10).replace(QLatin1Char('_'), QLatin1Char('.'));
+    return savedname::date(standingsName, formOf(standingsName).standingsDateAt);
 }
 
 } // namespace savednames

@@ -1,0 +1,139 @@
+// The file chooser in every mode: purpose 1 opens the list of the chosen file's mode,
+// purpose 2 reloads the chosen game into the plan window of the current mode.
+#include "saved_games.h"
+
+#include "results/ergebnisse.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+using savedgames::ModeSetup;
+
+class ChooserModes : public ProgramTest {
+protected:
+    // A chooser opened as a plan window's "Laden" opens it, with the mode's standings files.
+    TForm12* reloadChooser(const ModeSetup& m)
+    {
+        Dateiauswahlzweck = 2;
+        Form12 = new TForm12(Form1);
+        Form12->FileListBox1->setMask(DatenVerzeichnis + m.code + "*.Tab");
+        Form12->Show();
+        return Form12;
+    }
+};
+
+TEST_F(ChooserModes, PurposeTwoReloadsIntoTheWindowOfTheCurrentMode)
+{
+    for (const ModeSetup& m : savedgames::Modes) {
+        SCOPED_TRACE(m.mode);
+        savedgames::prepare(folder, m);
+        start();
+        Form1->urnierplananzeigen1Click();
+        PlanWindow* w = savedgames::window(m);
+        ASSERT_NE(w, nullptr);
+        w->FilterGrid1->setCells(0, 1, "Gespeichert");
+        const QString name = savedgames::keep(folder, m, m.entrants);
+        w->FilterGrid1->setCells(0, 1, "Später");
+
+        TForm12* chooser = reloadChooser(m);
+        EXPECT_EQ(chooser->purpose(), 2);
+        ASSERT_TRUE(driver::choose(chooser, name));
+        chooser->Button1->click();
+        EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+        EXPECT_EQ(w->FilterGrid1->Cells(0, 1), "Gespeichert");
+        EXPECT_EQ(w->entrants(), m.entrants);
+        EXPECT_EQ(Auswahldatei, name);
+        programm_beenden();
+    }
+}
+
+// A bad count, a missing cross table: the plan stays as it was and the user is told.
+TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
+{
+    for (const ModeSetup& m : savedgames::Modes) {
+        SCOPED_TRACE(m.mode);
+        savedgames::prepare(folder, m);
+        start();
+        doubles.messages->shown.clear();
+        Form1->urnierplananzeigen1Click();
+        PlanWindow* w = savedgames::window(m);
+        const QString name = savedgames::keep(folder, m, m.entrants);
+        const QString cross = savednames::crossFile(m.code, m.entrants, QDate(2024, 5, 3));
+        const QString tooMany = QString(name).replace(m.split ? 10 : 9, 2, m.split ? "11" : "21");
+        QFile::copy(folder.file(name), folder.file(tooMany));
+        QFile::remove(folder.file(cross));
+        w->FilterGrid1->setCells(0, 1, "Offen");
+
+        for (const QString& chosen : {name, tooMany}) {
+            TForm12* chooser = reloadChooser(m);
+            ASSERT_TRUE(driver::choose(chooser, chosen));
+            chooser->Button1->click();
+        }
+        EXPECT_EQ(doubles.messages->texts(),
+                  (QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
+                               QString("'%1' ist kein gültiger Integerwert").arg(m.split ? "11" : "21")}));
+        EXPECT_EQ(w->FilterGrid1->Cells(0, 1), "Offen");
+        programm_beenden();
+        for (const QString& f : {name, tooMany})
+            QFile::remove(folder.file(f));
+    }
+}
+
+// "Laden" of a window opened in another mode than the current one: the program folder's
+// standings files are listed and the game goes back into that window.
+TEST_F(ChooserModes, LadenReloadsIntoItsOwnWindowAfterTheModeChanged)
+{
+    const ModeSetup& doublesMode = savedgames::Modes[1];
+    savedgames::prepare(folder, doublesMode);
+    start();
+    Form1->urnierplananzeigen1Click();
+    Form5->FilterGrid1->setCells(0, 1, "Gespeichert");
+    const QString name = savedgames::keep(folder, doublesMode, 3);
+    Form5->FilterGrid1->setCells(0, 1, "Später");
+    Optionen.Spielart() = "Einzelspiel";
+    Form5->Button2->click(); // "Laden"
+    TForm12* chooser = Form12;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->FileListBox1->mask(), "*.Tab");
+    EXPECT_EQ(QDir(chooser->FileListBox1->directory()), QDir(folder.path()));
+    ASSERT_TRUE(driver::choose(chooser, name));
+    chooser->Button1->click();
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+    EXPECT_EQ(Form5->FilterGrid1->Cells(0, 1), "Gespeichert");
+    EXPECT_TRUE(Form5->isVisible());
+}
+
+// Purpose 1 by the chosen name's code: a name that begins with no mode code opens nothing.
+TEST_F(ChooserModes, PurposeOneWithANameOfNoMode)
+{
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    start();
+    folder.write("e1_gr03_03_05_2024.grp", QByteArray(5441, '\0'));
+    Form1->Ergebnisseansehen1Click();
+    TForm12* chooser = Form12;
+    EXPECT_EQ(chooser->FileListBox1->mask(), "E1_*.grp");
+    EXPECT_EQ(QDir(chooser->FileListBox1->directory()), QDir(folder.path()));
+    ASSERT_TRUE(driver::choose(chooser, "e1_gr03_03_05_2024.grp"));
+    chooser->Button1->click();
+    EXPECT_FALSE(Form11->isVisible());
+    EXPECT_EQ(Form13, nullptr);
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    EXPECT_TRUE(Form1->Panel5->isHidden());
+    EXPECT_EQ(Spieldatei, "e1_gr03_03_05_2024.grp");
+}
+
+// Without an opener's pattern the list shows the program folder, never the working folder.
+TEST_F(ChooserModes, TheDefaultMasksNameTheProgramFolder)
+{
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    start();
+    TForm12 chooser(Form1);
+    EXPECT_EQ(chooser.FileListBox1->mask(), "*.Tab");
+    EXPECT_EQ(QDir(chooser.FileListBox1->directory()), QDir(folder.path()));
+    EXPECT_EQ(Form9->FileListBox1->mask(), "*.grp");
+    EXPECT_EQ(QDir(Form9->FileListBox1->directory()), QDir(folder.path()));
+}
+
+} // namespace
