@@ -197,25 +197,12 @@ TEST_F(AddressBook, HelpAndEnd)
 TEST_F(AddressBook, TheButtonsSitAroundTheMiddle)
 {
     start();
-    // Each button its own width, so that a position shows whose width it was built from.
-    struct Knopf { QPushButton* button; int breite; int x801; int x760; };
-    const Knopf knoepfe[] = {
-        {Adressen->Button1, 75, 235, 215}, // h - 2 * 75 - 15
-        {Adressen->Button2, 80, 310, 290}, // h - 80 - 10
-        {Adressen->Button3, 85, 395, 375}, // h - 5
-        {Adressen->Button4, 90, 490, 470}, // h + 90
-    };
-    for (const Knopf& k : knoepfe)
-        k.button->setFixedWidth(k.breite);
-    for (int width : {801, 760}) {
-        Adressen->resize(width, Adressen->height());
-        Adressen->show();
-        ASSERT_EQ(Adressen->width(), width);
-        for (const Knopf& k : knoepfe)
-            EXPECT_EQ(k.button->mapTo(Adressen, QPoint(0, 0)).x(), width == 801 ? k.x801 : k.x760)
-                << k.button->objectName().toStdString() << " at width " << width;
-        Adressen->hide();
-    }
+    expectButtonPlaces(Adressen, {801, 760}, {
+        {Adressen->Button1, 75, {235, 215}}, // h - 2 * 75 - 15
+        {Adressen->Button2, 80, {310, 290}}, // h - 80 - 10
+        {Adressen->Button3, 85, {395, 375}}, // h - 5
+        {Adressen->Button4, 90, {490, 470}}, // h + 90
+    });
 }
 
 } // namespace

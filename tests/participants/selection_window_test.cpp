@@ -335,23 +335,10 @@ TEST_F(Selection, WithoutAddressBookSpeichernWaitsForAClick)
 TEST_F(Selection, SpeichernAndBeendenSitAroundTheMiddle)
 {
     start();
-    // Each button its own width, so that a position shows whose width it was built from.
-    struct Knopf { QPushButton* button; int breite; int x840; int x901; };
-    const Knopf knoepfe[] = {
-        {Form2->Button3, 75, 335, 365}, // h - 75 - 10
-        {Form2->Button2, 90, 415, 445}, // h - 5
-    };
-    for (const Knopf& k : knoepfe)
-        k.button->setFixedWidth(k.breite);
-    for (int width : {840, 901}) {
-        Form2->resize(width, Form2->height());
-        Form2->show();
-        ASSERT_EQ(Form2->width(), width);
-        for (const Knopf& k : knoepfe)
-            EXPECT_EQ(k.button->mapTo(Form2, QPoint(0, 0)).x(), width == 840 ? k.x840 : k.x901)
-                << k.button->objectName().toStdString() << " at width " << width;
-        Form2->hide();
-    }
+    expectButtonPlaces(Form2, {840, 901}, {
+        {Form2->Button3, 75, {335, 365}}, // h - 75 - 10
+        {Form2->Button2, 90, {415, 445}}, // h - 5
+    });
 }
 
 } // namespace
