@@ -76,14 +76,16 @@ TAdressen::TAdressen(QWidget* parent)
     auto* oben = new QHBoxLayout;
     oben->addWidget(GroupBox1, 3);
     oben->addWidget(GroupBox2, 2);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4})
-        unten->addWidget(b);
-    unten->addStretch(1);
+    // The bottom buttons are placed around the window's middle by resizeEvent.
+    Leiste = new QWidget(this);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+        b->setParent(Leiste);
+        b->adjustSize();
+    }
+    Leiste->setFixedHeight(Button1->height() + 4);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben, 1);
-    haupt->addLayout(unten);
+    haupt->addWidget(Leiste);
 
     QWidget* vorher = Edit3;
     for (QWidget* w : std::initializer_list<QWidget*>{Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Button1,
@@ -109,6 +111,18 @@ void TAdressen::FormCreate()
     adjustSize();
     resize(std::max(width(), 720), std::max(height(), 400));
     placeCentred(50);
+}
+
+// With h half the window's width: "Speichern >>" and "Beenden" end left of it,
+// "Löschen" and "Hilfe" follow, 5 pixels apart when the buttons are equally wide.
+void TAdressen::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    const int h = width() / 2, dx = Leiste->x();
+    Button1->move(h - 2 * Button1->width() - 15 - dx, 2);
+    Button2->move(h - Button2->width() - 10 - dx, 2);
+    Button3->move(h - 5 - dx, 2);
+    Button4->move(h + Button4->width() - dx, 2);
 }
 
 void TAdressen::showEvent(QShowEvent* event)

@@ -55,8 +55,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* Leiste; // the bar of the bottom buttons
     void editsLeeren();
     QList<QLineEdit*> edits() const;
 

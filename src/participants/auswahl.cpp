@@ -104,11 +104,10 @@ TForm2::TForm2(QWidget* parent)
     zeile3->addWidget(RadioButton4);
     zeile3->addWidget(RadioButton5);
     zeile3->addStretch(1);
-    auto* zeile1 = new QHBoxLayout(Panel1);
-    zeile1->addStretch(1);
-    zeile1->addWidget(Button3);
-    zeile1->addWidget(Button2);
-    zeile1->addStretch(1);
+    // "Speichern" and "Beenden" are placed around the window's middle by resizeEvent.
+    for (QPushButton* b : {Button3, Button2})
+        b->adjustSize();
+    Panel1->setFixedHeight(Button3->height() + 8);
     for (QFrame* panel : {Panel2, Panel3, Panel1})
         panel->setFrameShape(QFrame::StyledPanel);
     auto* spalte = new QVBoxLayout(this);
@@ -134,6 +133,16 @@ TForm2::TForm2(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     FormCreate();
+}
+
+// With h half the window's width: "Speichern" ends 10 pixels left of it, "Beenden"
+// starts 5 pixels left of it.
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    const int h = width() / 2, dx = Panel1->x();
+    Button3->move(h - Button3->width() - 10 - dx, 4);
+    Button2->move(h - 5 - dx, 4);
 }
 
 // The design of the grid and the window's place.

@@ -55,6 +55,9 @@ public:
     void Button2Click(); // "Beenden"
     void Button3Click(); // "Speichern"
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void grenzeZeigen(const QString& text);
     void gruppeWaehlen();

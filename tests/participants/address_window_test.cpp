@@ -194,4 +194,15 @@ TEST_F(AddressBook, HelpAndEnd)
     EXPECT_FALSE(folder.exists("Adressen.adr"));
 }
 
+TEST_F(AddressBook, TheButtonsSitAroundTheMiddle)
+{
+    start();
+    expectButtonPlaces(Adressen, {801, 760}, {
+        {Adressen->Button1, 75, {235, 215}}, // h - 2 * 75 - 15
+        {Adressen->Button2, 80, {310, 290}}, // h - 80 - 10
+        {Adressen->Button3, 85, {395, 375}}, // h - 5
+        {Adressen->Button4, 90, {490, 470}}, // h + 90
+    });
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace participants_test {
@@ -71,6 +72,30 @@ inline QByteArray addressRecord(const QByteArray& name, const QByteArray& vornam
     r[61] = char(name.size());
     r.replace(62, name.size(), name);
     return r;
+}
+
+// A bottom button with a width of its own, so that its place shows whose width it was
+// built from, and its left edge in the window at each of two window widths.
+struct ButtonPlace {
+    QPushButton* button;
+    int breite;
+    int x[2];
+};
+
+// Sizes the buttons, shows the window at each width and checks every left edge.
+inline void expectButtonPlaces(QWidget* window, const int (&widths)[2], std::initializer_list<ButtonPlace> places)
+{
+    for (const ButtonPlace& p : places)
+        p.button->setFixedWidth(p.breite);
+    for (int i : {0, 1}) {
+        window->resize(widths[i], window->height());
+        window->show();
+        ASSERT_EQ(window->width(), widths[i]);
+        for (const ButtonPlace& p : places)
+            EXPECT_EQ(p.button->mapTo(window, QPoint(0, 0)).x(), p.x[i])
+                << p.button->objectName().toStdString() << " at width " << widths[i];
+        window->hide();
+    }
 }
 
 } // namespace participants_test

@@ -332,4 +332,13 @@ TEST_F(Selection, WithoutAddressBookSpeichernWaitsForAClick)
     EXPECT_FALSE(folder.exists("Zarpeln.zqt"));
 }
 
+TEST_F(Selection, SpeichernAndBeendenSitAroundTheMiddle)
+{
+    start();
+    expectButtonPlaces(Form2, {840, 901}, {
+        {Form2->Button3, 75, {335, 365}}, // h - 75 - 10
+        {Form2->Button2, 90, {415, 445}}, // h - 5
+    });
+}
+
 } // namespace

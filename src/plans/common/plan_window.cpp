@@ -548,3 +548,8 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
 }
+
+bool PlanWindow::focusedRow(TFilterGrid* grid, int row, int state)
+{
+    return (state & gdFocused) || (grid->Options.RowSelect && row == grid->Row());
+}

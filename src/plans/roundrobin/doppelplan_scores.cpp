@@ -11,11 +11,6 @@
 
 namespace {
 
-bool focusedRow(TFilterGrid* grid, int row, TGridDrawState state)
-{
-    return (state & gdFocused) || (grid->Options.RowSelect && row == grid->Row());
-}
-
 // A row's shown cells; the sort leaves a blank in each empty one.
 QString rowKey(const TFilterGrid* grid, int r)
 {

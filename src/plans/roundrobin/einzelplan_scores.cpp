@@ -11,11 +11,6 @@ namespace {
 
 constexpr TColor clMoneyGreen = 0xC0DCC0;
 
-bool focusedRow(TFilterGrid* grid, int row, TGridDrawState state)
-{
-    return (state & gdFocused) || (grid->Options.RowSelect && row == grid->Row());
-}
-
 } // namespace
 
 void TForm6::Sortieren()
