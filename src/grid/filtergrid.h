@@ -47,6 +47,12 @@ public:
     std::function<void(TFilterGrid* Sender, Qt::MouseButton Button, int X, int Y)> OnMouseDown;
     std::function<void(TFilterGrid* Sender, QChar& Key)> OnKeyPress;
 
+    // The row a colouring callback marks as current: the focused cell's, or the selected row.
+    bool MarksRow(int row, TGridDrawState state) const
+    {
+        return (state & gdFocused) || (Options.RowSelect && row == Row());
+    }
+
     TGridDrawingStyle DrawingStyle = gdsClassic;
     TColor GradientStartColor = colors::clWhite;
     TColor GradientEndColor = colors::clBtnFace;

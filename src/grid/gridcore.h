@@ -166,6 +166,8 @@ public:
     TColInfo* ColInfoC(int aCol) { return GetColInfoC(aCol); }
     TColInfo* ColInfo_Create(int aCol);
     void ColInfo_Set(int aCol);
+    // The cell type and data alignment of column aCol, its settings made when it has none.
+    void SetColType(int aCol, QChar typ, int align);
     void ColInfoAnwenden(int aCol);
     void ColInfo_Clear();
     void ColInfo_Delete(int aCol);

@@ -30,6 +30,14 @@ TColInfo* FilterGridCore::GetColInfoC(int aCol)
     return ci || aCol < 0 ? ci : ColInfo_Create(aCol);
 }
 
+void FilterGridCore::SetColType(int aCol, QChar typ, int align)
+{
+    if (TColInfo* ci = GetColInfoC(aCol)) {
+        ci->Typ = typ;
+        ci->DatAlign = align;
+    }
+}
+
 TColInfo* FilterGridCore::ColInfo_Create(int aCol)
 {
     if (aCol < 0)

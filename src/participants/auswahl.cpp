@@ -189,11 +189,7 @@ void TForm2::FormCreate()
 
 void TForm2::NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ)
 {
-    TColInfo* ci = grd->GetColInfo(acol);
-    if (!ci)
-        ci = grd->ColInfo_Create(acol);
-    ci->DatAlign = ausr;
-    ci->Typ = typ;
+    grd->SetColType(acol, typ, ausr);
 }
 
 void TForm2::daten_ansehen()

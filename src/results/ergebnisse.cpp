@@ -219,13 +219,13 @@ void ResultList::RxSpinEdit3Change()
 void ResultList::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int, int ARow, TGridDrawState State)
 {
     Sender->SelectRowColor = colors::clGradientInactiveCaption;
-    if ((Sender->Options.RowSelect && ARow == Sender->Row()) || (State & gdFocused))
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clMaroon;
 }
 
 void ResultList::NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ)
 {
-    resultlayout::setColumn(*grd, acol, typ, ausr);
+    grd->SetColType(acol, typ, ausr);
 }
 
 savedname::Parts ResultList::readGame(const QString& name, const savedname::Mode& mode)

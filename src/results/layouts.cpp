@@ -4,15 +4,6 @@
 
 namespace resultlayout {
 
-void setColumn(FilterGridCore& grid, int col, QChar typ, int align)
-{
-    TColInfo* ci = grid.ColInfo(col);
-    if (!ci)
-        ci = grid.ColInfo_Create(col);
-    ci->Typ = typ;
-    ci->DatAlign = align;
-}
-
 namespace {
 
 const QChar Text = QLatin1Char(' ');
@@ -82,9 +73,9 @@ void singles(FilterGridCore& grid, TSpiel& game, int n)
     fillRows(grid, game, listed,
              [&](int r, int row) { writeScores(grid, game, r, row, std::min(n, LastGameSlot), n + 1); });
     if (n >= 2) {
-        setColumn(grid, 0, Text, Left);
-        setColumn(grid, 1, Integer, Centred);
-        setColumn(grid, 2, Integer, Centred);
+        grid.SetColType(0, Text, Left);
+        grid.SetColType(1, Integer, Centred);
+        grid.SetColType(2, Integer, Centred);
     }
     cleanUp(grid);
 }
@@ -98,9 +89,9 @@ void doubles(FilterGridCore& grid, TSpiel& game, int n, bool split)
     grid.setCells(total + 1, 0, PlaceHeader);
     const auto listed = [](const QString& name) { return !name.isEmpty() && name != QLatin1String(" / "); };
     fillRows(grid, game, listed, [&](int r, int row) { writeScores(grid, game, r, row, LastGameSlot, total); });
-    setColumn(grid, 0, Text, Left);
+    grid.SetColType(0, Text, Left);
     for (int k = 1; k <= std::min(n, 20); ++k)
-        setColumn(grid, k, Integer, Centred);
+        grid.SetColType(k, Integer, Centred);
     cleanUp(grid);
 }
 
@@ -113,9 +104,9 @@ void splitSingles(FilterGridCore& grid, TSpiel& game, int n)
     const auto listed = [](const QString& name) { return !name.isEmpty() && name != QLatin1String("/"); };
     fillRows(grid, game, listed,
              [&](int r, int row) { writeScores(grid, game, r, row, std::min(n, LastGameSlot), n + 1); });
-    setColumn(grid, 0, Text, Left);
+    grid.SetColType(0, Text, Left);
     for (int c = 1; c <= n + 2; ++c)
-        setColumn(grid, c, Integer, Centred);
+        grid.SetColType(c, Integer, Centred);
     cleanUp(grid);
 }
 
@@ -154,11 +145,11 @@ void twoGroupRounds(FilterGridCore& grid, TSpiel& game, int n)
         grid.setRowCount(row);
     }
 
-    setColumn(grid, 0, Integer, Centred);
-    setColumn(grid, 1, Text, Left);
-    setColumn(grid, 2, Text, Left);
+    grid.SetColType(0, Integer, Centred);
+    grid.SetColType(1, Text, Left);
+    grid.SetColType(2, Text, Left);
     for (int c = 3; c <= std::min(n + 6, 20); ++c)
-        setColumn(grid, c, Integer, Centred);
+        grid.SetColType(c, Integer, Centred);
     grid.SetSortierCols(place);
     grid.SortiereIndex();
     grid.ColInfo_Set(-1);

@@ -11,9 +11,6 @@ namespace resultlayout {
 // The header of the place column: the word and four blanks.
 inline const QString PlaceHeader = QStringLiteral("Platz    ");
 
-// Gives column `col` the cell type and data alignment, making its settings when it has none.
-void setColumn(FilterGridCore& grid, int col, QChar typ, int align);
-
 // "E1" files of n players: "Spieler", "Sp1" … "Sp<n-1>", "Ges.", the place; the hidden
 // column n + 2 carries the record's place slot. Rows named " / " are skipped.
 void singles(FilterGridCore& grid, TSpiel& game, int n);

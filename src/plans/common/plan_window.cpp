@@ -208,15 +208,6 @@ void PlanWindow::buildHeaderBar()
     bar->addWidget(viewPanel);
 }
 
-void PlanWindow::setColumnType(TFilterGrid* grid, int col, QChar typ, int align)
-{
-    TColInfo* ci = grid->GetColInfo(col);
-    if (!ci)
-        ci = grid->ColInfo_Create(col);
-    ci->Typ = typ;
-    ci->DatAlign = align;
-}
-
 void PlanWindow::configureTable(TFilterGrid* grid)
 {
     grid->DrawingStyle = gdsGradient;
@@ -547,9 +538,4 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     activateWindow();
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
-}
-
-bool PlanWindow::focusedRow(TFilterGrid* grid, int row, int state)
-{
-    return (state & gdFocused) || (grid->Options.RowSelect && row == grid->Row());
 }

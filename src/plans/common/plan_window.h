@@ -166,11 +166,6 @@ protected:
     const PlanDesign& design() const { return d; }
     // Places the bottom buttons around half the window's width.
     void placeButtons();
-    // Gives column `col` of `grid` the cell type and data alignment, making its
-    // column settings when it has none.
-    static void setColumnType(TFilterGrid* grid, int col, QChar typ, int align);
-    // The row a painter marks as current: the focused cell's, or the selected row.
-    static bool focusedRow(TFilterGrid* grid, int row, int state);
     // Score entry for one cross-table cell, then the ranking (none in the base).
     virtual void scoreChanged(int, int) {}
     // Before a reload: both tables emptied and sized for n entrants, the match count

@@ -119,7 +119,7 @@ void TForm5::FormCreate()
 
 void TForm5::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 {
-    setColumnType(grid, col, typ, align);
+    grid->SetColType(col, typ, align);
 }
 
 void TForm5::applyFontBand(int n)

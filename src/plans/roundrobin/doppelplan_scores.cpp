@@ -64,7 +64,7 @@ void TForm5::keepCopyColumn(bool beforeSort)
 void TForm5::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                      TGridDrawState State)
 {
-    if (focusedRow(Sender, ARow, State))
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clMaroon;
     if (ACol == 0 && ARow > 0)
         Can->Brush.Color = Optionen.FarbeGruppe1();
@@ -73,7 +73,7 @@ void TForm5::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, in
 void TForm5::FilterGrid2RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                      TGridDrawState State)
 {
-    if (focusedRow(Sender, ARow, State))
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clNavy;
     if (ARow == 0)
         Can->Brush.Color = Optionen.FarbeGruppe1();

@@ -107,7 +107,7 @@ void TForm6::FormCreate()
 
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 {
-    setColumnType(grid, col, typ, align);
+    grid->SetColType(col, typ, align);
 }
 
 void TForm6::daten_ansehen()

@@ -29,7 +29,7 @@ void TForm6::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, in
                                      TGridDrawState State)
 {
     Sender->SelectRowColor = colors::clGradientInactiveCaption;
-    if (focusedRow(Sender, ARow, State))
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clMaroon;
     if (ACol == 0)
         Can->Brush.Color = Optionen.FarbeGruppe1();
@@ -39,7 +39,7 @@ void TForm6::FilterGrid2RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, in
                                      TGridDrawState State)
 {
     Sender->SelectRowColor = clMoneyGreen;
-    if (focusedRow(Sender, ARow, State))
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clNavy;
     if (ARow == 0 && ACol >= 1 && ACol <= 20)
         Can->Brush.Color = Optionen.FarbeGruppe1();

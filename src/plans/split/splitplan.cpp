@@ -139,7 +139,7 @@ void SplitPlanWindow::layOutGroups()
     FilterGrid1->setCells(0, split::LabelRow, QStringLiteral("        Gruppe 2"));
     FilterGrid2->setCells(0, 0, QStringLiteral("Spieler"));
     for (int c = 2; c <= n; ++c)
-        setColumnType(FilterGrid1, c, QLatin1Char('I'), 37);
+        FilterGrid1->SetColType(c, QLatin1Char('I'), 37);
     AnzahlSpiele = n * n;
 }
 
@@ -234,7 +234,7 @@ void TForm16::FormCreate()
 
 void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
 {
-    setColumnType(grid, col, typ, align);
+    grid->SetColType(col, typ, align);
 }
 
 // ---- split doubles --------------------------------------------------------------------------
