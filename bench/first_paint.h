@@ -1,14 +1,24 @@
 #pragma once
-// Both start-up probes end the same way: the process quits once its main window has been
-// painted for the first time (it is then visible), and prints its resident memory.
+// Both start-up probes end the same way: once its main window has been painted for the
+// first time (it is then visible) the process prints the moment (on the system's monotonic
+// clock, which the benchmark shares), its resident memory, and quits.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <ctime>
 
 namespace probe {
+
+// Now on the monotonic clock, in nanoseconds.
+inline long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
 // Resident memory of this process in kB (0 where /proc is missing).
 inline long residentKb()
@@ -33,6 +43,7 @@ protected:
             done = true;
             // After this paint has reached the screen.
             QTimer::singleShot(0, qApp, [] {
+                std::printf("painted_ns %lld\n", monotonicNs());
                 std::printf("rss_kb %ld\n", residentKb());
                 std::fflush(stdout);
                 QCoreApplication::quit();

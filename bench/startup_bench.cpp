@@ -1,25 +1,42 @@
 // Start-up time against an empty Qt main window: runs the program's start-up probe and
 // the empty-window probe as new processes, alternating, from process start to the main
 // window painted, and prints both medians and their ratio. Run it under the display the
-// figures are for (e.g. xvfb-run); both probes see the same load. The processor time of
-// each probe is printed as well.
+// figures are for (e.g. xvfb-run); both probes see the same load. Each probe's whole run
+// (start-up, then quitting and closing its windows) and its processor time for that run
+// are printed as well.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 struct Run {
-    double ms = 0;
-    double cpuMs = 0; // user and system time of the probe
+    double ms = 0;      // process start to the main window painted
+    double wholeMs = 0; // process start to process end
+    double cpuMs = 0;   // user and system time of the whole run
     long rssKb = 0;
 };
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// The number after `key ` in the probe's output, or -1.
+long long reported(const QByteArray& out, const char* key)
+{
+    const QByteArray prefix = QByteArray(key) + ' ';
+    const qsizetype at = out.indexOf(prefix);
+    return at < 0 ? -1 : out.mid(at + prefix.size()).split('\n').value(0).trimmed().toLongLong();
+}
 
 // User and system time of every child process reaped so far.
 double childrenCpuMs()
@@ -35,19 +52,23 @@ bool runProbe(const QString& program, const QStringList& arguments, Run& run)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double cpuBefore = childrenCpuMs();
-    QElapsedTimer timer;
-    timer.start();
+    const long long started = monotonicNs();
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         std::fprintf(stderr, "%s failed (%d)\n", qPrintable(program), process.exitCode());
         return false;
     }
-    run.ms = timer.nsecsElapsed() / 1e6;
+    run.wholeMs = (monotonicNs() - started) / 1e6;
     run.cpuMs = childrenCpuMs() - cpuBefore;
     const QByteArray out = process.readAllStandardOutput();
-    const qsizetype at = out.indexOf("rss_kb ");
-    run.rssKb = at < 0 ? 0 : out.mid(at + 7).split('\n').value(0).trimmed().toLong();
+    const long long painted = reported(out, "painted_ns");
+    if (painted < started) {
+        std::fprintf(stderr, "%s did not report its first paint\n", qPrintable(program));
+        return false;
+    }
+    run.ms = (painted - started) / 1e6;
+    run.rssKb = std::max(0LL, reported(out, "rss_kb"));
     return true;
 }
 
@@ -69,7 +90,7 @@ int main(int argc, char** argv)
     // A help file beside the data, so no message box waits for an answer.
     QFile(folder.filePath(QStringLiteral("Zarpel_Turnier-Hilfe.chm"))).open(QIODevice::WriteOnly);
 
-    std::vector<double> program, empty, programCpu, emptyCpu;
+    std::vector<double> program, empty, programWhole, emptyWhole, programCpu, emptyCpu;
     std::vector<long> rss;
     for (int pair = 0; pair <= pairs; ++pair) {
         Run p, e;
@@ -80,6 +101,8 @@ int main(int argc, char** argv)
             continue;
         program.push_back(p.ms);
         empty.push_back(e.ms);
+        programWhole.push_back(p.wholeMs);
+        emptyWhole.push_back(e.wholeMs);
         programCpu.push_back(p.cpuMs);
         emptyCpu.push_back(e.cpuMs);
         rss.push_back(p.rssKb);
@@ -94,8 +117,11 @@ int main(int argc, char** argv)
     std::printf("empty main window: median %.1f ms (best %.1f, worst %.1f)\n", emptyMedian,
                 *std::min_element(empty.begin(), empty.end()), *std::max_element(empty.begin(), empty.end()));
     std::printf("ratio: %.2f\n", programMedian / emptyMedian);
+    std::printf("whole run to process end: program median %.1f ms, empty window median %.1f ms, ratio %.2f\n",
+                median(programWhole), median(emptyWhole), median(programWhole) / median(emptyWhole));
     // On a busy machine the processor time is the steadier figure.
-    std::printf("processor time: program median %.1f ms, empty window median %.1f ms, ratio %.2f\n",
+    std::printf("processor time of the whole run: program median %.1f ms, empty window median %.1f ms, "
+                "ratio %.2f\n",
                 median(programCpu), median(emptyCpu), median(programCpu) / median(emptyCpu));
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QWidgetAction>
 
 #include "platform/german.h"
+#include "platform/tool_icons.h"
 
 TForm10* Form10 = nullptr;
 
@@ -23,7 +24,7 @@ namespace einstellungen {
 
 TDatumEdit::TDatumEdit(QWidget* parent) : QLineEdit(parent)
 {
-    QAction* kalender = addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), TrailingPosition);
+    QAction* kalender = addAction(platform::toolIcon(style(), QStyle::SP_FileDialogDetailedView, 16), TrailingPosition);
     kalender->setToolTip(QStringLiteral("Kalender"));
     connect(kalender, &QAction::triggered, this, [this] { kalenderZeigen(); });
 }

@@ -18,6 +18,7 @@
 #include "platform/jpeg.h"
 #include "platform/safe_save.h"
 #include "platform/services.h"
+#include "platform/tool_icons.h"
 #include "programm.h"
 #include "results/dateiwahl.h"
 
@@ -129,7 +130,7 @@ void TForm1::buildToolBar()
         auto* b = new QToolButton(Panel1);
         b->setObjectName(QString::fromLatin1(t.name));
         b->setText(QString::fromUtf8(t.caption));
-        b->setIcon(style()->standardIcon(t.icon));
+        b->setIcon(platform::toolIcon(style(), t.icon, 32));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

@@ -6,6 +6,7 @@
 #include "grid/filtergrid.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "platform/tool_icons.h"
 
 #include <QDateEdit>
 #include <QAbstractItemDelegate>
@@ -40,7 +41,7 @@ QToolButton* speedButton(QWidget* parent, const QString& name, QStyle::StandardP
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(platform::toolIcon(parent->style(), icon, b->iconSize().width()));
     b->setAutoRaise(true);
     b->setFixedSize(26, 26);
     return b;
