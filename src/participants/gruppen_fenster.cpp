@@ -35,14 +35,62 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
 
 TGruppenFenster::TGruppenFenster(const QString& instanceName, const QString& caption, int anzahl,
                                  const std::vector<Spalte>& spalten, bool mitTurnierplan, QWidget* parent)
-    : TForm(instanceName, caption, parent)
+    : TForm(instanceName, caption, parent), anzahl(anzahl), spalten(spalten)
 {
-    auto* haupt = new QVBoxLayout(this);
     Kopfbereich = new QWidget(this);
     new QVBoxLayout(Kopfbereich);
     Kopfbereich->layout()->setContentsMargins(0, 0, 0, 0);
-    haupt->addWidget(Kopfbereich);
 
+    Button1 = knopf(this, "Button1", QStringLiteral("Speichern"));
+    Button2 = knopf(this, "Button2", QStringLiteral("Beenden"));
+    Button3 = knopf(this, "Button3", QStringLiteral("Gruppen neu mischen"));
+    if (mitTurnierplan)
+        Button4 = knopf(this, "Button4", QStringLiteral("Turnierplan anzeigen"));
+    Button5 = knopf(this, "Button5", QStringLiteral("Löschen"));
+    Button6 = knopf(this, "Button6", QStringLiteral("Neu auswählen"));
+
+    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+    if (Button4)
+        connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, platform::guarded([this] { Button5Click(); }));
+    connect(Button6, &QPushButton::clicked, this, platform::guarded([this] { Button6Click(); }));
+}
+
+void TGruppenFenster::FormCreate(int offset)
+{
+    versatz = offset;
+}
+
+void TGruppenFenster::ensureBuilt()
+{
+    if (!edits.empty())
+        return;
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(Kopfbereich);
+    haupt->addLayout(buildEdits());
+    haupt->addStretch(1);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6})
+        if (b)
+            knoepfe->addWidget(b);
+    knoepfe->addStretch(1);
+    haupt->addLayout(knoepfe);
+    // The buttons are older than the edits; Tab still goes through the edits first. Each
+    // button in turn, the last first, goes right behind the last edit.
+    for (QPushButton* b : {Button6, Button5, Button4, Button3, Button2, Button1})
+        if (b)
+            setTabOrder(edits.back(), b);
+
+    adjustSize();
+    placeCentred(versatz);
+}
+
+QGridLayout* TGruppenFenster::buildEdits()
+{
     for (int k = 1; k <= anzahl; ++k) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(k));
@@ -78,41 +126,25 @@ TGruppenFenster::TGruppenFenster(const QString& instanceName, const QString& cap
         }
         spalte += 2;
     }
-    haupt->addLayout(raster);
-    haupt->addStretch(1);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    Button1 = knopf(this, "Button1", QStringLiteral("Speichern"));
-    Button2 = knopf(this, "Button2", QStringLiteral("Beenden"));
-    Button3 = knopf(this, "Button3", QStringLiteral("Gruppen neu mischen"));
-    if (mitTurnierplan)
-        Button4 = knopf(this, "Button4", QStringLiteral("Turnierplan anzeigen"));
-    Button5 = knopf(this, "Button5", QStringLiteral("Löschen"));
-    Button6 = knopf(this, "Button6", QStringLiteral("Neu auswählen"));
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6})
-        if (b)
-            knoepfe->addWidget(b);
-    knoepfe->addStretch(1);
-    haupt->addLayout(knoepfe);
-
-    connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
-    if (Button4)
-        connect(Button4, &QPushButton::clicked, this, platform::guarded([this] { Button4Click(); }));
-    connect(Button5, &QPushButton::clicked, this, platform::guarded([this] { Button5Click(); }));
-    connect(Button6, &QPushButton::clicked, this, platform::guarded([this] { Button6Click(); }));
+    return raster;
 }
 
-void TGruppenFenster::FormCreate(int offset)
+void TGruppenFenster::setVisible(bool visible)
 {
-    adjustSize();
-    placeCentred(offset);
+    if (visible)
+        ensureBuilt();
+    TForm::setVisible(visible);
+}
+
+QLineEdit* TGruppenFenster::Edit(int k)
+{
+    ensureBuilt();
+    return edits.at(size_t(k - 1));
 }
 
 void TGruppenFenster::EditsLeeren()
 {
+    ensureBuilt();
     for (QLineEdit* e : edits)
         e->clear();
 }

@@ -2,8 +2,11 @@
 // The four group windows, one per mode. They share one design: edits tied to the name
 // slots of `Gruppe`, and the buttons "Speichern", "Beenden", "Gruppen neu mischen",
 // "Turnierplan anzeigen" (not in TForm15), "Löschen" and "Neu auswählen".
+// The edits and the layout are made when first needed (shown, or an edit asked for), which
+// keeps them out of the program's start-up.
 #include "platform/form.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +16,8 @@ class TGruppenFenster : public TForm {
     Q_OBJECT
 public:
     // Edit k (1-based) shows name slot k.
-    QLineEdit* Edit(int k) const { return edits.at(size_t(k - 1)); }
-    int Editanzahl() const { return int(edits.size()); }
+    QLineEdit* Edit(int k);
+    int Editanzahl() const { return anzahl; }
     void EditsLeeren();
     // Edit k := slot k for every edit.
     // The drawn names in full (first name and surname), edit k the k-th; the slots keep 50.
@@ -35,6 +38,8 @@ public:
     QPushButton* Button5;
     QPushButton* Button6;
 
+    void setVisible(bool visible) override;
+
 protected:
     // One labelled entry: a player, or a team of two consecutive edits.
     struct Eintrag {
@@ -51,12 +56,19 @@ protected:
     virtual void neuMischen() = 0;
     // "Löschen" beyond emptying the edits.
     virtual void nachLoeschen() {}
+    // Where the window goes once made: `offset` pixels below the screen's middle.
     void FormCreate(int offset);
 
     QWidget* Kopfbereich; // above the edits, for a window's own label
 
 private:
-    std::vector<QLineEdit*> edits;
+    void ensureBuilt();
+    QGridLayout* buildEdits();
+
+    int anzahl;
+    std::vector<Spalte> spalten;
+    int versatz = 0;
+    std::vector<QLineEdit*> edits; // empty until built
 };
 
 // "Einzelspiel": one player per edit, slots 1-20.

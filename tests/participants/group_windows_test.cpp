@@ -190,6 +190,43 @@ TEST_F(GroupWindows, LoadingWithoutGroupFileFillsNothing)
     EXPECT_EQ(PlanGroesse, 6);
 }
 
+// The edits are made when first needed, not at start-up; made, they keep the window's design:
+// Tab runs through the edits in order and then the buttons, each edit named by its label,
+// the window centred the given distance below the screen's middle.
+TEST_F(GroupWindows, TheEditsAreMadeWhenFirstNeededWithTheirTabOrderAndPlace)
+{
+    start();
+    struct Case { TGruppenFenster* window; int edits; int offset; QString firstLabel; };
+    const Case cases[] = {{Form8, 20, 40, "Spieler 1"}, {Form7, 40, 30, "Gruppe 1"},
+                          {Form15, 20, 40, "Sp1"}, {Form18, 40, 30, "Gruppe 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        EXPECT_TRUE(c.window->findChildren<QLineEdit*>().isEmpty());
+        c.window->Show();
+        ASSERT_EQ(c.window->findChildren<QLineEdit*>().size(), c.edits);
+        EXPECT_EQ(c.window->Edit(1)->accessibleName(), c.firstLabel);
+
+        QStringList expected;
+        for (int k = 1; k <= c.edits; ++k)
+            expected << QStringLiteral("Edit%1").arg(k);
+        for (QPushButton* b : {c.window->Button1, c.window->Button2, c.window->Button3, c.window->Button4,
+                               c.window->Button5, c.window->Button6})
+            if (b)
+                expected << b->objectName();
+        QStringList order; // the widgets Tab stops at, from the window's start (its first focus) on
+        for (QWidget* w = c.window->nextInFocusChain(); order.size() < expected.size(); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w->objectName();
+        EXPECT_EQ(order, expected);
+
+        const QRect s = doubles.screen->screenRect;
+        EXPECT_EQ(c.window->pos(), QPoint((s.width() - c.window->width()) / 2,
+                                          (s.height() - c.window->height()) / 2 + c.offset));
+        EXPECT_GT(c.window->width(), 2 * 170);
+        c.window->Close();
+    }
+}
+
 // ---- the dual list ----------------------------------------------------------------------------
 
 class DualList : public GroupWindows {
