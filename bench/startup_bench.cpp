@@ -1,6 +1,8 @@
 // Start-up time against an empty Qt main window: runs the program's start-up probe and
 // the empty-window probe as new processes, alternating, from process start to the main
-// window painted, and prints both medians and their ratio. Run it under the display the
+// window painted, and prints both medians and their ratio. The empty window fills the
+// screen as the program's does; it is also run at its default size (where no window
+// manager maximises it) for comparison with earlier figures. Run it under the display the
 // figures are for (e.g. xvfb-run); both probes see the same load. Each probe's whole run
 // (start-up, then quitting and closing its windows) and its processor time for that run
 // are printed as well.
@@ -79,6 +81,30 @@ T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+// One probe's runs.
+struct Series {
+    const char* title;
+    QString program;
+    QStringList arguments;
+    std::vector<Run> runs;
+
+    std::vector<double> of(double Run::*figure) const
+    {
+        std::vector<double> values;
+        for (const Run& run : runs)
+            values.push_back(run.*figure);
+        return values;
+    }
+    double medianOf(double Run::*figure) const { return median(of(figure)); }
+};
+
+void printStartUp(const Series& series)
+{
+    const std::vector<double> ms = series.of(&Run::ms);
+    std::printf("%s: median %.1f ms (best %.1f, worst %.1f)\n", series.title, median(ms),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,38 +116,38 @@ int main(int argc, char** argv)
     // A help file beside the data, so no message box waits for an answer.
     QFile(folder.filePath(QStringLiteral("Zarpel_Turnier-Hilfe.chm"))).open(QIODevice::WriteOnly);
 
-    std::vector<double> program, empty, programWhole, emptyWhole, programCpu, emptyCpu;
+    Series program{"program start-up", dir + QStringLiteral("/startup_probe"), {folder.path()}, {}};
+    Series empty{"empty main window filling the screen", dir + QStringLiteral("/empty_window_probe"), {}, {}};
+    Series small{"empty main window at its default size", dir + QStringLiteral("/empty_window_probe"),
+                 {QStringLiteral("default-size")}, {}};
+    for (int round = 0; round <= pairs; ++round)
+        for (Series* series : {&program, &empty, &small}) {
+            Run run;
+            if (!runProbe(series->program, series->arguments, run))
+                return 1;
+            if (round > 0) // the first round fills the caches and the data files
+                series->runs.push_back(run);
+        }
+
     std::vector<long> rss;
-    for (int pair = 0; pair <= pairs; ++pair) {
-        Run p, e;
-        if (!runProbe(dir + QStringLiteral("/startup_probe"), {folder.path()}, p) ||
-            !runProbe(dir + QStringLiteral("/empty_window_probe"), {}, e))
-            return 1;
-        if (pair == 0) // the first pair fills the caches and the data files
-            continue;
-        program.push_back(p.ms);
-        empty.push_back(e.ms);
-        programWhole.push_back(p.wholeMs);
-        emptyWhole.push_back(e.wholeMs);
-        programCpu.push_back(p.cpuMs);
-        emptyCpu.push_back(e.cpuMs);
-        rss.push_back(p.rssKb);
-    }
-    const double programMedian = median(program);
-    const double emptyMedian = median(empty);
+    for (const Run& run : program.runs)
+        rss.push_back(run.rssKb);
     std::printf("platform %s, %d runs each, alternating\n",
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))), pairs);
-    std::printf("program start-up: median %.1f ms (best %.1f, worst %.1f), resident %.1f MB\n", programMedian,
-                *std::min_element(program.begin(), program.end()), *std::max_element(program.begin(), program.end()),
-                median(rss) / 1024.0);
-    std::printf("empty main window: median %.1f ms (best %.1f, worst %.1f)\n", emptyMedian,
-                *std::min_element(empty.begin(), empty.end()), *std::max_element(empty.begin(), empty.end()));
-    std::printf("ratio: %.2f\n", programMedian / emptyMedian);
+    printStartUp(program);
+    std::printf("  resident after start-up %.1f MB\n", median(rss) / 1024.0);
+    printStartUp(empty);
+    printStartUp(small);
+    const double start = program.medianOf(&Run::ms);
+    std::printf("ratio: %.2f (against the window at its default size: %.2f)\n", start / empty.medianOf(&Run::ms),
+                start / small.medianOf(&Run::ms));
     std::printf("whole run to process end: program median %.1f ms, empty window median %.1f ms, ratio %.2f\n",
-                median(programWhole), median(emptyWhole), median(programWhole) / median(emptyWhole));
+                program.medianOf(&Run::wholeMs), empty.medianOf(&Run::wholeMs),
+                program.medianOf(&Run::wholeMs) / empty.medianOf(&Run::wholeMs));
     // On a busy machine the processor time is the steadier figure.
     std::printf("processor time of the whole run: program median %.1f ms, empty window median %.1f ms, "
                 "ratio %.2f\n",
-                median(programCpu), median(emptyCpu), median(programCpu) / median(emptyCpu));
+                program.medianOf(&Run::cpuMs), empty.medianOf(&Run::cpuMs),
+                program.medianOf(&Run::cpuMs) / empty.medianOf(&Run::cpuMs));
     return 0;
 }

@@ -111,8 +111,23 @@ ResultList::ResultList(const Design& design, QWidget* parent)
     f.setPixelSize(11);
     setFont(f);
     resize(769, 399);
+}
+
+void ResultList::ensureBuilt()
+{
+    if (built)
+        return;
+    built = true;
     buildControls();
+    buildOwnControls();
     FormCreate();
+}
+
+void ResultList::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    TForm::setVisible(visible);
 }
 
 void ResultList::buildControls()
@@ -260,6 +275,10 @@ TForm11::TForm11(QWidget* parent)
                   true},
                  parent)
 {
+}
+
+void TForm11::buildOwnControls()
+{
     Panel3 = new QFrame(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFixedSize(256, BarHeight);
@@ -278,6 +297,7 @@ QString TForm11::shownFile() const
 
 void TForm11::gruppen5_ansehen()
 {
+    ensureBuilt();
     const savedname::Parts parts = readGame(Spieldatei, *savedname::byCode(QStringLiteral("E1")));
     gruppen_anzeigen();
     PlanGroesse = Optionen.Teilnehmerzahl();
@@ -298,6 +318,11 @@ TForm13::TForm13(QWidget* parent)
     : ResultList({QStringLiteral("Form13"), &TOptionen::ZeilenhoeheErgebnis2, &TOptionen::SchriftgroesseErgebnis2,
                   false},
                  parent)
+{
+    ensureBuilt(); // made for one file, shown at once
+}
+
+void TForm13::buildOwnControls()
 {
     buildSpinEdits(Panel1, 7, true);
 }

@@ -19,6 +19,9 @@ namespace savedname { struct Mode; struct Parts; }
 class ResultList : public TForm {
     Q_OBJECT
 public:
+    // The controls are made at the first fill or showing, not with the window.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
     void FormCreate();
     void Button1Click(); // "Beenden"
     void Button2Click(); // "Export"
@@ -62,10 +65,13 @@ protected:
     // The result file that must still exist for "Export".
     virtual QString shownFile() const = 0;
     virtual void afterClose() {}
+    // A window's own controls beyond the shared ones.
+    virtual void buildOwnControls() {}
 
 private:
     void buildControls();
     Design d;
+    bool built = false;
 };
 
 class TForm11 : public ResultList {
@@ -78,6 +84,7 @@ public:
 
 protected:
     QString shownFile() const override;
+    void buildOwnControls() override;
 };
 extern TForm11* Form11;
 
@@ -94,6 +101,7 @@ public:
 protected:
     QString shownFile() const override;
     void afterClose() override;
+    void buildOwnControls() override;
 
 private:
     // The spin edits and their labels at the right end of the bottom bar.

@@ -7,10 +7,12 @@
 #include "platform/styles.h"
 #include "results/dateiwahl.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -50,6 +52,13 @@ TEST_F(ProgramTest, EveryWindowOfTheCreationOrderExistsHidden)
         auto* window = Form1->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         ASSERT_NE(window, nullptr) << name;
         EXPECT_FALSE(window->isVisible()) << name;
+    }
+    // What a window needs only when shown waits for that: the group windows' edits, the
+    // tables of the plans and of the result list.
+    for (const char* name : {"Form7", "Form8", "Form15", "Form18", "Form5", "Form16", "Form17", "Form11"}) {
+        auto* window = Form1->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(window->findChildren<QLineEdit*>().isEmpty()) << name;
+        EXPECT_TRUE(window->findChildren<QAbstractItemView*>().isEmpty()) << name;
     }
 }
 
