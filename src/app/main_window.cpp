@@ -278,6 +278,7 @@ void TForm1::Adresslistelschen1Click()
 
 void TForm1::Personenfestlegen1Click()
 {
+    Form2->ensureBuilt();
     hidePanel5();
     for (QRadioButton* radio : {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
                                 Form2->RadioButton4, Form2->RadioButton5}) {
@@ -295,6 +296,7 @@ void TForm1::Personenfestlegen1Click()
 
 void TForm1::SpeedButton3Click()
 {
+    Form2->ensureBuilt();
     Form2->Label2->clear();
     optionen_lesen();
     Form2->Label2->setText(QStringLiteral("Aktive Spieler ") + QString::number(int(Optionen.AnzahlSpieler())));

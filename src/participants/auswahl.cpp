@@ -64,6 +64,26 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
 TForm2::TForm2(QWidget* parent)
     : TForm(QStringLiteral("Form2"), QStringLiteral("Spieler auswählen"), parent)
 {
+}
+
+void TForm2::ensureBuilt()
+{
+    if (built)
+        return;
+    built = true;
+    buildControls();
+    FormCreate();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    TForm::setVisible(visible);
+}
+
+void TForm2::buildControls()
+{
     FilterGrid1 = new TFilterGrid(this);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
 
@@ -132,7 +152,6 @@ TForm2::TForm2(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
-    FormCreate();
 }
 
 // With h half the window's width: "Speichern" ends 10 pixels left of it, "Beenden"
@@ -140,6 +159,8 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::resizeEvent(QResizeEvent* event)
 {
     TForm::resizeEvent(event);
+    if (!built)
+        return;
     const int h = width() / 2, dx = Panel1->x();
     Button3->move(h - Button3->width() - 10 - dx, 4);
     Button2->move(h - 5 - dx, 4);

@@ -17,24 +17,27 @@ class TForm2 : public TForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    // The controls are made at the first opening, not with the window.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
     // Fills the grid from the address book, nobody ticked.
     void daten_ansehen();
     static void NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ);
 
-    TFilterGrid* FilterGrid1;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QFrame* Panel3;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
+    TFilterGrid* FilterGrid1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
     // Index 0 an unticked row, 1 a ticked row.
     std::array<QPixmap, 2> ImageList1;
 
@@ -59,6 +62,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildControls();
+    bool built = false;
     void grenzeZeigen(const QString& text);
     void gruppeWaehlen();
     void manuellTeilen();

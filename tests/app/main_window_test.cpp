@@ -54,8 +54,8 @@ TEST_F(ProgramTest, EveryWindowOfTheCreationOrderExistsHidden)
         EXPECT_FALSE(window->isVisible()) << name;
     }
     // What a window needs only when shown waits for that: the group windows' edits, the
-    // tables of the plans and of the result list.
-    for (const char* name : {"Form7", "Form8", "Form15", "Form18", "Form5", "Form16", "Form17", "Form11"}) {
+    // tables of the selection, the plans and the result list.
+    for (const char* name : {"Form2", "Form7", "Form8", "Form15", "Form18", "Form5", "Form16", "Form17", "Form11"}) {
         auto* window = Form1->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         EXPECT_TRUE(window->findChildren<QLineEdit*>().isEmpty()) << name;
         EXPECT_TRUE(window->findChildren<QAbstractItemView*>().isEmpty()) << name;
@@ -237,6 +237,7 @@ TEST_F(ProgramTest, SelectionShowsTheActivePlayersCount)
     folder.write("Zarpeln.opt", options);
     start();
     Optionen.AnzahlSpieler() = 3; // the count is read from the file when the button is pressed
+    Form2->ensureBuilt();         // as after an earlier opening
     Form2->Label2->setText("Aktive Spieler 3");
     Form1->SpeedButton3->click();
     EXPECT_EQ(Form2->Label2->text(), "Aktive Spieler 7");

@@ -56,6 +56,7 @@ TEST_F(ProgramTest, NineParticipantsEightTickedDoublesThenSplit)
     for (int k = 0; k < 8; ++k)
         acht << QStringLiteral("%1 Spieler%2").arg(QString::fromLatin1(vornamen[k])).arg(k + 1);
 
+    Form2->ensureBuilt(); // its buttons are named before it first opens
     waehlen(Form2->RadioButton2, Form2->RadioButton5); // "Doppelspiel", round robin
     ASSERT_EQ(doubles.windows->opened.back().data(), Form7);
     EXPECT_EQ(Form7->Label11->text(), "Doppelspiel");

@@ -168,6 +168,7 @@ TEST_F(GroupWindows, NeuAuswaehlenEndsTheWindowAndThenOpensTheSelection)
     folder.write("Adressen.adr", addressRecord("Abel", "Udo"));
     begin("Einzelspiel");
     Form1->Gruppenanzeigen1Click();
+    Form2->ensureBuilt(); // as after an earlier opening
     Form2->RadioButton1->setChecked(true);
     Form8->Button6->click();
     EXPECT_FALSE(Form8->isVisible());

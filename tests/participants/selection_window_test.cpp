@@ -195,6 +195,7 @@ TEST_F(Selection, SpeichernStartsTheGroupStepOfEachModeAndGrouping)
         std::vector<std::pair<int, int>> belegt;
         int teilnehmer;
     };
+    Form2->ensureBuilt(); // the cases name its buttons before it first opens
     const Fall faelle[] = {
         {Form2->RadioButton2, Form2->RadioButton5, "Doppelspiel", 1, Form7, {{1, 8}}, 4},
         {Form2->RadioButton1, Form2->RadioButton3, "Splittspiel", 0, Form15, {{1, 4}, {11, 14}}, 4},
@@ -335,6 +336,7 @@ TEST_F(Selection, WithoutAddressBookSpeichernWaitsForAClick)
 TEST_F(Selection, SpeichernAndBeendenSitAroundTheMiddle)
 {
     start();
+    Form2->ensureBuilt(); // as at its first opening
     expectButtonPlaces(Form2, {840, 901}, {
         {Form2->Button3, 75, {335, 365}}, // h - 75 - 10
         {Form2->Button2, 90, {415, 445}}, // h - 5
