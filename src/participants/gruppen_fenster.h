@@ -6,11 +6,12 @@
 // keeps them out of the program's start-up.
 #include "platform/form.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
+
+class QGridLayout;
 
 class TGruppenFenster : public TForm {
     Q_OBJECT

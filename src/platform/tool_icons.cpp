@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <initializer_list>
+#include <array>
 
 namespace platform {
 
@@ -14,7 +14,7 @@ namespace {
 struct Builtin {
     QStyle::StandardPixmap picture;
     const char* name;
-    std::initializer_list<int> sizes;
+    std::array<int, 3> sizes; // ascending; 0: none
 };
 
 const Builtin builtins[] = {
@@ -45,6 +45,8 @@ QIcon fromBuiltin(const Builtin& builtin, int size)
     const double needed = size * qGuiApp->devicePixelRatio();
     QIcon icon;
     for (int available : builtin.sizes) {
+        if (available == 0)
+            break;
         const QString file = builtinFile(builtin.name, available);
         if (!QFile::exists(file))
             return {};
