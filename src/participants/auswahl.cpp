@@ -66,22 +66,6 @@ TForm2::TForm2(QWidget* parent)
 {
 }
 
-void TForm2::ensureBuilt()
-{
-    if (built)
-        return;
-    built = true;
-    buildControls();
-    FormCreate();
-}
-
-void TForm2::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    TForm::setVisible(visible);
-}
-
 void TForm2::buildControls()
 {
     FilterGrid1 = new TFilterGrid(this);
@@ -152,6 +136,7 @@ void TForm2::buildControls()
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+    FormCreate();
 }
 
 // With h half the window's width: "Speichern" ends 10 pixels left of it, "Beenden"
@@ -159,7 +144,7 @@ void TForm2::buildControls()
 void TForm2::resizeEvent(QResizeEvent* event)
 {
     TForm::resizeEvent(event);
-    if (!built)
+    if (!Panel1) // not made yet
         return;
     const int h = width() / 2, dx = Panel1->x();
     Button3->move(h - Button3->width() - 10 - dx, 4);

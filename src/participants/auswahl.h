@@ -17,9 +17,6 @@ class TForm2 : public TForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
-    // The controls are made at the first opening, not with the window.
-    void ensureBuilt();
-    void setVisible(bool visible) override;
     // Fills the grid from the address book, nobody ticked.
     void daten_ansehen();
     static void NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ);
@@ -60,10 +57,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Made at the first opening, not with the window.
+    void buildControls() override;
 
 private:
-    void buildControls();
-    bool built = false;
     void grenzeZeigen(const QString& text);
     void gruppeWaehlen();
     void manuellTeilen();

@@ -63,10 +63,8 @@ void TGruppenFenster::FormCreate(int offset)
     versatz = offset;
 }
 
-void TGruppenFenster::ensureBuilt()
+void TGruppenFenster::buildControls()
 {
-    if (!edits.empty())
-        return;
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(Kopfbereich);
     haupt->addLayout(buildEdits());
@@ -127,13 +125,6 @@ QGridLayout* TGruppenFenster::buildEdits()
         spalte += 2;
     }
     return raster;
-}
-
-void TGruppenFenster::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    TForm::setVisible(visible);
 }
 
 QLineEdit* TGruppenFenster::Edit(int k)

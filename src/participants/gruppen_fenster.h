@@ -39,8 +39,6 @@ public:
     QPushButton* Button5;
     QPushButton* Button6;
 
-    void setVisible(bool visible) override;
-
 protected:
     // One labelled entry: a player, or a team of two consecutive edits.
     struct Eintrag {
@@ -62,8 +60,9 @@ protected:
 
     QWidget* Kopfbereich; // above the edits, for a window's own label
 
+    void buildControls() override;
+
 private:
-    void ensureBuilt();
     QGridLayout* buildEdits();
 
     int anzahl;

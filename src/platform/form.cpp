@@ -31,6 +31,21 @@ void TForm::Close()
     close();
 }
 
+void TForm::ensureBuilt()
+{
+    if (built)
+        return;
+    built = true;
+    buildControls();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
 void TForm::placeCentred(int offset)
 {
     const QRect s = platform::screen().screen();

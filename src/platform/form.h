@@ -13,12 +13,25 @@ public:
     void Show();
     void Close();
 
+    // A window made at start-up makes the controls it needs only once shown or filled
+    // (buildControls) at the first call of this or its first showing, so that the windows
+    // of the creation order cost little at start-up. Whatever touches them calls this first.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
     // Fill the screen's work area from its top left corner.
     void fillWorkArea();
     // Three buttons of equal width in a bottom bar, around half the window's outer width.
     void placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third);
+
+protected:
+    // Makes the controls that wait for ensureBuilt(); called once.
+    virtual void buildControls() {}
+
+private:
+    bool built = false;
 };
 
 // Gives a label its edit as buddy, so that a screen reader names the edit by the label.

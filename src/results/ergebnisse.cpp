@@ -113,22 +113,6 @@ ResultList::ResultList(const Design& design, QWidget* parent)
     resize(769, 399);
 }
 
-void ResultList::ensureBuilt()
-{
-    if (built)
-        return;
-    built = true;
-    buildControls();
-    buildOwnControls();
-    FormCreate();
-}
-
-void ResultList::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    TForm::setVisible(visible);
-}
 
 void ResultList::buildControls()
 {
@@ -161,6 +145,8 @@ void ResultList::buildControls()
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
+    buildOwnControls();
+    FormCreate();
 }
 
 void ResultList::buildSpinEdits(QWidget* parent, int x, bool bold)

@@ -19,9 +19,6 @@ namespace savedname { struct Mode; struct Parts; }
 class ResultList : public TForm {
     Q_OBJECT
 public:
-    // The controls are made at the first fill or showing, not with the window.
-    void ensureBuilt();
-    void setVisible(bool visible) override;
     void FormCreate();
     void Button1Click(); // "Beenden"
     void Button2Click(); // "Export"
@@ -65,13 +62,13 @@ protected:
     // The result file that must still exist for "Export".
     virtual QString shownFile() const = 0;
     virtual void afterClose() {}
+    // The shared controls (made at the first fill or showing), then the window's own.
+    void buildControls() final;
     // A window's own controls beyond the shared ones.
     virtual void buildOwnControls() {}
 
 private:
-    void buildControls();
     Design d;
-    bool built = false;
 };
 
 class TForm11 : public ResultList {

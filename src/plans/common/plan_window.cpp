@@ -59,11 +59,8 @@ PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
-void PlanWindow::ensureBuilt()
+void PlanWindow::buildControls()
 {
-    if (built)
-        return;
-    built = true;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -80,7 +77,7 @@ void PlanWindow::ensureBuilt()
     clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
     designColumns();
     connectHandlers();
-    buildControls();
+    buildOwnControls();
 }
 
 void PlanWindow::buildBottomBar()

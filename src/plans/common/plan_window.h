@@ -54,11 +54,6 @@ struct PlanDesign {
 class PlanWindow : public TForm {
     Q_OBJECT
 public:
-    // The window exists from program start, but its controls are built when it is first
-    // prepared for showing: every opening and every reload calls this before it touches
-    // them. A hidden window that is never opened costs no start-up time.
-    void ensureBuilt();
-
     // Shows the window modally. When "Laden" hides it for a file chooser, the modal
     // display ends; this waits until the chooser is done and shows the window again.
     int ShowModal();
@@ -159,10 +154,13 @@ public:
     bool waitsForChooser() const { return waitingForChooser; }
 
 protected:
-    // Makes the window only; its controls wait for ensureBuilt().
+    // Makes the window only; its controls wait for ensureBuilt(), which every opening and
+    // every reload calls before it touches them.
     PlanWindow(const PlanDesign& design, QWidget* parent);
+    // The controls of every plan window, then the window's own.
+    void buildControls() final;
     // What a window adds to the shared controls, once they are built.
-    virtual void buildControls() {}
+    virtual void buildOwnControls() {}
     const PlanDesign& design() const { return d; }
     // Places the bottom buttons around half the window's width.
     void placeButtons();
@@ -195,7 +193,6 @@ private:
     static void configureTable(TFilterGrid* grid);
 
     PlanDesign d;
-    bool built = false;
     bool waitingForChooser = false;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;

@@ -78,7 +78,7 @@ TForm5::TForm5(QWidget* parent) : PlanWindow(doppelDesign(), parent)
     FormCreate();
 }
 
-void TForm5::buildControls()
+void TForm5::buildOwnControls()
 {
     Panel8 = planArea;
     Panel4 = clockDisplay;

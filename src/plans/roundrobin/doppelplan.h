@@ -48,7 +48,7 @@ public:
     QToolButton* SpeedButton2 = nullptr;
 
 protected:
-    void buildControls() override;
+    void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
 
 private:

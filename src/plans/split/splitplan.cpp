@@ -73,7 +73,7 @@ SplitPlanWindow::SplitPlanWindow(const PlanDesign& design, const SplitKind& kind
 {
 }
 
-void SplitPlanWindow::buildControls()
+void SplitPlanWindow::buildOwnControls()
 {
     Panel5 = planArea;
     Panel4 = clockDisplay;
@@ -244,9 +244,9 @@ TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoub
     FormCreate();
 }
 
-void TForm17::buildControls()
+void TForm17::buildOwnControls()
 {
-    SplitPlanWindow::buildControls();
+    SplitPlanWindow::buildOwnControls();
     // In this window the count stands in Label3 and the "x" in Label8.
     const QRect count = Label8->geometry();
     Label8->setGeometry(Label3->geometry());

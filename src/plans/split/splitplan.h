@@ -60,7 +60,7 @@ public:
 
 protected:
     SplitPlanWindow(const PlanDesign& design, const SplitKind& kind, QWidget* parent);
-    void buildControls() override;
+    void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
@@ -98,6 +98,6 @@ public:
     void FormCreate();
 
 protected:
-    void buildControls() override;
+    void buildOwnControls() override;
 };
 extern TForm17* Form17;
