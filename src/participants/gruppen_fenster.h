@@ -60,6 +60,7 @@ protected:
 
     QWidget* Kopfbereich; // above the edits, for a window's own label
 
+    // The edits, their labels and the layout, at the first showing or Edit().
     void buildControls() override;
 
 private:
