@@ -33,17 +33,27 @@ bool write(const QString& path, const char* buffer, int size)
     return !safesave::write(path, QByteArray(buffer, size));
 }
 
-bool overwrite(const QString& path, const char* buffer, int size)
+std::optional<QByteArray> readAll(const QString& path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != size || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool overwrite(const QString& path, const char* buffer, int size)
+{
+    std::optional<QByteArray> whole = readAll(path);
+    if (!whole)
         return false;
-    QByteArray whole = file.readAll();
-    file.close();
-    if (whole.size() < size)
-        whole.resize(size);
-    whole.replace(0, size, QByteArray(buffer, size));
-    return !safesave::write(path, whole);
+    if (whole->size() < size)
+        whole->resize(size);
+    whole->replace(0, size, QByteArray(buffer, size));
+    return !safesave::write(path, *whole);
 }
 
 } // namespace recordfile

@@ -2,7 +2,9 @@
 // Record files: raw records, no header. Errors are never reported to the user: a file
 // that cannot be opened reads or writes nothing, and the caller goes on. A write that
 // fails leaves the previous file as it was.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace recordfile {
 
@@ -14,7 +16,10 @@ bool read(const QString& path, char* buffer, int size);
 bool readWhole(const QString& path, char* buffer, int size);
 // Replaces the file with exactly these bytes.
 bool write(const QString& path, const char* buffer, int size);
-// Replaces the file's first bytes and keeps its tail; the file must exist.
+// All the bytes the file's size promises; nothing when it cannot be opened or the read
+// fails or comes up short, so that no rewrite is made from part of a file.
+std::optional<QByteArray> readAll(const QString& path);
+// Replaces the file's first bytes and keeps its tail; the file must exist and read whole.
 bool overwrite(const QString& path, const char* buffer, int size);
 
 template <typename Record>

@@ -1,5 +1,6 @@
 #include "adresse.h"
 
+#include "data/record_file.h"
 #include "data/shared_data.h"
 #include "platform/safe_save.h"
 
@@ -69,12 +70,12 @@ bool loeschen(int nummer)
 bool ersetzen(int nummer, const TAdresse* satz)
 {
     QByteArray buch;
-    QFile file(pfad());
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
+    if (vorhanden()) {
+        const std::optional<QByteArray> gelesen = recordfile::readAll(pfad());
+        if (!gelesen)
             return false;
         // A torn last record is dropped: the file holds whole records only.
-        buch = file.read(file.size() / Groesse * Groesse);
+        buch = gelesen->left(gelesen->size() / Groesse * Groesse);
     }
     if (nummer >= 1 && nummer * Groesse <= buch.size())
         buch.remove((nummer - 1) * Groesse, Groesse);

@@ -1,5 +1,7 @@
 #include "data/colour_scheme.h"
+#include "data/record_file.h"
 #include "data/shared_data.h"
+#include "short_read.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -108,6 +110,27 @@ TEST_F(ColourScheme, SavingWritesOverTheFirstRecordAndKeepsATail)
     QFile::remove(folder.file("farben.frb"));
     farben_speichern(); // a missing file is not made by saving
     EXPECT_FALSE(folder.exists("farben.frb"));
+}
+
+// The save rewrites the whole file from what it read: a read that comes up short would
+// cut the tail off, so nothing is written then.
+TEST_F(ColourScheme, SavingAfterAShortReadLeavesTheFileAlone)
+{
+    const QByteArray stored = expectedDefaults() + QByteArray("TAIL");
+    for (ReadFault fault : {ReadFault::EndOfFile, ReadFault::Error}) {
+        folder.write("farben.frb", stored);
+        farben_lesen();
+        Farbschema.H_bs_hg() = 0x123456;
+        {
+            const ShortReads shortReads(folder.file("farben.frb"), fault);
+            farben_speichern();
+            EXPECT_FALSE(recordfile::overwrite(folder.file("farben.frb"), Farbschema.data(), Tcolor1::size));
+        }
+        EXPECT_EQ(folder.read("farben.frb"), stored) << int(fault);
+    }
+    // Read whole, the same save does write.
+    farben_speichern();
+    EXPECT_EQ(folder.read("farben.frb").left(4), QByteArray("\x56\x34\x12\x00", 4));
 }
 
 TEST_F(ColourScheme, DoublesLieOnTheirEightByteSlots)

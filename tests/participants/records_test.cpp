@@ -3,6 +3,7 @@
 #include "participants/adresse.h"
 #include "participants/auswahl_logik.h"
 #include "participants/spieler.h"
+#include "short_read.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,30 @@ TEST_F(Records, AddressFileRecordsAreFoundAppendedAndRemoved)
     adressbuch::anhaengen(satz("Neu", "Nina"));
     EXPECT_EQ(folder.read("Adressen.adr").size(), 2 * 960);
     EXPECT_EQ(adressbuch::listentexte(), (QStringList{"Muller , Hans", "Neu, Nina"}));
+}
+
+// Every change rewrites the whole book from what was read: after a read that comes up
+// short the book stays as it was instead of losing the records not read.
+TEST_F(Records, ABookThatReadsShortIsNotRewritten)
+{
+    TAdresse neu;
+    neu.Name() = "Neu";
+    QByteArray book(2 * 960, '\0');
+    feld(book, 61, "Abel");
+    feld(book, 960 + 61, "Berg");
+    for (ReadFault fault : {ReadFault::EndOfFile, ReadFault::Error}) {
+        folder.write("Adressen.adr", book);
+        {
+            const ShortReads shortReads(folder.file("Adressen.adr"), fault);
+            EXPECT_FALSE(adressbuch::anhaengen(neu));
+            EXPECT_FALSE(adressbuch::ersetzen(1, &neu));
+            EXPECT_FALSE(adressbuch::loeschen(2));
+        }
+        EXPECT_EQ(folder.read("Adressen.adr"), book) << int(fault);
+    }
+    // Read whole, the same change does write.
+    EXPECT_TRUE(adressbuch::loeschen(2));
+    EXPECT_EQ(folder.read("Adressen.adr"), book.left(960));
 }
 
 TEST(AddressForms, TheComparisonAndTheFieldFormOfATextInput)
