@@ -87,10 +87,9 @@ bool ersetzen(int nummer, const TAdresse* satz)
 Suche suchen(const QString& name, const QString& vorname, TAdresse& puffer)
 {
     Suche ergebnis;
-    const QByteArray alles = allesLesen();
     const QString n = vergleichsform(name), v = vergleichsform(vorname);
-    for (qint64 at = 0; at + Groesse <= alles.size(); at += Groesse) {
-        std::memcpy(puffer.data(), alles.constData() + at, Groesse);
+    for (const TAdresse& satz : saetze()) {
+        puffer = satz;
         ++ergebnis.nummer;
         if (vergleichsform(puffer.Name()) == n && vergleichsform(puffer.Vorname()) == v) {
             ergebnis.gefunden = true;
@@ -121,15 +120,20 @@ QString feldform(const QString& text, int capacity)
     return TextRef::read(feld.data(), capacity);
 }
 
+std::vector<TAdresse> saetze()
+{
+    const QByteArray alles = allesLesen();
+    std::vector<TAdresse> alle(size_t(alles.size() / Groesse));
+    for (size_t k = 0; k < alle.size(); ++k)
+        std::memcpy(alle[k].data(), alles.constData() + k * Groesse, Groesse);
+    return alle;
+}
+
 QStringList listentexte()
 {
     QStringList texte;
-    const QByteArray alles = allesLesen();
-    TAdresse satz;
-    for (qint64 at = 0; at + Groesse <= alles.size(); at += Groesse) {
-        std::memcpy(satz.data(), alles.constData() + at, Groesse);
+    for (const TAdresse& satz : saetze())
         texte << satz.Listentext();
-    }
     return texte;
 }
 

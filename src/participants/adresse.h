@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TAdresse : public FixedRecord<960> {
 public:
@@ -60,6 +61,8 @@ Suche suchen(const QString& name, const QString& vorname, TAdresse& puffer);
 QString vergleichsform(const QString& text);
 // The text as a record field of that capacity keeps it (code page, length).
 QString feldform(const QString& text, int capacity);
+// All whole records in file order, read in one go.
+std::vector<TAdresse> saetze();
 // The list texts of all records in file order.
 QStringList listentexte();
 

@@ -254,13 +254,14 @@ void sortiertOhneDoppelte(QListWidget* list, const QStringList& texte)
 void TAdressen::adresse_laden()
 {
     ListBox1->clear();
-    sortiertOhneDoppelte(ListBox1, adressbuch::listentexte());
-    // These two take only records with a surname.
-    QStringList mitName;
-    TAdresse satz;
-    for (int k = 1; adressbuch::lesen(k, satz); ++k)
+    QStringList alle, mitName;
+    for (TAdresse& satz : adressbuch::saetze()) {
+        alle << satz.Listentext();
+        // The two other lists take only records with a surname.
         if (QString::compare(satz.Name(), QStringLiteral(" ")) > 0)
             mitName << satz.Listentext();
+    }
+    sortiertOhneDoppelte(ListBox1, alle);
     if (n_erfassen)
         sortiertOhneDoppelte(n_erfassen->ListBox1, mitName);
     if (DualListDlg) {
