@@ -192,12 +192,10 @@ void TAdressen::adresse_anlegen()
         adresse_speichern();
 }
 
+// Appending creates a missing book itself, in the same single write.
 void TAdressen::adresse_speichern()
 {
-    if (adressbuch::vorhanden())
-        adressbuch::anhaengen(Adresse);
-    else
-        adresse_anlegen();
+    adressbuch::anhaengen(Adresse);
 }
 
 void TAdressen::adresse_pruefen()
