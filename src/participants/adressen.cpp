@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "dormant_windows.h"
 #include "dual_list.h"
-#include "grid/collation.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "sorted_list.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -224,28 +224,6 @@ void TAdressen::adresse_loeschen()
     ListBox1->clear();
     adresse_laden();
 }
-
-namespace {
-
-// A sorted list box: each text once, compared without regard to case.
-void sortiertOhneDoppelte(QListWidget* list, const QStringList& texte)
-{
-    for (const QString& text : texte) {
-        bool schonDa = false;
-        int at = 0;
-        for (int i = 0; i < list->count(); ++i) {
-            const QString da = list->item(i)->text();
-            if (da.compare(text, Qt::CaseInsensitive) == 0)
-                schonDa = true;
-            if (collation::compareText(da, text, false) <= 0)
-                at = i + 1;
-        }
-        if (!schonDa)
-            list->insertItem(at, text);
-    }
-}
-
-} // namespace
 
 // Also fills two lists no visible step reads: the dormant name window's and group B of
 // the dual list, which the selection empties before it shows that window.

@@ -3,9 +3,9 @@
 #include "app/losziehung.h"
 #include "app/main_window.h"
 #include "data/shared_data.h"
-#include "grid/collation.h"
 #include "gruppen_fenster.h"
 #include "nachher.h"
+#include "sorted_list.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 
@@ -16,15 +16,6 @@
 TDualListDlg* DualListDlg = nullptr;
 
 namespace {
-
-// The lists keep their entries in German alphabetical order, as a sorted list box does.
-void sortiertEinfuegen(QListWidget* list, const QString& text)
-{
-    int at = 0;
-    while (at < list->count() && collation::compareText(list->item(at)->text(), text, false) <= 0)
-        ++at;
-    list->insertItem(at, text);
-}
 
 QStringList eintraege(const QListWidget* list)
 {
