@@ -23,7 +23,7 @@ Window* freshWindow(Window*& global)
     if (global) {
         global->Timer1->stop();
         // A window still open, or waiting for its file chooser, is inside its own opening.
-        if (global->isVisible() || global->waitsForChooser()) {
+        if (global->isVisible() || global->hiddenForChooser()) {
             global->hide();
             global->deleteLater();
         } else {
