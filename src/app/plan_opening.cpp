@@ -193,15 +193,11 @@ void TForm1::urnierplananzeigen1Click()
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
     if (mode == QLatin1String("Doppelspiel"))
-        openDoubles();
+        openDoubles(); // fits its tables before it shows
     else if (mode == QLatin1String("Einzelspiel"))
         openSingles();
     else if (mode == QLatin1String("Splittspiel"))
         openSplitSingles();
     else if (mode == QLatin1String("Doppelsplittspiel"))
         openSplitDoubles();
-    if (Form5) {
-        Form5->ensureBuilt();
-        fitTables(Form5);
-    }
 }
