@@ -232,11 +232,6 @@ void TForm16::FormCreate()
     fillWorkArea();
 }
 
-void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
-{
-    grid->SetColType(col, typ, align);
-}
-
 // ---- split doubles --------------------------------------------------------------------------
 
 TForm17::TForm17(QWidget* parent) : SplitPlanWindow(splitDesign(true), SplitDoubles, parent)
