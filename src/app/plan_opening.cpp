@@ -4,6 +4,7 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/common/controls.h"
+#include "plans/common/name_table.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
@@ -187,8 +188,8 @@ void TForm1::urnierplananzeigen1Click()
     optionen_lesen();
     const QString mode = Optionen.Spielart();
     // The count sizes every table of the plan: one outside the mode's range opens none.
-    if (const int most = hoechsteTeilnehmerzahl(mode); most > 0)
-        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), most);
+    if (const savedname::Mode* own = savedname::byName(mode))
+        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), own->maxCount);
     hidePanel5();
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
