@@ -11,7 +11,6 @@
 #include "reload.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -114,9 +113,9 @@ void TForm9::Button1Click()
     Close();
     const QString name = chosenName();
     Auswahldatei = name;
-    if (const savedname::Mode* own = savedname::ofName(name))
-        Spielcode = QLatin1String(own->name);
-    const savedname::Mode* mode = savedname::byName(Spielcode);
+    const savedname::Mode* mode = savedname::ofName(name);
+    if (!mode)
+        mode = savedname::byName(Spielcode);
     if (!mode)
         return;
     // Name and files first: a game that cannot be loaded changes nothing.
@@ -129,13 +128,9 @@ void TForm9::Button1Click()
     Optionen.Runde() = 0;
     Ergebnissatz = 0;
     Optionen.Spielart() = QLatin1String(mode->name);
-    PlanGroesse = game.count;
-    Optionen.Teilnehmerzahl() = PlanGroesse;
-    if (auto* dateEdit = plan->findChild<QDateEdit*>(QLatin1String(mode->code) == QLatin1String("E1")
-                                                                     ? QStringLiteral("DateEdit2")
-                                                                     : QStringLiteral("DateEdit1")))
-        dateEdit->setDate(QDate::currentDate());
-    plan->spielLaden(game.count, game.standings, game.cross); // laid out, loaded, ranked
+    Optionen.Teilnehmerzahl() = game.count;
+    plan->dateEdit->setDate(QDate::currentDate());
+    plan->spielLaden(game.count, game.standings, game.cross); // laid out, loaded, ranked (PlanGroesse too)
     plan->Show(); // not modal, whatever way its own opening shows it
 }
 
@@ -244,7 +239,6 @@ void TForm12::showResultList(const QString& name)
     }
     if (!list)
         return;
-    list->placeButtons();
     list->Show();
     list->FilterGrid1->ColSetMaxWidths(false, false, true);
 }

@@ -224,11 +224,6 @@ void ResultList::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can
         Can->Font.Color = colors::clMaroon;
 }
 
-void ResultList::NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ)
-{
-    grd->SetColType(acol, typ, ausr);
-}
-
 savedname::Parts ResultList::readGame(const QString& name, const savedname::Mode& mode)
 {
     const savedname::Parts parts = savedname::result(name, mode);
