@@ -30,14 +30,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int y)
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 25);
-    return b;
-}
-
 } // namespace
 
 ChooserWindow::ChooserWindow(const QString& instance, const QString& defaultPattern, QWidget* parent)
@@ -59,9 +51,9 @@ ChooserWindow::ChooserWindow(const QString& instance, const QString& defaultPatt
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 239 - 41, 313, 41);
-    Button1 = button(Panel1, "Button1", QStringLiteral("Auswahl"));
-    Button2 = button(Panel1, "Button2", QStringLiteral("Beenden"));
-    Button3 = button(Panel1, "Button3", QStringLiteral("Löschen"));
+    Button1 = barButton(Panel1, "Button1", QStringLiteral("Auswahl"));
+    Button2 = barButton(Panel1, "Button2", QStringLiteral("Beenden"));
+    Button3 = barButton(Panel1, "Button3", QStringLiteral("Löschen"));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     FormCreate();
 }

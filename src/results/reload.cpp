@@ -25,7 +25,7 @@ void checkReadable(const QString& path)
         read = false;
     }
     if (!read)
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path));
+        throw EInOutError(notReadMessage(path));
 }
 
 namespace {
