@@ -220,7 +220,8 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
     selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
     platform::install(std::make_unique<platform::RealWindowService>());
-    QTimer::singleShot(10000, [] { // should a step fail, the windows close so that the test ends
+    QObject timeLimit; // ends with the test, and so does the timer below
+    QTimer::singleShot(10000, &timeLimit, [] { // should a step fail, the windows close so that the test ends
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
     });
