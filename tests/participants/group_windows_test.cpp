@@ -214,8 +214,11 @@ TEST_F(GroupWindows, TheEditsAreMadeWhenFirstNeededWithTheirTabOrderAndPlace)
                                c.window->Button5, c.window->Button6})
             if (b)
                 expected << b->objectName();
-        QStringList order; // the widgets Tab stops at, from the window's start (its first focus) on
-        for (QWidget* w = c.window->nextInFocusChain(); order.size() < expected.size(); w = w->nextInFocusChain())
+        // The widgets Tab stops at, from the window's start (its first focus) on; the chain is
+        // a circle, so a widget missing from it ends the walk back at the window.
+        QStringList order;
+        for (QWidget* w = c.window->nextInFocusChain(); w != c.window && order.size() < expected.size();
+             w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w->objectName();
         EXPECT_EQ(order, expected);
