@@ -87,15 +87,6 @@ protected:
             EXPECT_EQ(standings->Cells(5, row), "") << row;
         }
     }
-    static QString today(const QString& code, const char* kind)
-    {
-        const QDate d = QDate::currentDate();
-        if (QLatin1String(kind) == QLatin1String("Tab"))
-            return savednames::standingsFile(code, 3, d);
-        if (QLatin1String(kind) == QLatin1String("Tub"))
-            return savednames::crossFile(code, 3, d);
-        return savednames::resultFile(code, 3, d);
-    }
 };
 
 TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
@@ -142,9 +133,9 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
 
     Form16->Button1->click(); // "Speichern"
     for (const char* kind : {"Tab", "Tub", "grp"})
-        EXPECT_TRUE(folder.exists(today("E2", kind))) << kind;
-    EXPECT_EQ(Spieldatei, today("E2", "grp"));
-    EXPECT_EQ(folder.read(today("E2", "grp")).size(), 5441);
+        EXPECT_TRUE(folder.exists(driver::today(kind, 3, "E2"))) << kind;
+    EXPECT_EQ(Spieldatei, driver::today("grp", 3, "E2"));
+    EXPECT_EQ(folder.read(driver::today("grp", 3, "E2")).size(), 5441);
 
     Form16->Button4->click(); // "Ergebnis löschen": the plan opens afresh
     settle();
@@ -158,8 +149,8 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
     TForm12* chooser = Form12;
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(driver::listed(chooser), QStringList{today("E2", "Tab")});
-    ASSERT_TRUE(driver::choose(chooser, today("E2", "Tab")));
+    EXPECT_EQ(driver::listed(chooser), QStringList{driver::today("Tab", 3, "E2")});
+    ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 3, "E2")));
     chooser->Button1->click();
     EXPECT_TRUE(Form16->isVisible());
     expectFinalStandings(Form16);
@@ -389,7 +380,7 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     open(2); // the plan of a new draw, two per group
     EXPECT_EQ(Form16->FilterGrid1->ColCount(), 5);
     Form16->Button2->click();
-    ASSERT_TRUE(driver::choose(Form12, savednames::standingsFile("E2", 4, QDate::currentDate())));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "E2")));
     Form12->Button1->click();
     EXPECT_EQ(Form16->entrants(), 4);
     EXPECT_EQ(Form16->FilterGrid1->ColCount(), 7);
@@ -403,8 +394,8 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     driver::typeScore(Form16->FilterGrid2, 3, 4, "1:1");
     EXPECT_EQ(Form16->FilterGrid1->Cells(5, 15), "3");
     Form16->Button1->click();
-    EXPECT_TRUE(folder.exists(savednames::resultFile("E2", 4, QDate::currentDate())));
-    EXPECT_FALSE(folder.exists(savednames::resultFile("E2", 2, QDate::currentDate())));
+    EXPECT_TRUE(folder.exists(driver::today("grp", 4, "E2")));
+    EXPECT_FALSE(folder.exists(driver::today("grp", 2, "E2")));
 }
 
 } // namespace
@@ -447,7 +438,7 @@ TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
     expectFinalStandings(first); // the same table as the split singles: one ranking rule
     first->Button1->click(); // "Speichern"
     for (const char* kind : {"Tab", "Tub", "grp"})
-        EXPECT_TRUE(folder.exists(today("D2", kind))) << kind;
+        EXPECT_TRUE(folder.exists(driver::today(kind, 3, "D2"))) << kind;
 
     // The plan opened again is a new window; the old one's clock stops and it is released.
     first->Button7->click(); // "Start"
@@ -468,10 +459,10 @@ TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
     ASSERT_NE(Form12, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(driver::listed(Form12), QStringList{today("D2", "Tab")});
+    EXPECT_EQ(driver::listed(Form12), QStringList{driver::today("Tab", 3, "D2")});
     Optionen.Spielart() = "Einzelspiel";
     optionen_speichern();
-    ASSERT_TRUE(driver::choose(Form12, today("D2", "Tab")));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 3, "D2")));
     Form12->Button1->click();
     expectFinalStandings(second);
     EXPECT_EQ(second->FilterGrid2->Cells(2, 1), "2:4");
