@@ -29,11 +29,6 @@ const Expected Standings[] = {
     {{"5", "1", "2"}, "8", "1"},
 };
 
-void choose(QRadioButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
 class DoublesGame : public ProgramTest {
 protected:
     // Eight players ticked in doubles mode, the teams drawn, the plan opened from the group window.

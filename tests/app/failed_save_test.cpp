@@ -228,7 +228,7 @@ const Saver savers[] = {
          for (int r = 1; r <= 3 + round; ++r)
              clickCell(Form2->FilterGrid1, 0, r);
          for (QRadioButton* b : {Form2->RadioButton1, Form2->RadioButton5})
-             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+             choose(b);
          clickCell(Form2->FilterGrid1, 2, 1);
          Form2->Button3->click();
          settle();

@@ -53,9 +53,8 @@ protected:
         ASSERT_EQ(Form2->FilterGrid1->RowCount(), players + 2);
         for (int r = 1; r <= players; ++r)
             clickCell(Form2->FilterGrid1, 0, r);
-        QRadioButton* m = Form2->*mode;
-        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(6, m->height() / 2));
-        QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton, {}, QPoint(6, Form2->RadioButton3->height() / 2));
+        choose(Form2->*mode);
+        choose(Form2->RadioButton3);
         clickCell(Form2->FilterGrid1, 2, players + 1);
         Form2->Button3->click();
         settle();
