@@ -2,25 +2,20 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
+#include "participants/participants_fixture.h"
 #include "platform/styles.h"
 
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+using participants_test::entries;
 
-QStringList listed(QListWidget* list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
+namespace {
 
 TEST_F(ProgramTest, StyleListIsSortedWithEachNameOnce)
 {
     start();
-    const QStringList names = listed(Farbe->ListBox1);
+    const QStringList names = entries(Farbe->ListBox1);
     QStringList sorted = names;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(names, sorted);
