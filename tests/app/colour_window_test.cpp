@@ -32,11 +32,8 @@ TEST_F(ProgramTest, DoubleClickAppliesAndStoresButStaysOpen)
     EXPECT_TRUE(Farbe->isVisible());
     QListWidgetItem* item = Farbe->ListBox1->findItems("Amakrits", Qt::MatchExactly).value(0);
     ASSERT_NE(item, nullptr);
-    const QRect cell = Farbe->ListBox1->visualItemRect(item);
-    Farbe->ListBox1->scrollToItem(item);
-    QTest::mouseClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
+    participants_test::clickEntry(Farbe->ListBox1, "Amakrits");
     QTest::mouseDClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
-    (void)cell;
     EXPECT_EQ(platform::activeStyle(), "Amakrits");
     EXPECT_EQ(folder.read("Styledat.txt"), QByteArray("Amakrits"));
     EXPECT_TRUE(Farbe->isVisible());
@@ -66,8 +63,7 @@ TEST_F(ProgramTest, AStyleChosenWithTheKeysIsTheOneActivated)
     const int at = list->row(list->findItems("Amakrits", Qt::MatchExactly).value(0));
     ASSERT_GE(at, 0);
     ASSERT_LT(at + 2, list->count());
-    list->scrollToItem(list->item(at));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(at)).center());
+    participants_test::clickEntry(list, "Amakrits");
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     const QString chosen = list->item(at + 2)->text();
