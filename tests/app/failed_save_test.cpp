@@ -115,6 +115,15 @@ void openFour(FailedSave& t)
     t.openSinglesOfFour();
 }
 
+// The address window open on a book of three people.
+void openBookOfThree(FailedSave& t)
+{
+    t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
+                                       + addressRecord("Conrad", "Uwe"));
+    t.startQuietly();
+    Form1->SpeedButton1->click();
+}
+
 // The first save of the day, then a second one after one more score.
 void saveGame(FailedSave&, int round)
 {
@@ -176,13 +185,7 @@ const Saver savers[] = {
          Adressen->Button1->click();
      },
      quiet},
-    {"AddressBookKnownPerson", inFolder("Adressen.adr"),
-     [](FailedSave& t) {
-         t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
-                                            + addressRecord("Conrad", "Uwe"));
-         t.startQuietly();
-         Form1->SpeedButton1->click();
-     },
+    {"AddressBookKnownPerson", inFolder("Adressen.adr"), openBookOfThree,
      [](FailedSave&, int round) {
          type(editByLabel(Adressen, "Name"), "Berg");
          type(editByLabel(Adressen, "Vorname"), "Ute");
@@ -190,13 +193,7 @@ const Saver savers[] = {
          Adressen->Button1->click();
      },
      quiet},
-    {"AddressBookDelete", inFolder("Adressen.adr"),
-     [](FailedSave& t) {
-         t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
-                                            + addressRecord("Conrad", "Uwe"));
-         t.startQuietly();
-         Form1->SpeedButton1->click();
-     },
+    {"AddressBookDelete", inFolder("Adressen.adr"), openBookOfThree,
      [](FailedSave& t, int round) {
          if (round == 0)
              return; // the book as written above
