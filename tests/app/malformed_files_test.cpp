@@ -41,15 +41,14 @@ public:
         return messages() + (shown ? " | Plan" : " | kein Plan");
     }
     QString messages() const { return doubles.messages->texts().join(" / "); }
+    // What `run` returned, empty when it threw (a case's own, not the previous one's).
     QString caught(const std::function<QString()>& run)
     {
+        QString result;
         platform::guardHandler([&] { result = run(); });
         return messages() + " | " + result;
     }
     using ProgramTest::folder;
-
-private:
-    QString result;
 };
 
 // The grid file of three columns whose settings give each a width near the integer's limit.
