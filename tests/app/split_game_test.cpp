@@ -34,6 +34,27 @@ const Expected Standings[] = {
     {2, 1, {"5", "2", "1"}, "8", "3"},  {2, 2, {"4", "0", "3"}, "7", "6"},  {2, 3, {"6", "2", "7"}, "15", "2"},
 };
 
+// The brush cell (c, r) of one of the plan's grids is painted with, from a window background.
+TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
+{
+    TCanvas can;
+    can.Brush.Color = colors::clWindow;
+    int ausr = 37;
+    if (grid == plan->FilterGrid1)
+        plan->FilterGrid1RowColorProc(grid, ausr, &can, c, r, 0);
+    else
+        plan->FilterGrid2RowColorProc(grid, ausr, &can, c, r, 0);
+    return can.Brush.Color;
+}
+
+// A start sound in the sound folder, named in the options (which the caller saves).
+void giveStartSound(TempFolder& folder)
+{
+    QDir(folder.path()).mkpath("Wav-Dateien");
+    folder.write("Wav-Dateien/start.wav", "RIFF");
+    Optionen.StartWav() = "start.wav";
+}
+
 class SplitGame : public ProgramTest {
 protected:
     // One participant more than `players` in the address book, `players` of them ticked
@@ -184,18 +205,11 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
     EXPECT_TRUE(cross->Options.Editing);
 
     // Locked cells are painted in the lock colour, match cells are not.
-    auto brush = [&](int c, int r) {
-        TCanvas can;
-        can.Brush.Color = colors::clWindow;
-        int ausr = 37;
-        Form16->FilterGrid2RowColorProc(cross, ausr, &can, c, r, 0);
-        return can.Brush.Color;
-    };
-    EXPECT_EQ(brush(4, 1), TColor(Optionen.Sperrfarbe()));
-    EXPECT_EQ(brush(1, 10), TColor(Optionen.Sperrfarbe()));
-    EXPECT_EQ(brush(3, 3), colors::clWindow);
-    EXPECT_EQ(brush(2, 0), TColor(Optionen.FarbeGruppe1()));
-    EXPECT_EQ(brush(0, 2), TColor(Optionen.FarbeGruppe2()));
+    EXPECT_EQ(brush(Form16, cross, 4, 1), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(Form16, cross, 1, 10), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(Form16, cross, 3, 3), colors::clWindow);
+    EXPECT_EQ(brush(Form16, cross, 2, 0), TColor(Optionen.FarbeGruppe1()));
+    EXPECT_EQ(brush(Form16, cross, 0, 2), TColor(Optionen.FarbeGruppe2()));
 
     Form16->Button6->click(); // "Hilfe"
     EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
@@ -234,9 +248,6 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
     EXPECT_FALSE(Form16->isVisible());
 }
 
-} // namespace
-
-namespace {
 
 // A split plan opened straight from the group record: players "Eins k" and "Zwei k",
 // or teams of "Eins k" / "Partner k" and "Zwei k" / "Partner k".
@@ -246,12 +257,10 @@ protected:
     {
         DatenVerzeichnis = folder.path();
         folder.write("Zarpel_Turnier-Hilfe.chm", "x");
-        QDir(folder.path()).mkpath("Wav-Dateien");
-        folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.setDefaults();
+        giveStartSound(folder);
         Optionen.Spielart() = teams ? "Doppelsplittspiel" : "Splittspiel";
         Optionen.Teilnehmerzahl() = perGroup;
-        Optionen.StartWav() = "start.wav";
         Optionen.Sperrfarbe() = 0xD0D0D0;
         Optionen.FarbeGruppe1() = 0xC0FFFF;
         Optionen.FarbeGruppe2() = 0xC0FFC0;
@@ -284,17 +293,6 @@ protected:
         Form1->urnierplananzeigen1Click();
         ASSERT_NE(Form17, nullptr);
         ASSERT_TRUE(Form17->isVisible());
-    }
-    static TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
-    {
-        TCanvas can;
-        can.Brush.Color = colors::clWindow;
-        int ausr = 37;
-        if (grid == plan->FilterGrid1)
-            plan->FilterGrid1RowColorProc(grid, ausr, &can, c, r, 0);
-        else
-            plan->FilterGrid2RowColorProc(grid, ausr, &can, c, r, 0);
-        return can.Brush.Color;
     }
 };
 
@@ -397,16 +395,11 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     EXPECT_FALSE(folder.exists(driver::today("grp", 2, "E2")));
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
 {
     selectAndDraw(&TForm2::RadioButton2, 12, Form18, "Doppelsplittspiel");
-    QDir(folder.path()).mkpath("Wav-Dateien");
-    folder.write("Wav-Dateien/start.wav", "RIFF");
-    Optionen.StartWav() = "start.wav";
+    giveStartSound(folder);
     optionen_speichern();
 
     Form1->SpeedButton2->click(); // "Turnierplan"
@@ -607,9 +600,6 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     EXPECT_TRUE(old.isNull());
 }
 
-} // namespace
-
-namespace {
 
 TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
 {
