@@ -248,7 +248,6 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
     EXPECT_FALSE(Form16->isVisible());
 }
 
-
 // A split plan opened straight from the group record: players "Eins k" and "Zwei k",
 // or teams of "Eins k" / "Partner k" and "Zwei k" / "Partner k".
 class SplitPlan : public ProgramTest {
@@ -394,7 +393,6 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     EXPECT_TRUE(folder.exists(driver::today("grp", 4, "E2")));
     EXPECT_FALSE(folder.exists(driver::today("grp", 2, "E2")));
 }
-
 
 TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
 {
@@ -599,7 +597,6 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
 }
-
 
 TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
 {
