@@ -77,7 +77,7 @@ inline QString standing(TFilterGrid* standings, const QString& name, int c)
 }
 
 // Selects `name` in the chooser's list; false when it is not listed.
-inline bool choose(TForm12* chooser, const QString& name)
+inline bool choose(ChooserWindow* chooser, const QString& name)
 {
     const auto found = chooser->FileListBox1->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
@@ -86,7 +86,7 @@ inline bool choose(TForm12* chooser, const QString& name)
     return true;
 }
 
-inline QStringList listed(TForm12* chooser)
+inline QStringList listed(ChooserWindow* chooser)
 {
     QStringList names;
     for (int i = 0; i < chooser->FileListBox1->count(); ++i)
