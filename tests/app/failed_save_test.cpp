@@ -13,16 +13,12 @@
 #include "plan_driver.h"
 #include "platform/safe_save.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

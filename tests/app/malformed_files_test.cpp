@@ -10,14 +10,10 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
+#include "support/qstring_print.h"
 
 #include <QElapsedTimer>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
