@@ -2,23 +2,16 @@
 // Both start-up probes end the same way: once its main window has been painted for the
 // first time (it is then visible) the process prints the moment (on the system's monotonic
 // clock, which the benchmark shares), its resident memory, and quits.
+#include "monotonic_clock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <ctime>
 
 namespace probe {
-
-// Now on the monotonic clock, in nanoseconds.
-inline long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // Resident memory of this process in kB (0 where /proc is missing).
 inline long residentKb()

@@ -6,13 +6,14 @@
 // figures are for (e.g. xvfb-run); both probes see the same load. Each probe's whole run
 // (start-up, then quitting and closing its windows) and its processor time for that run
 // are printed as well.
+#include "monotonic_clock.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -24,13 +25,6 @@ struct Run {
     double cpuMs = 0;   // user and system time of the whole run
     long rssKb = 0;
 };
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // The number after `key ` in the probe's output, or -1.
 long long reported(const QByteArray& out, const char* key)
@@ -54,14 +48,14 @@ bool runProbe(const QString& program, const QStringList& arguments, Run& run)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double cpuBefore = childrenCpuMs();
-    const long long started = monotonicNs();
+    const long long started = probe::monotonicNs();
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         std::fprintf(stderr, "%s failed (%d)\n", qPrintable(program), process.exitCode());
         return false;
     }
-    run.wholeMs = (monotonicNs() - started) / 1e6;
+    run.wholeMs = (probe::monotonicNs() - started) / 1e6;
     run.cpuMs = childrenCpuMs() - cpuBefore;
     const QByteArray out = process.readAllStandardOutput();
     const long long painted = reported(out, "painted_ns");

@@ -4,6 +4,7 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/common/controls.h"
+#include "plans/common/name_table.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
@@ -23,7 +24,7 @@ Window* freshWindow(Window*& global)
     if (global) {
         global->Timer1->stop();
         // A window still open, or waiting for its file chooser, is inside its own opening.
-        if (global->isVisible() || global->waitsForChooser()) {
+        if (global->isVisible() || global->hiddenForChooser()) {
             global->hide();
             global->deleteLater();
         } else {
@@ -187,21 +188,17 @@ void TForm1::urnierplananzeigen1Click()
     optionen_lesen();
     const QString mode = Optionen.Spielart();
     // The count sizes every table of the plan: one outside the mode's range opens none.
-    if (const int most = hoechsteTeilnehmerzahl(mode); most > 0)
-        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), most);
+    if (const savedname::Mode* own = savedname::byName(mode))
+        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), own->maxCount);
     hidePanel5();
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
     if (mode == QLatin1String("Doppelspiel"))
-        openDoubles();
+        openDoubles(); // fits its tables before it shows
     else if (mode == QLatin1String("Einzelspiel"))
         openSingles();
     else if (mode == QLatin1String("Splittspiel"))
         openSplitSingles();
     else if (mode == QLatin1String("Doppelsplittspiel"))
         openSplitDoubles();
-    if (Form5) {
-        Form5->ensureBuilt();
-        fitTables(Form5);
-    }
 }

@@ -82,15 +82,6 @@ void version_lesen()
     recordfile::read(inFolder(VersionDatei), Version);
 }
 
-int hoechsteTeilnehmerzahl(const QString& spielart)
-{
-    if (spielart == QLatin1String("Einzelspiel") || spielart == QLatin1String("Doppelspiel"))
-        return 20;
-    if (spielart == QLatin1String("Splittspiel") || spielart == QLatin1String("Doppelsplittspiel"))
-        return 10;
-    return 0;
-}
-
 int teilnehmerzahlPruefen(int n, int hoechste, const QString& text)
 {
     if (n < 1 || n > hoechste)

@@ -43,9 +43,6 @@ bool spiel_lesen();
 bool spiel_speichern();
 void version_lesen();
 
-// The most entrants a plan of the mode holds: 10 per group in the split modes, 20 in the
-// others, 0 for a name that is no mode.
-int hoechsteTeilnehmerzahl(const QString& spielart);
 // A count read from a file, checked before it sizes anything: `n` when it lies between 1
 // and `hoechste`, else the conversion error naming `text` (the number itself when not given).
 int teilnehmerzahlPruefen(int n, int hoechste, const QString& text);

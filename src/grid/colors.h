@@ -16,7 +16,7 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
                  clTeal = 0x808000, clGray = 0x808080, clSilver = 0xC0C0C0,
                  clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
                  clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
-                 clWhite = 0xFFFFFF;
+                 clWhite = 0xFFFFFF, clMoneyGreen = 0xC0DCC0;
 
 constexpr TColor clWindow = systemColor(5), clWindowText = systemColor(8),
                  clHighlight = systemColor(13), clHighlightText = systemColor(14),

@@ -162,23 +162,32 @@ void FilterGridCore::setSelection(const TGridRect& r)
     cellsChanged();
 }
 
+namespace {
+
+// A first scrollable row or column: after the fixed ones, at most the last one.
+int firstScrollable(int wanted, int fixed, int count)
+{
+    return std::clamp(wanted, fixed, std::max(fixed, count - 1));
+}
+
+} // namespace
+
 void FilterGridCore::setTopRow(int r)
 {
-    topRow = std::clamp(r, fixedRows, std::max(fixedRows, rowCount - 1));
+    topRow = firstScrollable(r, fixedRows, rowCount);
     topLeftChanged();
 }
 
 void FilterGridCore::setLeftCol(int c)
 {
-    leftCol = std::clamp(c, fixedCols, std::max(fixedCols, colCount - 1));
+    leftCol = firstScrollable(c, fixedCols, colCount);
     topLeftChanged();
 }
 
 void FilterGridCore::followScroll(int top, int left)
 {
-    topRow = std::clamp(top, fixedRows, std::max(fixedRows, rowCount - 1));
-    leftCol = std::clamp(left, fixedCols, std::max(fixedCols, colCount - 1));
-    cellsChanged();
+    topRow = firstScrollable(top, fixedRows, rowCount);
+    leftCol = firstScrollable(left, fixedCols, colCount);
 }
 
 QString FilterGridCore::RowText(int aRow) const

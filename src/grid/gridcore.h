@@ -278,7 +278,8 @@ protected:
     virtual void platformChanged() {}
     // The first scrollable row or column was set by code; the display scrolls to it.
     virtual void topLeftChanged() { layoutChanged(); }
-    // The display was scrolled by the user: the first rows and columns follow it.
+    // The display was scrolled by the user: the first rows and columns follow it (the
+    // display has already redrawn what the scroll exposed).
     void followScroll(int top, int left);
 
     void ZeileFolgen(int aRow);

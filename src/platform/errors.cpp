@@ -12,6 +12,11 @@ QString EProgramError::message() const
     return text;
 }
 
+QString notReadMessage(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path);
+}
+
 namespace platform {
 
 void reportHandlerError(const std::exception& error)

@@ -32,6 +32,9 @@ public:
     using EProgramError::EProgramError;
 };
 
+// "Die Datei <path> konnte nicht gelesen werden."
+QString notReadMessage(const QString& path);
+
 namespace platform {
 
 // Shows the error the way the framework did: an error message box with its text.

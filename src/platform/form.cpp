@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <cmath>
 
 TForm::TForm(const QString& instanceName, const QString& caption, QWidget* parent)
@@ -64,6 +65,14 @@ void TForm::placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third)
     first->move(h - (int(std::trunc(1.5 * w)) + 15), y);
     second->move(h - (int(std::trunc(w / 2.0)) + 10), y);
     third->move(h + int(std::trunc(w / 2.0)) - 5, y);
+}
+
+QPushButton* TForm::barButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(75, 25);
+    return b;
 }
 
 void nameByLabel(QLabel* label, QWidget* edit)

@@ -3,6 +3,8 @@
 // the window service (so tests never block) or without modality, and hidden on close.
 #include <QDialog>
 
+class QPushButton;
+
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     void fillWorkArea();
     // Three buttons of equal width in a bottom bar, around half the window's outer width.
     void placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third);
+    // One of those buttons: 75 by 25 pixels, named `name`.
+    static QPushButton* barButton(QWidget* parent, const char* name, const QString& text);
 
 protected:
     // Makes the controls that wait for ensureBuilt(); called once.

@@ -107,7 +107,9 @@ int toInt(const QString& text)
 
 int checkedInt(qint64 value)
 {
-    return toInt(QString::number(value));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        integerError(QString::number(value));
+    return int(value);
 }
 
 int toIntDef(const QString& text, int fallback)

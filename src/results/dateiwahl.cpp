@@ -11,7 +11,6 @@
 #include "reload.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -29,14 +28,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int y)
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(12, y, 90, 20);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 25);
-    return b;
 }
 
 } // namespace
@@ -60,9 +51,9 @@ ChooserWindow::ChooserWindow(const QString& instance, const QString& defaultPatt
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 239 - 41, 313, 41);
-    Button1 = button(Panel1, "Button1", QStringLiteral("Auswahl"));
-    Button2 = button(Panel1, "Button2", QStringLiteral("Beenden"));
-    Button3 = button(Panel1, "Button3", QStringLiteral("Löschen"));
+    Button1 = barButton(Panel1, "Button1", QStringLiteral("Auswahl"));
+    Button2 = barButton(Panel1, "Button2", QStringLiteral("Beenden"));
+    Button3 = barButton(Panel1, "Button3", QStringLiteral("Löschen"));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
     FormCreate();
 }
@@ -114,9 +105,9 @@ void TForm9::Button1Click()
     Close();
     const QString name = chosenName();
     Auswahldatei = name;
-    if (const savedname::Mode* own = savedname::ofName(name))
-        Spielcode = QLatin1String(own->name);
-    const savedname::Mode* mode = savedname::byName(Spielcode);
+    const savedname::Mode* mode = savedname::ofName(name);
+    if (!mode)
+        mode = savedname::byName(Spielcode);
     if (!mode)
         return;
     // Name and files first: a game that cannot be loaded changes nothing.
@@ -129,13 +120,9 @@ void TForm9::Button1Click()
     Optionen.Runde() = 0;
     Ergebnissatz = 0;
     Optionen.Spielart() = QLatin1String(mode->name);
-    PlanGroesse = game.count;
-    Optionen.Teilnehmerzahl() = PlanGroesse;
-    if (auto* dateEdit = plan->findChild<QDateEdit*>(QLatin1String(mode->code) == QLatin1String("E1")
-                                                                     ? QStringLiteral("DateEdit2")
-                                                                     : QStringLiteral("DateEdit1")))
-        dateEdit->setDate(QDate::currentDate());
-    plan->spielLaden(game.count, game.standings, game.cross); // laid out, loaded, ranked
+    Optionen.Teilnehmerzahl() = game.count;
+    plan->dateEdit->setDate(QDate::currentDate());
+    plan->spielLaden(game.count, game.standings, game.cross); // laid out, loaded, ranked (PlanGroesse too)
     plan->Show(); // not modal, whatever way its own opening shows it
 }
 
@@ -244,7 +231,6 @@ void TForm12::showResultList(const QString& name)
     }
     if (!list)
         return;
-    list->placeButtons();
     list->Show();
     list->FilterGrid1->ColSetMaxWidths(false, false, true);
 }

@@ -24,14 +24,6 @@ constexpr int BarHeight = 41;
 // A stored value of 0 or below (a fresh options file) stands for the designed size.
 constexpr int DesignedRowHeight = 22, DesignedFontSize = 8;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(75, 25);
-    return b;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x)
 {
     auto* l = new QLabel(text, parent);
@@ -131,9 +123,9 @@ void ResultList::buildControls()
     Panel1->setFixedHeight(BarHeight);
     if (!d.singles)
         Panel1->setFrameShape(QFrame::StyledPanel);
-    Button1 = button(Panel1, "Button1", QStringLiteral("Beenden"));
-    Button2 = button(Panel1, "Button2", QStringLiteral("Export"));
-    Button3 = button(Panel1, "Button3", QStringLiteral("Screenshot"));
+    Button1 = barButton(Panel1, "Button1", QStringLiteral("Beenden"));
+    Button2 = barButton(Panel1, "Button2", QStringLiteral("Export"));
+    Button3 = barButton(Panel1, "Button3", QStringLiteral("Screenshot"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -224,16 +216,11 @@ void ResultList::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can
         Can->Font.Color = colors::clMaroon;
 }
 
-void ResultList::NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ)
-{
-    grd->SetColType(acol, typ, ausr);
-}
-
 savedname::Parts ResultList::readGame(const QString& name, const savedname::Mode& mode)
 {
     const savedname::Parts parts = savedname::result(name, mode);
     if (!spiel_lesen())
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(DatenVerzeichnis + name));
+        throw EInOutError(notReadMessage(DatenVerzeichnis + name));
     return parts;
 }
 
@@ -356,7 +343,7 @@ void TForm13::gruppenD1_ansehen()
 {
     const int n = savedname::count(Auswahldatei, 8, 20);
     if (!spiel_lesen())
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(DatenVerzeichnis + Spieldatei));
+        throw EInOutError(notReadMessage(DatenVerzeichnis + Spieldatei));
     showHeading(savedname::date(Auswahldatei, 11));
     resultlayout::twoGroupRounds(*FilterGrid1, Spiel, n);
     controlsToTheRight();

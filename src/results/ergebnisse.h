@@ -27,7 +27,6 @@ public:
     void RxSpinEdit3Change();
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
                                  TGridDrawState State);
-    void NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ);
     // The three bottom buttons around half the window's width.
     void placeButtons();
 

@@ -25,7 +25,7 @@ void checkReadable(const QString& path)
         read = false;
     }
     if (!read)
-        throw EInOutError(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path));
+        throw EInOutError(notReadMessage(path));
 }
 
 namespace {
@@ -99,19 +99,17 @@ PlanWindow* windowOf(const savedname::Mode& mode)
 
 void savedGame(const QString& name, PlanWindow* into)
 {
-    // A window that stays open beside the main window keeps its game even if the mode changed.
-    if (into && into != Form6) {
-        for (const char* code : {"D1", "E2", "D2"}) {
-            const savedname::Mode* own = savedname::byCode(QLatin1String(code));
-            if (windowOf(*own) == into)
-                game(into, name, *own);
-        }
-        return;
+    // The window whose "Laden" asked gets the game in its own mode, even if the mode in the
+    // options changed meanwhile; without one, the window of the current mode.
+    const savedname::Mode* mode = into ? nullptr : savedname::byName(Optionen.Spielart());
+    for (const char* code : {"E1", "D1", "E2", "D2"}) {
+        const savedname::Mode* own = savedname::byCode(QLatin1String(code));
+        if (into && windowOf(*own) == into)
+            mode = own;
     }
-    const savedname::Mode* mode = savedname::byName(Optionen.Spielart());
     if (!mode)
         return;
-    if (windowOf(*mode) == Form6)
+    if (QLatin1String(mode->code) == QLatin1String("E1"))
         singles(name, *mode);
     else
         game(windowOf(*mode), name, *mode);

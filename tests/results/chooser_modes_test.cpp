@@ -105,6 +105,33 @@ TEST_F(ChooserModes, LadenReloadsIntoItsOwnWindowAfterTheModeChanged)
     EXPECT_TRUE(Form5->isVisible());
 }
 
+// The same for the singles window, when the stored mode is another one: the chooser reads
+// the options file again, but the game still goes into the window whose "Laden" it serves.
+TEST_F(ChooserModes, SinglesLadenReloadsIntoTheSinglesWindowWhateverTheStoredMode)
+{
+    const ModeSetup& singlesMode = savedgames::Modes[0];
+    savedgames::prepare(folder, singlesMode);
+    start();
+    Form1->urnierplananzeigen1Click();
+    ASSERT_NE(Form6, nullptr);
+    Form6->FilterGrid1->setCells(0, 1, "Gespeichert");
+    const QString name = savedgames::keep(folder, singlesMode, 3);
+    Form6->FilterGrid1->setCells(0, 1, "Später");
+    Optionen.Spielart() = "Doppelspiel";
+    optionen_speichern();
+    Form5->ensureBuilt();
+    Form5->FilterGrid1->setCells(0, 1, "Doppel");
+
+    Form6->Button2->click(); // "Laden"
+    TForm12* chooser = Form12;
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(driver::choose(chooser, name));
+    chooser->Button1->click();
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+    EXPECT_EQ(Form6->FilterGrid1->Cells(0, 1), "Gespeichert");
+    EXPECT_EQ(Form5->FilterGrid1->Cells(0, 1), "Doppel");
+}
+
 // Purpose 1 by the chosen name's code: a name that begins with no mode code opens nothing.
 TEST_F(ChooserModes, PurposeOneWithANameOfNoMode)
 {

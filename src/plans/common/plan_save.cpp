@@ -7,15 +7,11 @@
 #include "grid/filtergrid.h"
 #include "platform/errors.h"
 #include "platform/german.h"
+#include "platform/safe_save.h"
 #include "results/dateiwahl.h"
 #include "saved_names.h"
 
 namespace {
-
-QString notSaved(const QString& path)
-{
-    return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(path);
-}
 
 // A game file that cannot be written is reported: the organiser must not believe it saved.
 void saveGrid(TFilterGrid* grid, const QString& path)
@@ -28,7 +24,7 @@ void saveGrid(TFilterGrid* grid, const QString& path)
         written = false;
     }
     if (!written)
-        throw EInOutError(notSaved(path));
+        throw EInOutError(safesave::notSavedMessage(path));
 }
 
 } // namespace
@@ -43,13 +39,13 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     FilterGrid1->setColCount(standingsColumns);
     saveGrid(FilterGrid1, DatenVerzeichnis + savednames::standingsFile(code, n, Tagesdatum));
     saveGrid(FilterGrid2, DatenVerzeichnis + savednames::crossFile(code, n, Tagesdatum));
-    optionen_speichern();
     Spieldatei = savednames::resultFile(code, n, Tagesdatum);
     (Optionen.*d.tableHeight)() = tableHeight;
-    optionen_speichern();
+    optionen_speichern(); // the date and the table height, in one write
+
     fillRecord(Spiel);
     if (!spiel_speichern())
-        throw EInOutError(notSaved(DatenVerzeichnis + Spieldatei));
+        throw EInOutError(safesave::notSavedMessage(DatenVerzeichnis + Spieldatei));
 }
 
 void PlanWindow::chooseSavedGame(const QString& mode, const QString& code)

@@ -12,7 +12,6 @@
 #include <QAbstractItemDelegate>
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -473,21 +472,6 @@ void PlanWindow::FilterGrid2KeyPress(QChar& key)
 {
     if (key == QLatin1Char(','))
         key = QLatin1Char(':');
-}
-
-void PlanWindow::FormKeyPress(QChar& key)
-{
-    if (key == QLatin1Char(','))
-        key = QLatin1Char(':');
-}
-
-void PlanWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->text().isEmpty()) {
-        QChar key = event->text().at(0);
-        FormKeyPress(key); // the window holds no text of its own to put it into
-    }
-    TForm::keyPressEvent(event);
 }
 
 void PlanWindow::clearScores()

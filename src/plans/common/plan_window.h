@@ -75,9 +75,8 @@ public:
 
     // Score entry: the current cell of the cross table reaches both entrants' rows.
     void FilterGrid2Change();
-    // A typed "," becomes ":", in the cross table's editor and in the window itself.
+    // A typed "," becomes ":" in the cross table's editor (the window itself holds no text).
     void FilterGrid2KeyPress(QChar& key);
-    void FormKeyPress(QChar& key);
     // "Daten löschen": every score, total, place and the ranking list are emptied; the
     // names and headers stay.
     void clearScores();
@@ -150,9 +149,6 @@ public:
     QToolButton* pictureButton = nullptr;
     PlanClock* clock = nullptr;
 
-    // Hidden while a file chooser is open: its opening still waits for it.
-    bool waitsForChooser() const { return waitingForChooser; }
-
 protected:
     // Makes the window only; its controls wait for ensureBuilt(), which every opening and
     // every reload calls before it touches them.
@@ -181,7 +177,6 @@ protected:
     // of `code` while the mode is `mode` (an empty mode: whatever the mode); the chooser
     // reloads the game chosen into this window.
     void chooseSavedGame(const QString& mode, const QString& code);
-    void keyPressEvent(QKeyEvent* event) override;
 
     int planSize = 0;
 

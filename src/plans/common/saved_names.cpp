@@ -27,7 +27,8 @@ QString count(int n)
 
 bool isSplitCode(const QString& code)
 {
-    return code == QLatin1String("E2") || code == QLatin1String("D2");
+    const savedname::Mode* mode = savedname::byCode(code);
+    return mode && mode->split;
 }
 
 QString standingsFile(const QString& code, int n, const QDate& date)

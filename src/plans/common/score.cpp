@@ -1,5 +1,6 @@
 #include "score.h"
 
+#include "grid/gridcore.h"
 #include "platform/german.h"
 
 namespace score {
@@ -34,6 +35,17 @@ Entry parse(const QString& text)
         german::toInt(e.right);
     e.kind = Entry::Write;
     return e;
+}
+
+qint64 rowSum(const FilterGridCore& standings, int r, int first, int last)
+{
+    qint64 sum = 0;
+    for (int k = first; k <= last; ++k) {
+        const QString text = trimmed(standings.Cells(k, r));
+        if (!text.isEmpty())
+            sum += german::toInt(text);
+    }
+    return sum;
 }
 
 } // namespace score

@@ -3,6 +3,8 @@
 // ":", goals of the column's entrant. Shared by the plan windows of every mode.
 #include <QString>
 
+class FilterGridCore;
+
 namespace score {
 
 struct Entry {
@@ -22,5 +24,10 @@ Entry parse(const QString& text);
 
 // Removes blanks and control characters at both ends.
 QString trimmed(const QString& text);
+
+// The goals of row r in match columns first..last of a standings table: empty (or blank)
+// cells count nothing, a cell that is no whole number throws EConvertError. Summed in 64
+// bits: scores read from a file may pass the integer's range together.
+qint64 rowSum(const FilterGridCore& standings, int r, int first, int last);
 
 } // namespace score

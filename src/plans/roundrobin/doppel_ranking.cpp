@@ -24,15 +24,8 @@ QStringList rankDoubles(FilterGridCore& standings, int n)
         return {};
     const int rows = standings.RowCount();
     std::vector<int> sums(size_t(std::max(rows, 1)), 0);
-    for (int r = 1; r < rows; ++r) {
-        qint64 sum = 0; // 19 scores read from a file may pass the integer's range
-        for (int k = 1; k < n; ++k) {
-            const QString text = textOf(standings, k, r);
-            if (!text.isEmpty())
-                sum += german::toInt(text);
-        }
-        sums[size_t(r)] = german::checkedInt(sum);
-    }
+    for (int r = 1; r < rows; ++r)
+        sums[size_t(r)] = german::checkedInt(score::rowSum(standings, r, 1, n - 1));
     const int totalCol = n, placeCol = n + 1, copyCol = n + 2;
     for (int r = 1; r < rows; ++r)
         standings.setCells(totalCol, r, sums[size_t(r)] > 0 ? QString::number(sums[size_t(r)]) : QString());

@@ -3,11 +3,9 @@
 #include "app/main_window.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
-#include "plans/common/saved_names.h"
 #include "plans/common/teams.h"
 #include "platform/errors.h"
 
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -94,7 +92,7 @@ void TForm5::buildOwnControls()
     FilterGrid1->SetFilterEd(true);
     FilterGrid1->RowAddAuto = true;
     FilterGrid1->SelectRowColor = colors::clGradientInactiveCaption;
-    FilterGrid2->SelectRowColor = 0xC0DCC0; // money green
+    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
     FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
         FilterGrid1RowColorProc(g, a, can, c, r, s);
     };

@@ -12,15 +12,8 @@ QStringList rankSingles(FilterGridCore& standings, int n)
     if (n < 1 || n > 20)
         return {};
     std::vector<int> sums(size_t(standings.RowCount()), 0);
-    for (int r = 1; r < standings.RowCount(); ++r) {
-        qint64 sum = 0; // 19 scores read from a file may pass the integer's range
-        for (int k = 1; k < n; ++k) {
-            const QString text = score::trimmed(standings.Cells(k, r));
-            if (!text.isEmpty())
-                sum += german::toInt(text);
-        }
-        sums[size_t(r)] = german::checkedInt(sum);
-    }
+    for (int r = 1; r < standings.RowCount(); ++r)
+        sums[size_t(r)] = german::checkedInt(score::rowSum(standings, r, 1, n - 1));
 
     Tarr totals(20, 0);
     for (int r = 1; r <= 20 && r < standings.RowCount(); ++r)

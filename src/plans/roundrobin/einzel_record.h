@@ -9,6 +9,8 @@ class TSpiel;
 // The text a result record takes from cell (c, r): empty for a row beyond the table and
 // for a cell of blanks only. Columns beyond the column count keep their texts in the grid.
 QString recordCell(const FilterGridCore& grid, int c, int r);
+// The same, and empty for a column beyond the table too.
+QString recordCellInTable(const FilterGridCore& grid, int c, int r);
 
 // For every row r = 1 .. 20: the name, the texts of columns 1 .. 19 as game slots,
 // the place (column n + 1) in the row's Gesamt slot and the text of column n + 2 (none:

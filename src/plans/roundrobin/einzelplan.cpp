@@ -86,6 +86,8 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     FilterGrid1->SortMouseEd = true;
     FilterGrid1->SetFilterEd(true);
     FilterGrid1->RowAddAuto = true;
+    FilterGrid1->SelectRowColor = colors::clGradientInactiveCaption;
+    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
     FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
         FilterGrid1RowColorProc(g, a, can, c, r, s);
     };

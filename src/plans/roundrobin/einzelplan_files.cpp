@@ -4,7 +4,6 @@
 #include "data/shared_data.h"
 #include "einzel_record.h"
 
-#include <QListWidget>
 
 namespace {
 

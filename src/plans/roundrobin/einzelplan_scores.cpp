@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr TColor clMoneyGreen = 0xC0DCC0;
 
 } // namespace
 
@@ -28,7 +27,6 @@ void TForm6::scoreChanged(int c, int r)
 void TForm6::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                      TGridDrawState State)
 {
-    Sender->SelectRowColor = colors::clGradientInactiveCaption;
     if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clMaroon;
     if (ACol == 0)
@@ -38,7 +36,6 @@ void TForm6::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, in
 void TForm6::FilterGrid2RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                      TGridDrawState State)
 {
-    Sender->SelectRowColor = clMoneyGreen;
     if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clNavy;
     if (ARow == 0 && ACol >= 1 && ACol <= 20)

@@ -9,13 +9,6 @@
 
 #include <QListWidget>
 
-namespace {
-
-constexpr TColor clMoneyGreen = 0xC0DCC0;
-constexpr TColor LightYellow = 0x8FE2E4;
-
-} // namespace
-
 void SplitPlanWindow::Sortieren()
 {
     ListBox1->clear();
@@ -47,8 +40,7 @@ void SplitPlanWindow::FilterGrid2SelectCell(int ACol, int ARow, bool&)
 void SplitPlanWindow::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                               TGridDrawState State)
 {
-    Sender->SelectRowColor = LightYellow;
-    if (State & gdFocused)
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clMaroon;
     if (ACol != 0)
         return;
@@ -62,8 +54,7 @@ void SplitPlanWindow::FilterGrid1RowColorProc(TFilterGrid* Sender, int&, TCanvas
 void SplitPlanWindow::FilterGrid2RowColorProc(TFilterGrid* Sender, int&, TCanvas* Can, int ACol, int ARow,
                                               TGridDrawState State)
 {
-    Sender->SelectRowColor = clMoneyGreen;
-    if (State & gdFocused)
+    if (Sender->MarksRow(ARow, State))
         Can->Font.Color = colors::clNavy;
     // A first score in the corner cell shows where the next ones go.
     if (k.firstCellHint && !FilterGrid2->Cells(1, 1).isEmpty()

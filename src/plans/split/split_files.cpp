@@ -5,12 +5,10 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/common/saved_names.h"
-#include "platform/errors.h"
 #include "split_record.h"
 #include "split_table.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 
 QDate SplitPlanWindow::planDate() const
 {

@@ -3,7 +3,6 @@
 #include "grid/gridcore.h"
 #include "plans/common/score.h"
 #include "plans/common/tarr.h"
-#include "platform/german.h"
 #include "split_table.h"
 
 #include <algorithm>
@@ -38,15 +37,8 @@ QStringList rankGroups(FilterGridCore& standings, int n)
         return {};
     const std::vector<int> rows = entrantRows(standings);
     std::vector<qint64> sums; // ten 32-bit scores cannot overflow this
-    for (int r : rows) {
-        qint64 sum = 0;
-        for (int k = 1; k <= n; ++k) {
-            const QString text = score::trimmed(standings.Cells(k, r));
-            if (!text.isEmpty())
-                sum += german::toInt(text);
-        }
-        sums.push_back(sum);
-    }
+    for (int r : rows)
+        sums.push_back(score::rowSum(standings, r, 1, n));
 
     Tarr totals(size_t(2 * GroupSlots), 0);
     for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)

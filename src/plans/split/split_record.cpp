@@ -7,25 +7,15 @@
 
 namespace split {
 
-namespace {
-
-// A column beyond the table gives an empty text, whatever the grid keeps there.
-QString cellOf(const FilterGridCore& grid, int c, int r)
-{
-    return c < grid.ColCount() ? recordCell(grid, c, r) : QString();
-}
-
-} // namespace
-
 void fillRecord(TSpiel& spiel, const FilterGridCore& standings, int n)
 {
     for (int k = 1; k <= 2 * GroupSlots; ++k) {
         const int row = k <= GroupSlots ? standingsRow(1, k) : standingsRow(2, k - GroupSlots);
-        spiel.Namen(k) = cellOf(standings, 0, row);
+        spiel.Namen(k) = recordCellInTable(standings, 0, row);
         for (int c = 1; c <= 19; ++c)
-            spiel.Ergebnisse(k, c) = cellOf(standings, c, row);
-        spiel.Gesamt(GesamtIndex(k)) = cellOf(standings, n + 1, row);
-        spiel.Platz(k) = cellOf(standings, n + 2, row);
+            spiel.Ergebnisse(k, c) = recordCellInTable(standings, c, row);
+        spiel.Gesamt(GesamtIndex(k)) = recordCellInTable(standings, n + 1, row);
+        spiel.Platz(k) = recordCellInTable(standings, n + 2, row);
     }
 }
 

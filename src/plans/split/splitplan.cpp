@@ -7,7 +7,6 @@
 #include "platform/errors.h"
 #include "split_table.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
@@ -86,6 +85,8 @@ void SplitPlanWindow::buildOwnControls()
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
     FilterGrid1->Options.Editing = false;
+    FilterGrid1->SelectRowColor = 0x8FE2E4; // light yellow
+    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
     FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
         FilterGrid1RowColorProc(g, a, can, c, r, s);
     };
@@ -230,11 +231,6 @@ TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSin
 void TForm16::FormCreate()
 {
     fillWorkArea();
-}
-
-void TForm16::NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ)
-{
-    grid->SetColType(col, typ, align);
 }
 
 // ---- split doubles --------------------------------------------------------------------------

@@ -87,7 +87,6 @@ class TForm16 : public SplitPlanWindow {
 public:
     explicit TForm16(QWidget* parent = nullptr);
     void FormCreate();
-    void NewColFeatures1(TFilterGrid* grid, int col, int align, QChar typ);
 };
 extern TForm16* Form16;
 
