@@ -80,6 +80,24 @@ TEST_F(PlanOpening, OpeningAgainDiscardsTheEarlierWindow)
     EXPECT_EQ(doubles.windows->opened.back(), Form6);
 }
 
+// The marked row of each table has its window's colour: light grey-blue (split: light
+// yellow) in the standings, money green in the cross table; the cross table alone takes input.
+TEST_F(PlanOpening, EachPlanMarksRowsInItsOwnColours)
+{
+    open(4);
+    for (PlanWindow* w : std::initializer_list<PlanWindow*>{Form6, Form5, Form16, Form17}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->ensureBuilt();
+        const bool split = w == Form16 || w == Form17;
+        EXPECT_EQ(w->FilterGrid1->SelectRowColor, split ? TColor(0x8FE2E4) : colors::clGradientInactiveCaption);
+        EXPECT_EQ(w->FilterGrid2->SelectRowColor, TColor(0xC0DCC0));
+        EXPECT_FALSE(w->FilterGrid1->Options.Editing);
+        EXPECT_TRUE(w->FilterGrid2->Options.Editing);
+        EXPECT_TRUE(bool(w->FilterGrid1->RowColorProc));
+        EXPECT_TRUE(bool(w->FilterGrid2->RowColorProc));
+    }
+}
+
 TEST_F(PlanOpening, ZeroRowHeightIsShownAsTheDesignedHeight)
 {
     driver::prepareSingles(folder, names(4));

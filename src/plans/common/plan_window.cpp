@@ -229,7 +229,16 @@ void PlanWindow::buildTables()
     FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
     configureTable(FilterGrid1);
     configureTable(FilterGrid2);
+    FilterGrid1->Options.Editing = false;
     FilterGrid2->Options.Editing = true;
+    FilterGrid1->SelectRowColor = d.standingsMarkColour;
+    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
+    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid1RowColorProc(g, a, can, c, r, s);
+    };
+    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
+        FilterGrid2RowColorProc(g, a, can, c, r, s);
+    };
     TFont crossFont = FilterGrid2->Font();
     crossFont.Name = d.crossFont;
     crossFont.Size = d.crossFontSize;

@@ -19,6 +19,7 @@
 
 class TFilterGrid;
 class TSpiel;
+struct TCanvas;
 
 using OptionField = Int32Ref (TOptionen::*)();
 
@@ -41,6 +42,7 @@ struct PlanDesign {
     int designedFontSize;  // font size of the standings table when none is stored
     int standingsColumns, standingsRows, crossColumns, crossRows;
     TColor standingsFirstColour; // data colour of the standings' name column
+    TColor standingsMarkColour;  // background of the standings' marked row
     bool lastColumnApart;  // the standings' last designed column is drawn as a margin
     QString crossFont;
     int crossFontSize;
@@ -157,6 +159,11 @@ protected:
     void buildControls() final;
     // What a window adds to the shared controls, once they are built.
     virtual void buildOwnControls() {}
+    // The painters of the standings and of the cross table, wired by the base.
+    virtual void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                         int State) = 0;
+    virtual void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
+                                         int State) = 0;
     const PlanDesign& design() const { return d; }
     // Places the bottom buttons around half the window's width.
     void placeButtons();

@@ -43,6 +43,7 @@ PlanDesign doppelDesign()
     d.crossColumns = 21;
     d.crossRows = 21;
     d.standingsFirstColour = colors::clBtnFace;
+    d.standingsMarkColour = colors::clGradientInactiveCaption;
     d.lastColumnApart = true;
     d.crossFont = QStringLiteral("Tahoma");
     d.crossFontSize = 8;
@@ -87,18 +88,9 @@ void TForm5::buildOwnControls()
     Label10 = widthLabel;
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
-    FilterGrid1->Options.Editing = false;
     FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
     FilterGrid1->SetFilterEd(true);
     FilterGrid1->RowAddAuto = true;
-    FilterGrid1->SelectRowColor = colors::clGradientInactiveCaption;
-    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
-    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid1RowColorProc(g, a, can, c, r, s);
-    };
-    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid2RowColorProc(g, a, can, c, r, s);
-    };
     FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
     FilterGrid1->OnSort = [this](FilterGridCore*, QString&) { keepCopyColumn(true); };
     FilterGrid1->OnSortEnd = [this](FilterGridCore*, QString&) { keepCopyColumn(false); };

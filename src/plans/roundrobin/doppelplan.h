@@ -21,9 +21,9 @@ public:
     // A click into the cross table applies the chosen cell's text again.
     void FilterGrid2Click();
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
     void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
 
     void Button1Click(); // "Speichern"
     void Daten_speichern();

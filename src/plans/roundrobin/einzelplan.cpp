@@ -40,6 +40,7 @@ PlanDesign einzelDesign()
     d.crossColumns = 21;
     d.crossRows = 21;
     d.standingsFirstColour = colors::clBtnFace;
+    d.standingsMarkColour = colors::clGradientInactiveCaption;
     d.lastColumnApart = true;
     d.crossFont = QStringLiteral("Microsoft Sans Serif");
     d.crossFontSize = 9;
@@ -81,19 +82,10 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     SpeedButton3 = pictureButton;
     SpeedButton4 = soundButton;
 
-    FilterGrid1->Options.Editing = false;
     FilterGrid1->SetSortierenEd(true);
     FilterGrid1->SortMouseEd = true;
     FilterGrid1->SetFilterEd(true);
     FilterGrid1->RowAddAuto = true;
-    FilterGrid1->SelectRowColor = colors::clGradientInactiveCaption;
-    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
-    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid1RowColorProc(g, a, can, c, r, s);
-    };
-    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid2RowColorProc(g, a, can, c, r, s);
-    };
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));

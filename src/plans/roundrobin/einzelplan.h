@@ -17,9 +17,9 @@ public:
     // Totals and places of the standings table, afresh from its match cells.
     void Sortieren() override;
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
     void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
 
     void Button1Click(); // "Speichern"
     void Daten_speichern();

@@ -7,11 +7,6 @@
 
 #include <QListWidget>
 
-namespace {
-
-
-} // namespace
-
 void TForm6::Sortieren()
 {
     ListBox1->clear();

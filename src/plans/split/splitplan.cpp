@@ -45,6 +45,7 @@ PlanDesign splitDesign(bool doubles)
     d.crossColumns = 11;
     d.crossRows = 11;
     d.standingsFirstColour = colors::clWindow;
+    d.standingsMarkColour = 0x8FE2E4; // light yellow
     d.lastColumnApart = false;
     d.crossFont = QStringLiteral("Microsoft Sans Serif");
     d.crossFontSize = 8;
@@ -84,15 +85,6 @@ void SplitPlanWindow::buildOwnControls()
     Label10 = widthLabel;
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
-    FilterGrid1->Options.Editing = false;
-    FilterGrid1->SelectRowColor = 0x8FE2E4; // light yellow
-    FilterGrid2->SelectRowColor = colors::clMoneyGreen;
-    FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid1RowColorProc(g, a, can, c, r, s);
-    };
-    FilterGrid2->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
-        FilterGrid2RowColorProc(g, a, can, c, r, s);
-    };
     FilterGrid2->OnClick = [this](TFilterGrid*) { FilterGrid2Click(); };
     FilterGrid2->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid2SelectCell(c, r, can); };
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));

@@ -27,9 +27,9 @@ public:
     // Entry guard: cells beyond the group size take no entry.
     void FilterGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
     void FilterGrid1RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
     void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
-                                 TGridDrawState State);
+                                 TGridDrawState State) override;
 
     void Button1Click(); // "Speichern"
     void Button2Click(); // "Laden"
