@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
 #include "platform/file_list_box.h"
+#include "support/qstring_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,12 +21,6 @@
 #include <functional>
 #include <memory>
 #include <QToolButton>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,25 +2,20 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
+#include "participants/participants_fixture.h"
 #include "platform/styles.h"
 
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+using participants_test::entries;
 
-QStringList listed(QListWidget* list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
+namespace {
 
 TEST_F(ProgramTest, StyleListIsSortedWithEachNameOnce)
 {
     start();
-    const QStringList names = listed(Farbe->ListBox1);
+    const QStringList names = entries(Farbe->ListBox1);
     QStringList sorted = names;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(names, sorted);
@@ -37,11 +32,8 @@ TEST_F(ProgramTest, DoubleClickAppliesAndStoresButStaysOpen)
     EXPECT_TRUE(Farbe->isVisible());
     QListWidgetItem* item = Farbe->ListBox1->findItems("Amakrits", Qt::MatchExactly).value(0);
     ASSERT_NE(item, nullptr);
-    const QRect cell = Farbe->ListBox1->visualItemRect(item);
-    Farbe->ListBox1->scrollToItem(item);
-    QTest::mouseClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
+    participants_test::clickEntry(Farbe->ListBox1, "Amakrits");
     QTest::mouseDClick(Farbe->ListBox1->viewport(), Qt::LeftButton, {}, Farbe->ListBox1->visualItemRect(item).center());
-    (void)cell;
     EXPECT_EQ(platform::activeStyle(), "Amakrits");
     EXPECT_EQ(folder.read("Styledat.txt"), QByteArray("Amakrits"));
     EXPECT_TRUE(Farbe->isVisible());
@@ -71,8 +63,7 @@ TEST_F(ProgramTest, AStyleChosenWithTheKeysIsTheOneActivated)
     const int at = list->row(list->findItems("Amakrits", Qt::MatchExactly).value(0));
     ASSERT_GE(at, 0);
     ASSERT_LT(at + 2, list->count());
-    list->scrollToItem(list->item(at));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(at)).center());
+    participants_test::clickEntry(list, "Amakrits");
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     const QString chosen = list->item(at + 2)->text();

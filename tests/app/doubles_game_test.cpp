@@ -29,21 +29,6 @@ const Expected Standings[] = {
     {{"5", "1", "2"}, "8", "1"},
 };
 
-QString today(const char* kind, int n)
-{
-    const QDate d = QDate::currentDate();
-    if (QLatin1String(kind) == QLatin1String("Tab"))
-        return savednames::standingsFile("D1", n, d);
-    if (QLatin1String(kind) == QLatin1String("Tub"))
-        return savednames::crossFile("D1", n, d);
-    return savednames::resultFile("D1", n, d);
-}
-
-void choose(QRadioButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
 class DoublesGame : public ProgramTest {
 protected:
     // Eight players ticked in doubles mode, the teams drawn, the plan opened from the group window.
@@ -130,7 +115,7 @@ TEST_F(DoublesGame, FourTeamsPlayedSavedClearedAndLoadedBack)
 
     Form5->Button1->click(); // "Speichern"
     for (const char* kind : {"Tab", "Tub", "grp"})
-        EXPECT_TRUE(folder.exists(today(kind, 4))) << kind;
+        EXPECT_TRUE(folder.exists(driver::today(kind, 4, "D1"))) << kind;
     EXPECT_TRUE(standings->SortMouseEd); // every match has its score: header clicks sort now
 
     Form5->Button4->click(); // "Daten löschen"
@@ -143,8 +128,8 @@ TEST_F(DoublesGame, FourTeamsPlayedSavedClearedAndLoadedBack)
     EXPECT_FALSE(standings->SortMouseEd);
     TForm12* chooser = Form12;
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(driver::listed(chooser), QStringList{today("Tab", 4)});
-    ASSERT_TRUE(driver::choose(chooser, today("Tab", 4)));
+    EXPECT_EQ(driver::listed(chooser), QStringList{driver::today("Tab", 4, "D1")});
+    ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 4, "D1")));
     chooser->Button1->click();
     EXPECT_TRUE(Form5->isVisible());
     expectFinalStandings();
@@ -264,7 +249,7 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     const Qt::ScrollBarPolicy before = Form5->FilterGrid2->verticalScrollBarPolicy();
     Form5->Button2->click();
     EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    ASSERT_TRUE(driver::choose(Form12, today("Tab", 4)));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_EQ(Form5->entrants(), 4);
     EXPECT_EQ(PlanGroesse, 4);
@@ -285,7 +270,7 @@ TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
     start();
     openPlan(4);
     playAll();
-    const QString result = folder.file(today("grp", 4));
+    const QString result = folder.file(driver::today("grp", 4, "D1"));
     doubles.messages->shown.clear();
     safesave::setFailureForTests([result](const QString& path) { return path == result; });
     Form5->Button1->click();
@@ -301,10 +286,10 @@ TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
     openPlan(4);
     playAll();
     Form5->Button1->click();
-    QFile::remove(folder.file(today("Tub", 4)));
+    QFile::remove(folder.file(driver::today("Tub", 4, "D1")));
     Form5->Button4->click();
     Form5->Button2->click();
-    ASSERT_TRUE(driver::choose(Form12, today("Tab", 4)));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_TRUE(Form5->isVisible());
     EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), ""); // not loaded

@@ -213,6 +213,7 @@ TEST_F(Draw, WithoutAnyListTheDrawStopsAfterClearing)
     Gruppe.Namen(3) = "bleibt nicht";
     EXPECT_FALSE(gruppeZiehen(Modus::Doppelspiel));
     EXPECT_TRUE(Gruppe.Namen(3).isEmpty());
+    EXPECT_FALSE(folder.exists("Gruppe.grup")); // nothing saved
 }
 
 // The draws of the main window, which save what they drew: a draw list that cannot be

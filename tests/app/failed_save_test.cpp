@@ -13,16 +13,12 @@
 #include "plan_driver.h"
 #include "platform/safe_save.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -115,6 +111,15 @@ void openFour(FailedSave& t)
     t.openSinglesOfFour();
 }
 
+// The address window open on a book of three people.
+void openBookOfThree(FailedSave& t)
+{
+    t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
+                                       + addressRecord("Conrad", "Uwe"));
+    t.startQuietly();
+    Form1->SpeedButton1->click();
+}
+
 // The first save of the day, then a second one after one more score.
 void saveGame(FailedSave&, int round)
 {
@@ -176,13 +181,7 @@ const Saver savers[] = {
          Adressen->Button1->click();
      },
      quiet},
-    {"AddressBookKnownPerson", inFolder("Adressen.adr"),
-     [](FailedSave& t) {
-         t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
-                                            + addressRecord("Conrad", "Uwe"));
-         t.startQuietly();
-         Form1->SpeedButton1->click();
-     },
+    {"AddressBookKnownPerson", inFolder("Adressen.adr"), openBookOfThree,
      [](FailedSave&, int round) {
          type(editByLabel(Adressen, "Name"), "Berg");
          type(editByLabel(Adressen, "Vorname"), "Ute");
@@ -190,13 +189,7 @@ const Saver savers[] = {
          Adressen->Button1->click();
      },
      quiet},
-    {"AddressBookDelete", inFolder("Adressen.adr"),
-     [](FailedSave& t) {
-         t.folder.write("Adressen.adr", addressRecord("Abel", "Udo") + addressRecord("Berg", "Ute")
-                                            + addressRecord("Conrad", "Uwe"));
-         t.startQuietly();
-         Form1->SpeedButton1->click();
-     },
+    {"AddressBookDelete", inFolder("Adressen.adr"), openBookOfThree,
      [](FailedSave& t, int round) {
          if (round == 0)
              return; // the book as written above
@@ -228,7 +221,7 @@ const Saver savers[] = {
          for (int r = 1; r <= 3 + round; ++r)
              clickCell(Form2->FilterGrid1, 0, r);
          for (QRadioButton* b : {Form2->RadioButton1, Form2->RadioButton5})
-             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+             choose(b);
          clickCell(Form2->FilterGrid1, 2, 1);
          Form2->Button3->click();
          settle();

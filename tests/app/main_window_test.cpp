@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
+#include "plan_driver.h"
 #include "participants/auswahl.h"
 #include "participants/gruppen_fenster.h"
 #include "platform/german.h"
@@ -151,10 +152,7 @@ TEST_F(ProgramTest, ResultChooserListsTheFilesOfTheMode)
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(Form1->Panel5->isVisible());
     EXPECT_EQ(Dateiauswahlzweck, 1);
-    QStringList listed;
-    for (int i = 0; i < first->FileListBox1->count(); ++i)
-        listed << first->FileListBox1->item(i)->text();
-    EXPECT_EQ(listed, (QStringList{"D2_Tab1_Gr04_01_01_2026.grp", "d2x.GRP"}));
+    EXPECT_EQ(driver::listed(first), (QStringList{"D2_Tab1_Gr04_01_01_2026.grp", "d2x.GRP"}));
 
     Optionen.Spielart().clear(); // no mask: the chooser keeps its own
     Form1->Ergebnisseansehen1Click();

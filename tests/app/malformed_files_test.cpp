@@ -10,14 +10,10 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
+#include "support/qstring_print.h"
 
 #include <QElapsedTimer>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -41,15 +37,14 @@ public:
         return messages() + (shown ? " | Plan" : " | kein Plan");
     }
     QString messages() const { return doubles.messages->texts().join(" / "); }
+    // What `run` returned, empty when it threw (a case's own, not the previous one's).
     QString caught(const std::function<QString()>& run)
     {
+        QString result;
         platform::guardHandler([&] { result = run(); });
         return messages() + " | " + result;
     }
     using ProgramTest::folder;
-
-private:
-    QString result;
 };
 
 // The grid file of three columns whose settings give each a width near the integer's limit.

@@ -57,11 +57,6 @@ struct Script {
     }
 };
 
-void choose(QRadioButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
 void selectAndSave(int players, QRadioButton* modus, QRadioButton* gruppierung)
 {
     for (int r = 1; r <= players; ++r)

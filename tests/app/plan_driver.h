@@ -77,7 +77,7 @@ inline QString standing(TFilterGrid* standings, const QString& name, int c)
 }
 
 // Selects `name` in the chooser's list; false when it is not listed.
-inline bool choose(TForm12* chooser, const QString& name)
+inline bool choose(ChooserWindow* chooser, const QString& name)
 {
     const auto found = chooser->FileListBox1->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
@@ -86,7 +86,7 @@ inline bool choose(TForm12* chooser, const QString& name)
     return true;
 }
 
-inline QStringList listed(TForm12* chooser)
+inline QStringList listed(ChooserWindow* chooser)
 {
     QStringList names;
     for (int i = 0; i < chooser->FileListBox1->count(); ++i)
@@ -94,16 +94,17 @@ inline QStringList listed(TForm12* chooser)
     return names;
 }
 
-// Today's saved-game names of a singles plan of n entrants.
-inline QString today(const char* kind, int n)
+// Today's saved-game names of a plan of n entrants (a singles plan unless `code` names another mode).
+inline QString today(const char* kind, int n, const char* code = "E1")
 {
     const QDate d = QDate::currentDate();
     const QString k = QString::fromLatin1(kind);
+    const QString mode = QString::fromLatin1(code);
     if (k == QLatin1String("Tab"))
-        return savednames::standingsFile("E1", n, d);
+        return savednames::standingsFile(mode, n, d);
     if (k == QLatin1String("Tub"))
-        return savednames::crossFile("E1", n, d);
-    return savednames::resultFile("E1", n, d);
+        return savednames::crossFile(mode, n, d);
+    return savednames::resultFile(mode, n, d);
 }
 
 } // namespace driver

@@ -7,17 +7,13 @@
 #include "data/colour_scheme.h"
 #include "grid/colors.h"
 #include "platform/file_list_box.h"
+#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "app/einstellungen.h"
 #include "app/main_window.h"
 #include "app_fixture.h"
+#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QLabel>
@@ -12,11 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -34,6 +34,27 @@ const Expected Standings[] = {
     {2, 1, {"5", "2", "1"}, "8", "3"},  {2, 2, {"4", "0", "3"}, "7", "6"},  {2, 3, {"6", "2", "7"}, "15", "2"},
 };
 
+// The brush cell (c, r) of one of the plan's grids is painted with, from a window background.
+TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
+{
+    TCanvas can;
+    can.Brush.Color = colors::clWindow;
+    int ausr = 37;
+    if (grid == plan->FilterGrid1)
+        plan->FilterGrid1RowColorProc(grid, ausr, &can, c, r, 0);
+    else
+        plan->FilterGrid2RowColorProc(grid, ausr, &can, c, r, 0);
+    return can.Brush.Color;
+}
+
+// A start sound in the sound folder, named in the options (which the caller saves).
+void giveStartSound(TempFolder& folder)
+{
+    QDir(folder.path()).mkpath("Wav-Dateien");
+    folder.write("Wav-Dateien/start.wav", "RIFF");
+    Optionen.StartWav() = "start.wav";
+}
+
 class SplitGame : public ProgramTest {
 protected:
     // One participant more than `players` in the address book, `players` of them ticked
@@ -53,9 +74,8 @@ protected:
         ASSERT_EQ(Form2->FilterGrid1->RowCount(), players + 2);
         for (int r = 1; r <= players; ++r)
             clickCell(Form2->FilterGrid1, 0, r);
-        QRadioButton* m = Form2->*mode;
-        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(6, m->height() / 2));
-        QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton, {}, QPoint(6, Form2->RadioButton3->height() / 2));
+        choose(Form2->*mode);
+        choose(Form2->RadioButton3);
         clickCell(Form2->FilterGrid1, 2, players + 1);
         Form2->Button3->click();
         settle();
@@ -86,15 +106,6 @@ protected:
             EXPECT_EQ(standings->Cells(4, row), "") << row;
             EXPECT_EQ(standings->Cells(5, row), "") << row;
         }
-    }
-    static QString today(const QString& code, const char* kind)
-    {
-        const QDate d = QDate::currentDate();
-        if (QLatin1String(kind) == QLatin1String("Tab"))
-            return savednames::standingsFile(code, 3, d);
-        if (QLatin1String(kind) == QLatin1String("Tub"))
-            return savednames::crossFile(code, 3, d);
-        return savednames::resultFile(code, 3, d);
     }
 };
 
@@ -142,9 +153,9 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
 
     Form16->Button1->click(); // "Speichern"
     for (const char* kind : {"Tab", "Tub", "grp"})
-        EXPECT_TRUE(folder.exists(today("E2", kind))) << kind;
-    EXPECT_EQ(Spieldatei, today("E2", "grp"));
-    EXPECT_EQ(folder.read(today("E2", "grp")).size(), 5441);
+        EXPECT_TRUE(folder.exists(driver::today(kind, 3, "E2"))) << kind;
+    EXPECT_EQ(Spieldatei, driver::today("grp", 3, "E2"));
+    EXPECT_EQ(folder.read(driver::today("grp", 3, "E2")).size(), 5441);
 
     Form16->Button4->click(); // "Ergebnis löschen": the plan opens afresh
     settle();
@@ -158,8 +169,8 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
     TForm12* chooser = Form12;
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(driver::listed(chooser), QStringList{today("E2", "Tab")});
-    ASSERT_TRUE(driver::choose(chooser, today("E2", "Tab")));
+    EXPECT_EQ(driver::listed(chooser), QStringList{driver::today("Tab", 3, "E2")});
+    ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 3, "E2")));
     chooser->Button1->click();
     EXPECT_TRUE(Form16->isVisible());
     expectFinalStandings(Form16);
@@ -194,18 +205,11 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
     EXPECT_TRUE(cross->Options.Editing);
 
     // Locked cells are painted in the lock colour, match cells are not.
-    auto brush = [&](int c, int r) {
-        TCanvas can;
-        can.Brush.Color = colors::clWindow;
-        int ausr = 37;
-        Form16->FilterGrid2RowColorProc(cross, ausr, &can, c, r, 0);
-        return can.Brush.Color;
-    };
-    EXPECT_EQ(brush(4, 1), TColor(Optionen.Sperrfarbe()));
-    EXPECT_EQ(brush(1, 10), TColor(Optionen.Sperrfarbe()));
-    EXPECT_EQ(brush(3, 3), colors::clWindow);
-    EXPECT_EQ(brush(2, 0), TColor(Optionen.FarbeGruppe1()));
-    EXPECT_EQ(brush(0, 2), TColor(Optionen.FarbeGruppe2()));
+    EXPECT_EQ(brush(Form16, cross, 4, 1), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(Form16, cross, 1, 10), TColor(Optionen.Sperrfarbe()));
+    EXPECT_EQ(brush(Form16, cross, 3, 3), colors::clWindow);
+    EXPECT_EQ(brush(Form16, cross, 2, 0), TColor(Optionen.FarbeGruppe1()));
+    EXPECT_EQ(brush(Form16, cross, 0, 2), TColor(Optionen.FarbeGruppe2()));
 
     Form16->Button6->click(); // "Hilfe"
     EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
@@ -220,7 +224,8 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
     selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
     platform::install(std::make_unique<platform::RealWindowService>());
-    QTimer::singleShot(10000, [] { // should a step fail, the windows close so that the test ends
+    QObject timeLimit; // ends with the test, and so does the timer below
+    QTimer::singleShot(10000, &timeLimit, [] { // should a step fail, the windows close so that the test ends
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
     });
@@ -243,10 +248,6 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
     EXPECT_FALSE(Form16->isVisible());
 }
 
-} // namespace
-
-namespace {
-
 // A split plan opened straight from the group record: players "Eins k" and "Zwei k",
 // or teams of "Eins k" / "Partner k" and "Zwei k" / "Partner k".
 class SplitPlan : public ProgramTest {
@@ -255,12 +256,10 @@ protected:
     {
         DatenVerzeichnis = folder.path();
         folder.write("Zarpel_Turnier-Hilfe.chm", "x");
-        QDir(folder.path()).mkpath("Wav-Dateien");
-        folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.setDefaults();
+        giveStartSound(folder);
         Optionen.Spielart() = teams ? "Doppelsplittspiel" : "Splittspiel";
         Optionen.Teilnehmerzahl() = perGroup;
-        Optionen.StartWav() = "start.wav";
         Optionen.Sperrfarbe() = 0xD0D0D0;
         Optionen.FarbeGruppe1() = 0xC0FFFF;
         Optionen.FarbeGruppe2() = 0xC0FFC0;
@@ -293,17 +292,6 @@ protected:
         Form1->urnierplananzeigen1Click();
         ASSERT_NE(Form17, nullptr);
         ASSERT_TRUE(Form17->isVisible());
-    }
-    static TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
-    {
-        TCanvas can;
-        can.Brush.Color = colors::clWindow;
-        int ausr = 37;
-        if (grid == plan->FilterGrid1)
-            plan->FilterGrid1RowColorProc(grid, ausr, &can, c, r, 0);
-        else
-            plan->FilterGrid2RowColorProc(grid, ausr, &can, c, r, 0);
-        return can.Brush.Color;
     }
 };
 
@@ -388,7 +376,7 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     open(2); // the plan of a new draw, two per group
     EXPECT_EQ(Form16->FilterGrid1->ColCount(), 5);
     Form16->Button2->click();
-    ASSERT_TRUE(driver::choose(Form12, savednames::standingsFile("E2", 4, QDate::currentDate())));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "E2")));
     Form12->Button1->click();
     EXPECT_EQ(Form16->entrants(), 4);
     EXPECT_EQ(Form16->FilterGrid1->ColCount(), 7);
@@ -402,20 +390,14 @@ TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
     driver::typeScore(Form16->FilterGrid2, 3, 4, "1:1");
     EXPECT_EQ(Form16->FilterGrid1->Cells(5, 15), "3");
     Form16->Button1->click();
-    EXPECT_TRUE(folder.exists(savednames::resultFile("E2", 4, QDate::currentDate())));
-    EXPECT_FALSE(folder.exists(savednames::resultFile("E2", 2, QDate::currentDate())));
+    EXPECT_TRUE(folder.exists(driver::today("grp", 4, "E2")));
+    EXPECT_FALSE(folder.exists(driver::today("grp", 2, "E2")));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
 {
     selectAndDraw(&TForm2::RadioButton2, 12, Form18, "Doppelsplittspiel");
-    QDir(folder.path()).mkpath("Wav-Dateien");
-    folder.write("Wav-Dateien/start.wav", "RIFF");
-    Optionen.StartWav() = "start.wav";
+    giveStartSound(folder);
     optionen_speichern();
 
     Form1->SpeedButton2->click(); // "Turnierplan"
@@ -446,7 +428,7 @@ TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
     expectFinalStandings(first); // the same table as the split singles: one ranking rule
     first->Button1->click(); // "Speichern"
     for (const char* kind : {"Tab", "Tub", "grp"})
-        EXPECT_TRUE(folder.exists(today("D2", kind))) << kind;
+        EXPECT_TRUE(folder.exists(driver::today(kind, 3, "D2"))) << kind;
 
     // The plan opened again is a new window; the old one's clock stops and it is released.
     first->Button7->click(); // "Start"
@@ -467,10 +449,10 @@ TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
     ASSERT_NE(Form12, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(driver::listed(Form12), QStringList{today("D2", "Tab")});
+    EXPECT_EQ(driver::listed(Form12), QStringList{driver::today("Tab", 3, "D2")});
     Optionen.Spielart() = "Einzelspiel";
     optionen_speichern();
-    ASSERT_TRUE(driver::choose(Form12, today("D2", "Tab")));
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 3, "D2")));
     Form12->Button1->click();
     expectFinalStandings(second);
     EXPECT_EQ(second->FilterGrid2->Cells(2, 1), "2:4");
@@ -615,10 +597,6 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
 {

@@ -46,8 +46,8 @@ TEST_F(ProgramTest, NineParticipantsEightTickedDoublesThenSplit)
         ASSERT_EQ(Form2->FilterGrid1->RowCount(), 10);
         for (int r = 1; r <= 8; ++r)
             clickCell(Form2->FilterGrid1, 0, r);
-        QTest::mouseClick(modus, Qt::LeftButton, {}, QPoint(6, modus->height() / 2));
-        QTest::mouseClick(gruppierung, Qt::LeftButton, {}, QPoint(6, gruppierung->height() / 2));
+        choose(modus);
+        choose(gruppierung);
         clickCell(Form2->FilterGrid1, 2, 9);
         Form2->Button3->click();
         settle();

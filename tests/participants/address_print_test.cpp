@@ -4,6 +4,7 @@
 #include "participants/adressen_drucken.h"
 #include "participants/adressliste.h"
 #include "platform/german.h"
+#include "support/qstring_print.h"
 
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -12,11 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -83,12 +83,8 @@ TEST_F(DormantTest, TheAddressListFillingAlsoFillsTheUnreadLists)
     start();
     Form1->Namenerfassen1Click();
     const QStringList expected = {"Berg, Bernd", "Zander, Anna"};
-    for (QListWidget* list : {n_erfassen->ListBox1, DualListDlg->DstList}) {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        EXPECT_EQ(texts, expected) << list->objectName().toStdString();
-    }
+    for (QListWidget* list : {n_erfassen->ListBox1, DualListDlg->DstList})
+        EXPECT_EQ(participants_test::entries(list), expected) << list->objectName().toStdString();
     EXPECT_EQ(DualListDlg->Label6->text(), "2");
     EXPECT_GE(DualListDlg->Label6->x(), DualListDlg->width()); // off the window's edge
 }

@@ -214,8 +214,11 @@ TEST_F(GroupWindows, TheEditsAreMadeWhenFirstNeededWithTheirTabOrderAndPlace)
                                c.window->Button5, c.window->Button6})
             if (b)
                 expected << b->objectName();
-        QStringList order; // the widgets Tab stops at, from the window's start (its first focus) on
-        for (QWidget* w = c.window->nextInFocusChain(); order.size() < expected.size(); w = w->nextInFocusChain())
+        // The widgets Tab stops at, from the window's start (its first focus) on; the chain is
+        // a circle, so a widget missing from it ends the walk back at the window.
+        QStringList order;
+        for (QWidget* w = c.window->nextInFocusChain(); w != c.window && order.size() < expected.size();
+             w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w->objectName();
         EXPECT_EQ(order, expected);
@@ -361,19 +364,25 @@ TEST_F(DualList, AnotherModeFormsNoGroupsAndHelpAndEnd)
 
 namespace {
 
+// Around h, half the window's width: "Hilfe" is placed by the width of "Beenden", not
+// by its own; each button gets a width of its own so that a borrowed width shows.
 TEST_F(ProgramTest, DualListButtonsSitAroundTheMiddle)
 {
     start();
-    for (int width : {560, 801}) {
-        DualListDlg->resize(width, 460);
-        DualListDlg->show();
-        const int h = width / 2;
-        const auto x = [](QWidget* b) { return b->mapTo(DualListDlg, QPoint(0, 0)).x(); };
-        EXPECT_EQ(x(DualListDlg->Button1), h - int(DualListDlg->Button1->width() * 1.5) - 15) << width;
-        EXPECT_EQ(x(DualListDlg->Button2), h - DualListDlg->Button2->width() / 2 - 10) << width;
-        EXPECT_EQ(x(DualListDlg->Button3), h + DualListDlg->Button2->width() / 2 - 5) << width;
-        DualListDlg->hide();
+    {
+        SCOPED_TRACE("equal widths");
+        expectButtonPlaces(DualListDlg, {560, 801}, {
+            {DualListDlg->Button1, 75, {153, 273}}, // h - int(1.5 * 75) - 15
+            {DualListDlg->Button2, 75, {233, 353}}, // h - 75 / 2 - 10
+            {DualListDlg->Button3, 75, {312, 432}}, // h + 75 / 2 - 5
+        });
     }
+    SCOPED_TRACE("a width of each button's own");
+    expectButtonPlaces(DualListDlg, {560, 801}, {
+        {DualListDlg->Button1, 91, {129, 249}},  // h - int(1.5 * 91) - 15
+        {DualListDlg->Button2, 71, {235, 355}},  // h - 71 / 2 - 10
+        {DualListDlg->Button3, 110, {310, 430}}, // h + 71 / 2 - 5: the width of "Beenden"
+    });
 }
 
 } // namespace

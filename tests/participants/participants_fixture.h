@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace participants_test {
@@ -54,6 +55,12 @@ inline void clickCell(TFilterGrid* grid, int col, int row)
     if (!target)
         target = grid;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, p));
+}
+
+// A click on the radio button's circle, where a user picks it.
+inline void choose(QRadioButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
 // Runs what a window queued for after its own modal loop.

@@ -38,7 +38,6 @@ protected:
     }
     TFilterGrid* grid() { return Form2->FilterGrid1; }
     void tick(int row) { clickCell(grid(), 0, row); }
-    void choose(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
     void speichern()
     {
         clickCell(grid(), 2, 1); // "Speichern" is enabled by a click into the grid

@@ -11,6 +11,15 @@
 
 namespace {
 
+// Column c of the four team rows.
+QStringList column(const FilterGridCore& grid, int c)
+{
+    QStringList texts;
+    for (int r = 1; r <= 4; ++r)
+        texts << grid.Cells(c, r);
+    return texts;
+}
+
 // A standings table of four teams: match columns 1-3, "Ges." 4, " Plz." 5, copy column 6.
 struct Table {
     Table(const std::vector<std::vector<const char*>>& scores, const QStringList& places)
@@ -24,13 +33,6 @@ struct Table {
             grid.setCells(5, r, places.value(r - 1));
             grid.setCells(6, r, QStringLiteral("x"));
         }
-    }
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (int r = 1; r <= 4; ++r)
-            texts << grid.Cells(c, r);
-        return texts;
     }
     FilterGridCore grid;
 };
@@ -58,12 +60,12 @@ TEST(DoublesRanking, SideBySideWithTheSinglesRanking)
         Table doubles(c.scores, c.placesBefore), singles(c.scores, c.placesBefore);
         const QStringList doublesList = rankDoubles(doubles.grid, 4);
         const QStringList singlesList = rankSingles(singles.grid, 4);
-        EXPECT_EQ(doubles.column(4), c.totals);
-        EXPECT_EQ(doubles.column(5), c.places);
-        EXPECT_EQ(doubles.column(6), c.copy);
-        EXPECT_EQ(singles.column(4), c.totals);
-        EXPECT_EQ(singles.column(5), c.places);
-        EXPECT_EQ(singles.column(6), QStringList(4, "x")); // the singles ranking has no copy column
+        EXPECT_EQ(column(doubles.grid, 4), c.totals);
+        EXPECT_EQ(column(doubles.grid, 5), c.places);
+        EXPECT_EQ(column(doubles.grid, 6), c.copy);
+        EXPECT_EQ(column(singles.grid, 4), c.totals);
+        EXPECT_EQ(column(singles.grid, 5), c.places);
+        EXPECT_EQ(column(singles.grid, 6), QStringList(4, "x")); // the singles ranking has no copy column
         EXPECT_EQ(doublesList, singlesList);
         EXPECT_EQ(doublesList.size(), 20);
     }
@@ -73,8 +75,8 @@ TEST(DoublesRanking, TiesShareTheBestPlace)
 {
     Table t({{"10"}, {"7"}, {"10"}, {"3"}}, {});
     const QStringList list = rankDoubles(t.grid, 4);
-    EXPECT_EQ(t.column(4), (QStringList{"10", "7", "10", "3"}));
-    EXPECT_EQ(t.column(5), (QStringList{"1", "3", "1", "4"}));
+    EXPECT_EQ(column(t.grid, 4), (QStringList{"10", "7", "10", "3"}));
+    EXPECT_EQ(column(t.grid, 5), (QStringList{"1", "3", "1", "4"}));
     QStringList expected(16, "0");
     expected << "3" << "7" << "10" << "10";
     EXPECT_EQ(list, expected);
@@ -84,15 +86,15 @@ TEST(DoublesRanking, NoScoreYetGivesTwentyZeros)
 {
     Table t({{}, {}, {}, {}}, {});
     EXPECT_EQ(rankDoubles(t.grid, 4), QStringList(20, "0"));
-    EXPECT_EQ(t.column(4), QStringList(4, ""));
-    EXPECT_EQ(t.column(5), QStringList(4, ""));
+    EXPECT_EQ(column(t.grid, 4), QStringList(4, ""));
+    EXPECT_EQ(column(t.grid, 5), QStringList(4, ""));
 }
 
 TEST(DoublesRanking, ANonNumberStopsBeforeAnythingIsWritten)
 {
     Table t({{"3"}, {"x"}, {"1"}, {}}, {});
     EXPECT_THROW(rankDoubles(t.grid, 4), EConvertError);
-    EXPECT_EQ(t.column(4), QStringList(4, ""));
+    EXPECT_EQ(column(t.grid, 4), QStringList(4, ""));
 }
 
 // Four teams, six scores typed one after the other; after each the table is ranked as the
@@ -122,24 +124,18 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
         {2, 4, "1:1", {"3", "8", "2", "6"}, {"3", "1", "4", "2"}, {"3", "1", "4", "2"}},
         {3, 4, "2:3", {"3", "8", "5", "8"}, {"4", "1", "3", "1"}, {"3", "1", "4", "2"}},
     };
-    auto column = [&](int c) {
-        QStringList texts;
-        for (int r = 1; r <= 4; ++r)
-            texts << standings.Cells(c, r);
-        return texts;
-    };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.typed);
         cross.setCells(s.c, s.r, QString::fromLatin1(s.typed));
         roundrobin::enterScore(standings, cross, 4, s.c, s.r);
         rankDoubles(standings, 4);
-        EXPECT_EQ(column(4), s.totals);
-        EXPECT_EQ(column(5), s.places);
-        EXPECT_EQ(column(6), s.copy);
+        EXPECT_EQ(column(standings, 4), s.totals);
+        EXPECT_EQ(column(standings, 5), s.places);
+        EXPECT_EQ(column(standings, 6), s.copy);
     }
-    EXPECT_EQ(column(1), (QStringList{"1", "3", "2", "5"}));
-    EXPECT_EQ(column(2), (QStringList{"2", "4", "0", "1"}));
-    EXPECT_EQ(column(3), (QStringList{"0", "1", "3", "2"}));
+    EXPECT_EQ(column(standings, 1), (QStringList{"1", "3", "2", "5"}));
+    EXPECT_EQ(column(standings, 2), (QStringList{"2", "4", "0", "1"}));
+    EXPECT_EQ(column(standings, 3), (QStringList{"0", "1", "3", "2"}));
 }
 
 TEST(DoublesClock, TotalPlayingTimeForEveryPlanSize)

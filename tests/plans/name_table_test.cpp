@@ -51,6 +51,7 @@ TEST(SavedNames, EveryFormReadsItsCountDateAndCrossTable)
         try {
             const savedname::Parts parts =
                 c.standings ? savedname::standings(name, *mode) : savedname::result(name, *mode);
+            EXPECT_NE(c.count, 0) << c.name << ": no conversion error raised";
             EXPECT_EQ(parts.count, c.count) << c.name;
             EXPECT_EQ(parts.date, c.date) << c.name;
             if (c.standings)

@@ -4,6 +4,7 @@
 #include "plans/roundrobin/doppel_record.h"
 #include "plans/roundrobin/einzel_record.h"
 #include "platform/errors.h"
+#include "results/result_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -82,21 +83,16 @@ TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)
     EXPECT_EQ(savednames::countFromStandings("E1_Tab1Gr20_03_05_2024.Tab"), 20);
 }
 
-// A text field as the record stores it: a length byte, then the Windows-1252 bytes.
-void put(QByteArray& record, int offset, const QByteArray& text)
-{
-    record[offset] = char(text.size());
-    record.replace(offset + 1, text.size(), text);
-}
+using resultbytes::File;
 
 // Texts in parts of the record that no saver writes; they must stay. Returns the bytes.
-QByteArray withUntouchedParts(TSpiel& spiel)
+File withUntouchedParts(TSpiel& spiel)
 {
-    QByteArray before(TSpiel::size, '\0');
-    put(before, 51 * 20, "Gast");    // Namen[21]
-    put(before, 2040 + 6 * 19, "x"); // Ergebnisse[1, 20]
-    put(before, 4440 + 6 * 1, "y");  // Gesamt slot 1 is no row's slot
-    std::memcpy(spiel.data(), before.constData(), size_t(before.size()));
+    File before;
+    before.name(21, "Gast");
+    before.game(1, 20, "x");
+    before.text(4440 + 6 * 1, "y"); // Gesamt slot 1 is no row's slot
+    std::memcpy(spiel.data(), before.bytes.constData(), size_t(before.bytes.size()));
     return before;
 }
 
@@ -117,31 +113,27 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     standings.setCells(6, 1, "hidden"); // beyond the table: not stored
 
     TSpiel spiel;
-    const QByteArray before = withUntouchedParts(spiel);
+    File expected = withUntouchedParts(spiel);
 
     const QString title = QString(80, QLatin1Char('T'));
     const QString header = QStringLiteral("Turnierplan vom 03.05.2024 für: \n\r") + title;
     fillSinglesRecord(spiel, standings, 4, header);
 
-    QByteArray expected = before;
     const QByteArray names[4] = {"Anna", "J\xFCrgen", "Clara", "Dirk"};
     for (int r = 1; r <= 4; ++r) {
-        put(expected, 51 * (r - 1), names[r - 1]);
+        expected.name(r, names[r - 1]);
         for (int k = 1; k <= 5; ++k) // scores, total (slot 4) and place (slot 5)
-            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), QByteArray(rows[r - 1][k]).trimmed());
+            expected.game(r, k, QByteArray(rows[r - 1][k]).trimmed());
     }
     // The place in the rows' Gesamt slots 0, 10, 20, 29; Platz stays empty.
-    put(expected, 4440, "1");
-    put(expected, 4440 + 60, "3");
-    put(expected, 4440 + 120, "2");
-    put(expected, 4440 + 174, "");
+    expected.total(1, "1").total(2, "3").total(3, "2").total(4, "");
     QByteArray head = "Turnierplan vom 03.05.2024 f\xFCr: \n\r" + QByteArray(80, 'T');
-    put(expected, 5340, head.left(100));
+    expected.text(5340, head.left(100));
 
     const QByteArray stored(spiel.data(), TSpiel::size);
     ASSERT_EQ(stored.size(), 5441);
     for (int i = 0; i < stored.size(); ++i)
-        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+        ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
     EXPECT_EQ(quint8(stored[5340]), 100); // the header cut to 100 characters
     EXPECT_EQ(quint8(stored[5220]), 0);   // Platz[1] empty
 }
@@ -162,25 +154,21 @@ TEST(DoublesRecord, FourTeamsByteByByte)
             standings.setCells(c, r, QString::fromUtf8(rows[r - 1][c]));
 
     TSpiel spiel;
-    const QByteArray before = withUntouchedParts(spiel);
+    File expected = withUntouchedParts(spiel);
 
     const QString header = QStringLiteral("Turnierplan vom 01.03.2026 für: \r\nVereinsmeisterschaft");
     fillDoublesRecord(spiel, standings, 4, header);
 
-    QByteArray expected = before;
     const QByteArray names[4] = {"Anna / Bernd", "Cem / D\xF6rte", "Emil / Fritz", "Gabi / "};
-    const int gesamtSlot[4] = {0, 10, 20, 29};
     for (int r = 1; r <= 4; ++r) {
-        put(expected, 51 * (r - 1), names[r - 1]);
-        for (int k = 1; k <= 6; ++k) { // slots 4, 5, 6: total, place, copy column
-            const QByteArray text = QByteArray(rows[r - 1][k]).trimmed();
-            put(expected, 2040 + 120 * (r - 1) + 6 * (k - 1), text);
-        }
-        put(expected, 4440 + 6 * gesamtSlot[r - 1], rows[r - 1][4]);
-        put(expected, 5220 + 6 * (r - 1), QByteArray(rows[r - 1][5]).trimmed());
+        expected.name(r, names[r - 1]);
+        for (int k = 1; k <= 6; ++k) // slots 4, 5, 6: total, place, copy column
+            expected.game(r, k, QByteArray(rows[r - 1][k]).trimmed());
+        expected.total(r, rows[r - 1][4]);
+        expected.place(r, QByteArray(rows[r - 1][5]).trimmed());
     }
-    put(expected, 5340, "Turnierplan vom 01.03.2026 f\xFCr: \r\nVereinsmeisterschaft");
-    EXPECT_EQ(QByteArray(spiel.data(), TSpiel::size), expected);
+    expected.text(5340, "Turnierplan vom 01.03.2026 f\xFCr: \r\nVereinsmeisterschaft");
+    EXPECT_EQ(QByteArray(spiel.data(), TSpiel::size), expected.bytes);
 }
 
 } // namespace

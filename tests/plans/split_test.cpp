@@ -6,6 +6,7 @@
 #include "plans/split/split_record.h"
 #include "plans/split/split_table.h"
 #include "platform/errors.h"
+#include "results/result_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -216,13 +217,6 @@ TEST(SplitRanking, AMatchCellThatIsNoNumberChangesNothing)
     EXPECT_EQ(t.place(2, 1), "1");
 }
 
-// A text field as the record stores it: a length byte, then the Windows-1252 bytes.
-void put(QByteArray& record, int offset, const QByteArray& text)
-{
-    record[offset] = char(text.size());
-    record.replace(offset + 1, text.size(), text);
-}
-
 TEST(SplitRecord, ThreePlusThreeByteByByte)
 {
     FilterGridCore standings;
@@ -254,39 +248,28 @@ TEST(SplitRecord, ThreePlusThreeByteByByte)
     std::memset(spiel.data(), 0x5A, TSpiel::size); // kept where nothing is written
     split::fillRecord(spiel, standings, 3);
 
-    QByteArray expected(5441, '\x5A');
-    auto name = [&](int k, const QByteArray& text) { put(expected, 51 * (k - 1), text); };
-    auto game = [&](int k, int c, const QByteArray& text) { put(expected, 2040 + 120 * (k - 1) + 6 * (c - 1), text); };
-    const int gesamt[] = {0, 10, 20, 29, 38, 47, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
-    auto total = [&](int k, const QByteArray& text) { put(expected, 4440 + 6 * gesamt[k - 1], text); };
-    auto place = [&](int k, const QByteArray& text) { put(expected, 5220 + 6 * (k - 1), text); };
+    resultbytes::File expected;
+    expected.bytes.fill('\x5A');
     for (int k = 1; k <= 20; ++k) {
-        name(k, "/");
+        expected.name(k, "/");
         for (int c = 1; c <= 19; ++c)
-            game(k, c, "");
-        total(k, "");
-        place(k, "");
+            expected.game(k, c, "");
+        expected.total(k, "").place(k, "");
     }
     const QByteArray r1[] = {"Anna", "3", "5", "2", "10", "1"};
     const QByteArray r2[] = {"J\xFCrgen", "1", "0", "4", "5", "5"};
     const QByteArray r3[] = {"Clara", "2", "", "6", "8", "3"};
     for (auto [k, row] : {std::pair{1, r1}, std::pair{2, r2}, std::pair{3, r3}, std::pair{11, r3}}) {
-        name(k, row[0]);
+        expected.name(k, row[0]);
         for (int c = 1; c <= 5; ++c)
-            game(k, c, row[c]); // the total and place also stand in game slots 4 and 5
-        total(k, row[4]);
-        place(k, row[5]);
+            expected.game(k, c, row[c]); // the total and place also stand in game slots 4 and 5
+        expected.total(k, row[4]).place(k, row[5]);
     }
-    name(12, "Dora");
-    game(12, 3, "7");
-    game(12, 4, "7");
-    game(12, 5, "4");
-    total(12, "7");
-    place(12, "4");
-    name(13, "Emil");
+    expected.name(12, "Dora").game(12, 3, "7").game(12, 4, "7").game(12, 5, "4").total(12, "7").place(12, "4");
+    expected.name(13, "Emil");
     const QByteArray stored(spiel.data(), TSpiel::size);
     for (int i = 0; i < TSpiel::size; ++i)
-        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+        ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
 }
 
 } // namespace
@@ -312,20 +295,20 @@ TEST(SplitRecord, TeamsKeepTheirPlaceholderAndLongNamesAreCut)
     std::memset(spiel.data(), 0, TSpiel::size);
     split::fillRecord(spiel, standings, 3);
 
-    QByteArray expected(5441, '\0');
+    resultbytes::File expected;
     for (int k = 1; k <= 20; ++k)
-        put(expected, 51 * (k - 1), " / ");
-    put(expected, 0, QByteArray(40, 'A') + " / " + QByteArray(7, 'B')); // cut to 50
-    put(expected, 2040 + 6 * 1, "12");   // game slot 2
-    put(expected, 2040 + 6 * 3, "12");   // the total also in slot 4
-    put(expected, 2040 + 6 * 4, "1");    // the place in slot 5
-    put(expected, 4440, "12");           // Gesamt slot 0 of record row 1
-    put(expected, 5220, "1");
-    put(expected, 51 * 19, "Zehn / Team"); // record row 20 from standings row 21
-    put(expected, 2040 + 120 * 19, "12345");
+        expected.name(k, " / ");
+    expected.name(1, QByteArray(40, 'A') + " / " + QByteArray(7, 'B')); // cut to 50
+    expected.game(1, 2, "12");
+    expected.game(1, 4, "12"); // the total also in slot 4
+    expected.game(1, 5, "1");  // the place in slot 5
+    expected.total(1, "12");   // Gesamt slot 0 of record row 1
+    expected.place(1, "1");
+    expected.name(20, "Zehn / Team"); // record row 20 from standings row 21
+    expected.game(20, 1, "12345");
     const QByteArray stored(spiel.data(), TSpiel::size);
     for (int i = 0; i < TSpiel::size; ++i)
-        ASSERT_EQ(quint8(stored[i]), quint8(expected[i])) << "byte " << i;
+        ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
 }
 
 } // namespace

@@ -17,9 +17,7 @@ protected:
     {
         Form1->Spielladen1Click();
         ASSERT_TRUE(Form9->isVisible());
-        const auto found = Form9->FileListBox1->findItems(name, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
-        Form9->FileListBox1->setCurrentItem(found.first());
+        ASSERT_TRUE(driver::choose(Form9, name)) << name.toStdString();
         Form9->Button1->click();
     }
     // Every mode's game kept, then the program started afresh in `current` mode.
@@ -117,9 +115,7 @@ TEST_F(OldGame, TheListBeendenAndLoeschen)
     folder.write("E1_Gr03_03_05_2024.grp", QByteArray(5441, '\0'));
     Form1->Spielladen1Click();
     EXPECT_EQ(Dateiauswahlzweck, 0);
-    QStringList listed;
-    for (int i = 0; i < Form9->FileListBox1->count(); ++i)
-        listed << Form9->FileListBox1->item(i)->text();
+    QStringList listed = driver::listed(Form9);
     QStringList expected = names;
     expected.sort();
     listed.sort();
@@ -130,7 +126,7 @@ TEST_F(OldGame, TheListBeendenAndLoeschen)
     EXPECT_FALSE(Form1->Panel5->isHidden());
 
     Form1->Spielladen1Click();
-    Form9->FileListBox1->setCurrentItem(Form9->FileListBox1->findItems(names[0], Qt::MatchExactly).first());
+    ASSERT_TRUE(driver::choose(Form9, names[0])) << names[0].toStdString();
     doubles.messages->answers.push_back(platform::Answer::No);
     Form9->Button3->click();
     EXPECT_TRUE(folder.exists(names[0]));

@@ -19,6 +19,15 @@ namespace {
 using resultbytes::File;
 using resultbytes::hashes;
 
+// The export's header texts of the slots 5-19 a doubles list keeps hidden, each with its "#".
+QByteArray hiddenHeaders()
+{
+    QByteArray texts;
+    for (int k = 5; k <= 19; ++k)
+        texts += "Sp" + QByteArray::number(k) + "#";
+    return texts;
+}
+
 class Lists : public ProgramTest {
 protected:
     void startIn(const char* mode)
@@ -137,10 +146,7 @@ TEST_F(Lists, DoublesRoundRobinCarriesTheGameSlotsBeyondThePlace)
     EXPECT_EQ(Auswahldatei, "D1_Gr03_03_05_2024.grp");
     EXPECT_EQ(Spieldatei, "D1_Gr03_03_05_2024.grp");
 
-    QByteArray hidden; // header slots 5-19
-    for (int k = 5; k <= 19; ++k)
-        hidden += "Sp" + QByteArray::number(k) + "#";
-    const QByteArray expected = "Spieler#Sp1#Sp2#Ges.#Platz#" + hidden + hashes(6) + "\r\n"
+    const QByteArray expected = "Spieler#Sp1#Sp2#Ges.#Platz#" + hiddenHeaders() + hashes(6) + "\r\n"
                                 "Anna / Bernd#1#2#3#2###h#" + hashes(18) + "\r\n"
                                 "Clara / Dirk#" + hashes(25) + "\r\n"
                                 "Eva / Fritz#4#0#4#1#" + hashes(21) + "\r\n";
@@ -205,10 +211,7 @@ TEST_F(Lists, SplitDoublesListBothGroups)
     EXPECT_EQ(row(g, 2), (QStringList{"Clara / Dirk", "", "", "", ""}));
     EXPECT_EQ(row(g, 3), (QStringList{"Eva / Fritz", "0", "2", "2", "2"}));
 
-    QByteArray hidden;
-    for (int k = 5; k <= 19; ++k)
-        hidden += "Sp" + QByteArray::number(k) + "#";
-    const QByteArray expected = "Spieler#Sp1#Sp2#Ges.#Platz#" + hidden + hashes(6) + "\r\n"
+    const QByteArray expected = "Spieler#Sp1#Sp2#Ges.#Platz#" + hiddenHeaders() + hashes(6) + "\r\n"
                                 "Anna / Bernd#1#2#3#1#" + hashes(21) + "\r\n"
                                 "Clara / Dirk#" + hashes(25) + "\r\n"
                                 "Eva / Fritz#0#2#2#2#####h#" + hashes(16) + "\r\n";

@@ -1,0 +1,9 @@
+#pragma once
+// QStrings shown as their text in failure messages, not as arrays of UTF-16 units.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
