@@ -6,7 +6,6 @@
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
 #include "platform/file_list_box.h"
-#include "support/qstring_print.h"
 
 #include <QApplication>
 #include <QCheckBox>

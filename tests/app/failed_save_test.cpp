@@ -13,7 +13,6 @@
 #include "plan_driver.h"
 #include "platform/safe_save.h"
 #include "plans/roundrobin/einzelplan.h"
-#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -10,7 +10,6 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
-#include "support/qstring_print.h"
 
 #include <QElapsedTimer>
 #include <QToolButton>

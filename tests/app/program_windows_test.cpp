@@ -7,7 +7,6 @@
 #include "data/colour_scheme.h"
 #include "grid/colors.h"
 #include "platform/file_list_box.h"
-#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QFrame>

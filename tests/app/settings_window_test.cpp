@@ -2,7 +2,6 @@
 #include "app/einstellungen.h"
 #include "app/main_window.h"
 #include "app_fixture.h"
-#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QLabel>

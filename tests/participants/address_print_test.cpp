@@ -4,7 +4,6 @@
 #include "participants/adressen_drucken.h"
 #include "participants/adressliste.h"
 #include "platform/german.h"
-#include "support/qstring_print.h"
 
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
