@@ -2,6 +2,7 @@
 
 #include "services.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -30,6 +31,15 @@ void TForm::Show()
 void TForm::Close()
 {
     close();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm::ensureBuilt()

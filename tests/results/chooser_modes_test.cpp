@@ -73,7 +73,7 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
         }
         EXPECT_EQ(doubles.messages->texts(),
                   (QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
-                               QString("'%1' ist kein gültiger Integerwert").arg(m.split ? "11" : "21")}));
+                               QString("'%1' ist kein gültiger Integerwert.").arg(m.split ? "11" : "21")}));
         EXPECT_EQ(w->FilterGrid1->Cells(0, 1), "Offen");
         programm_beenden();
         for (const QString& f : {name, tooMany})
