@@ -598,23 +598,32 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     EXPECT_TRUE(old.isNull());
 }
 
+// A split singles plan of four per group opened beside the teams window (which is not
+// modal) brings a new count and its own match count; the teams plan keeps its own three.
 TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
 {
     openTeams(3);
-    Optionen.Teilnehmerzahl() = 5; // a new draw in the main window while the plan stays open
-    optionen_speichern();
-    PlanGroesse = 5;
-    driver::typeScore(Form17->FilterGrid2, 3, 3, "4:2");
-    EXPECT_EQ(Form17->FilterGrid1->Cells(4, 14), "4");
-    EXPECT_EQ(Form17->FilterGrid1->Cells(5, 14), "1");
-    Form17->RzSpinner1->setValue(2);
-    EXPECT_EQ(Form17->Label6->text(), "00:18");
-    clickCell(Form17->FilterGrid2, 4, 1);
+    TForm17* teams = Form17;
+    prepare(4, false);
+    Form1->urnierplananzeigen1Click();
+    ASSERT_TRUE(Form16->isVisible());
+    ASSERT_EQ(PlanGroesse, 4);
+    ASSERT_EQ(AnzahlSpiele, 16); // the shared count is now the other plan's
+    Form16->Button3->click();
+
+    driver::typeScore(teams->FilterGrid2, 3, 3, "4:2");
+    EXPECT_EQ(teams->FilterGrid1->Cells(4, 14), "4");
+    EXPECT_EQ(teams->FilterGrid1->Cells(5, 14), "1");
+    teams->RzSpinner1->setValue(2);
+    EXPECT_EQ(teams->Label3->text(), "9");
+    EXPECT_EQ(teams->Label6->text(), "00:18"); // 9 matches of 2 minutes
+    doubles.messages->shown.clear();
+    clickCell(teams->FilterGrid2, 4, 1);
     EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
-    Form17->Button1->click();
+    teams->Button1->click();
     const QDate d = QDate::currentDate();
     EXPECT_TRUE(folder.exists(savednames::resultFile("D2", 3, d)));
-    EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 5, d)));
+    EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 4, d)));
 }
 
 } // namespace

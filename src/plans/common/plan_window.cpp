@@ -73,7 +73,8 @@ void PlanWindow::buildControls()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
+    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1},
+                          [this] { return matchCount(); }, this);
     designColumns();
     connectHandlers();
     buildOwnControls();
@@ -506,7 +507,7 @@ void PlanWindow::prepareReload(int n)
     FilterGrid1->setColCount(n + 2);
     FilterGrid2->setRowCount(n + 1);
     FilterGrid2->setColCount(n + 1);
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     clock->showTotal(RzSpinner1->value());
 }

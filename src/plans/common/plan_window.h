@@ -68,6 +68,9 @@ public:
     // The number of entrants of the plan shown: one count for layout, entry, ranking
     // and saving, set by the layout and by the reload of a saved game.
     int entrants() const { return planSize; }
+    // The number of matches of that plan. The shared AnzahlSpiele follows the plan last laid
+    // out, which beside a window without modality may be another one.
+    virtual int matchCount() const { return planSize * (planSize - 1) / 2; }
     // The reload of a saved game of n entrants from its two grid files (the chooser has
     // checked that both can be read): both tables are emptied and laid out for n,
     // loaded and ranked, and the window comes back from "Laden".

@@ -159,7 +159,7 @@ void TForm5::daten_ansehen()
     RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
     applyFontBand(n);
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     // Every opening arms the clock for one minute: "Start" enabled, total time for one minute.
     RzSpinner1->setValue(1);

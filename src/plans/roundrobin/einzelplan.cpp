@@ -138,7 +138,7 @@ void TForm6::daten_ansehen()
         }
     }
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     RzSpinner1->setValue(1);
     Label8->setText(QString::number(AnzahlSpiele * RzSpinner1->value()));
     clock->showTotal(RzSpinner1->value());

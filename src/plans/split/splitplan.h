@@ -22,6 +22,8 @@ class SplitPlanWindow : public PlanWindow {
 public:
     // Totals and places of both groups, afresh from the match cells.
     void Sortieren() override;
+    // Every entrant of group 1 meets every entrant of group 2.
+    int matchCount() const override { return planSize * planSize; }
     // A click runs the score entry again for the cell then current.
     void FilterGrid2Click();
     // Entry guard: cells beyond the group size take no entry.
