@@ -25,8 +25,9 @@ Checked check(const QString& name, const savedname::Mode& mode);
 // The plan window of a mode (the singles window exists only once it was opened).
 PlanWindow* windowOf(const savedname::Mode& mode);
 
-// A grid file that does not exist or cannot be read as one throws EInOutError
-// "Die Datei <path> konnte nicht gelesen werden." (checked before a table changes).
+// A grid file that does not exist or cannot be read as the reload reads it (column
+// settings included) throws EInOutError "Die Datei <path> konnte nicht gelesen werden."
+// (checked before a table changes).
 void checkReadable(const QString& path);
 
 } // namespace reload

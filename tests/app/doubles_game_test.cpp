@@ -280,20 +280,27 @@ TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(Form5->FilterGrid1->SortMouseEd); // the save did not end: no sorting switched on
 }
 
+// A cross table the reload cannot read as it reads a grid file (its column settings
+// damaged) is refused before anything changes: the unsaved score stays with the plan.
 TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
 {
+    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
     start();
     openPlan(4);
     playAll();
     Form5->Button1->click();
-    QFile::remove(folder.file(driver::today("Tub", 4, "D1")));
-    Form5->Button4->click();
+    const QString cross = driver::today("Tub", 4, "D1");
+    folder.write(cross, driver::damagedSettings(folder.read(cross), "", "x"));
+    driver::typeScore(Form5->FilterGrid2, 3, 4, "9:9"); // typed after the save
     Form5->Button2->click();
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), ""); // not loaded
-    EXPECT_TRUE(doubles.messages->texts().join("|").contains("konnte nicht gelesen werden"));
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden."});
+    EXPECT_EQ(Form5->FilterGrid2->Cells(3, 4), "9:9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(4), 3), "9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(3), 3), "9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), "8"); // the other scores as typed
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // purpose 2 reloads the chosen game into the plan window of the current mode.
 #include "saved_games.h"
 
+#include "platform/errors.h"
+#include "platform/german.h"
 #include "results/ergebnisse.h"
 
 #include <QDir>
@@ -10,6 +12,17 @@
 namespace {
 
 using savedgames::ModeSetup;
+
+// The conversion error's text for `text`, as the program words it.
+QString notANumber(const QString& text)
+{
+    try {
+        german::integerError(text);
+    } catch (const EConvertError& error) {
+        return error.message();
+    }
+    return {};
+}
 
 class ChooserModes : public ProgramTest {
 protected:
@@ -49,7 +62,8 @@ TEST_F(ChooserModes, PurposeTwoReloadsIntoTheWindowOfTheCurrentMode)
     }
 }
 
-// A bad count, a missing cross table: the plan stays as it was and the user is told.
+// A bad count, a missing cross table, column settings the reload cannot read: the plan
+// stays as it was, its unsaved entries too, and the user is told which file it is.
 TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
 {
     for (const ModeSetup& m : savedgames::Modes) {
@@ -63,20 +77,33 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
         const QString cross = savednames::crossFile(m.code, m.entrants, QDate(2024, 5, 3));
         const QString tooMany = QString(name).replace(m.split ? 10 : 9, 2, m.split ? "11" : "21");
         QFile::copy(folder.file(name), folder.file(tooMany));
+        // Games whose cross table is sound but whose standings' column settings are not.
+        const struct { QByteArray count, alignment; } damages[] = {{"", "x"}, {"1001", ""}, {"x", ""}};
+        QStringList damaged;
+        for (int i = 0; i < 3; ++i) {
+            const QDate other(2024, 6, 1 + i);
+            damaged << savednames::standingsFile(m.code, m.entrants, other);
+            folder.write(damaged.last(), driver::damagedSettings(folder.read(name), damages[i].count, damages[i].alignment));
+            QFile::copy(folder.file(cross), folder.file(savednames::crossFile(m.code, m.entrants, other)));
+        }
         QFile::remove(folder.file(cross));
         w->FilterGrid1->setCells(0, 1, "Offen");
+        w->FilterGrid2->setCells(0, 1, "Auch offen");
 
-        for (const QString& chosen : {name, tooMany}) {
+        QStringList expected = {"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
+                                notANumber(m.split ? "11" : "21")};
+        for (const QString& d : damaged)
+            expected << "Die Datei " + folder.file(d) + " konnte nicht gelesen werden.";
+        for (const QString& chosen : QStringList{name, tooMany} + damaged) {
             TForm12* chooser = reloadChooser(m);
             ASSERT_TRUE(driver::choose(chooser, chosen));
             chooser->Button1->click();
         }
-        EXPECT_EQ(doubles.messages->texts(),
-                  (QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
-                               QString("'%1' ist kein gültiger Integerwert").arg(m.split ? "11" : "21")}));
+        EXPECT_EQ(doubles.messages->texts(), expected);
         EXPECT_EQ(w->FilterGrid1->Cells(0, 1), "Offen");
+        EXPECT_EQ(w->FilterGrid2->Cells(0, 1), "Auch offen");
         programm_beenden();
-        for (const QString& f : {name, tooMany})
+        for (const QString& f : QStringList{name, tooMany} + damaged)
             QFile::remove(folder.file(f));
     }
 }
