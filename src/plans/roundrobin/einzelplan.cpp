@@ -99,6 +99,11 @@ void TForm6::FormCreate()
     placeButtons();
 }
 
+void TForm6::showTitle(int n)
+{
+    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Spieler"));
+}
+
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 {
     grid->SetColType(col, typ, align);
