@@ -113,6 +113,8 @@ void savedGame(const QString& name, PlanWindow* into)
         return;
     if (QLatin1String(mode->code) == QLatin1String("E1"))
         singles(name, *mode);
+    else if (name.isEmpty() && windowOf(*mode))
+        windowOf(*mode)->reloadNothing(); // nothing chosen: the window ranks what it shows
     else
         game(windowOf(*mode), name, *mode);
 }

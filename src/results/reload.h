@@ -10,7 +10,8 @@ namespace reload {
 
 // `name` is the chosen standings file's name without folder; the game goes into `into`,
 // the plan window whose "Laden" opened the chooser, or else the window of the current
-// mode, and that window's mode gives the positions that read the name.
+// mode, and that window's mode gives the positions that read the name. An empty name
+// (nothing chosen) loads nothing; the window ranks again what it shows.
 void savedGame(const QString& name, PlanWindow* into = nullptr);
 
 // A saved game whose name and files were found sound.

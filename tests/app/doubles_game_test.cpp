@@ -246,23 +246,71 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     Form5->Button3->click();
     openPlan(6);
     EXPECT_EQ(Form5->entrants(), 6);
-    const Qt::ScrollBarPolicy before = Form5->FilterGrid2->verticalScrollBarPolicy();
+    // The cross table scrolls both ways; "Laden" switches both bars off while the chooser is open.
+    Form5->FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Form5->FilterGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const auto bars = [] {
+        return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
+    };
     Form5->Button2->click();
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff));
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_EQ(Form5->entrants(), 4);
     EXPECT_EQ(PlanGroesse, 4);
     EXPECT_EQ(AnzahlSpiele, 6);
     EXPECT_EQ(Form5->FilterGrid1->ColCount(), 6);
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), before);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
     expectFinalStandings();
 
     // Closing the chooser without a game brings the window and its scroll bars back too.
     Form5->Button2->click();
     Form12->Button2->click(); // "Beenden"
     EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), before);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
+}
+
+// "Altes Spiel laden" shows the doubles window without modality; its "Laden" hides it all
+// the same, and the cross table's scroll bars come back after each chooser and stay for
+// the next opening.
+TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
+{
+    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+    start();
+    openPlan(4);
+    playAll();
+    Form5->Button1->click();
+    Form5->Button3->click();
+    Form1->Spielladen1Click();
+    ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
+    Form9->Button1->click();
+    ASSERT_TRUE(Form5->isVisible());
+    ASSERT_FALSE(Form5->isModal());
+    Form5->FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const auto bars = [] {
+        return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
+    };
+    const auto shown = bars();
+    for (const bool load : {true, false}) {
+        SCOPED_TRACE(load ? "Auswahl" : "Beenden");
+        Form5->Button2->click(); // "Laden"
+        EXPECT_TRUE(Form5->isHidden());
+        EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff));
+        if (load) {
+            ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
+            Form12->Button1->click();
+        } else {
+            Form12->Button2->click();
+        }
+        EXPECT_TRUE(Form5->isVisible());
+        EXPECT_FALSE(Form5->isModal());
+        EXPECT_EQ(bars(), shown);
+    }
+    expectFinalStandings();
+    Form5->hide();
+    openPlan(4);
+    EXPECT_EQ(bars(), shown);
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
 }
 
 TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)

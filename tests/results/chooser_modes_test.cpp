@@ -108,6 +108,41 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
     }
 }
 
+// "Auswahl" with nothing chosen in the chooser of a doubles or split window's "Laden":
+// nothing is loaded, the window is ranked again as it stands, the split windows keep the
+// column count of their group size, and a doubles header gets an empty date.
+TEST_F(ChooserModes, AuswahlWithNothingChosenRanksTheWindowAgain)
+{
+    for (const ModeSetup& m : savedgames::Modes) {
+        if (QString(m.code) == "E1")
+            continue; // the singles reload finds no table digit and does nothing
+        SCOPED_TRACE(m.mode);
+        savedgames::prepare(folder, m);
+        start();
+        doubles.messages->shown.clear();
+        Form1->urnierplananzeigen1Click();
+        PlanWindow* w = savedgames::window(m);
+        ASSERT_NE(w, nullptr);
+        w->FilterGrid1->setCells(1, 1, "7"); // a match cell that only a ranking totals
+        w->FilterGrid1->setColCount(12);
+        const QString header = w->RzPanel1->caption();
+        w->Button2->click(); // "Laden"
+        ASSERT_NE(Form12, nullptr);
+        Form12->Button1->click(); // "Auswahl", no entry chosen
+        EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+        EXPECT_TRUE(w->isVisible());
+        const int total = m.split ? m.entrants + 1 : m.entrants;
+        EXPECT_EQ(w->FilterGrid1->Cells(total, 1), "7");
+        EXPECT_EQ(w->FilterGrid1->Cells(total + 1, 1), "1");
+        EXPECT_EQ(w->FilterGrid1->ColCount(), m.split ? m.entrants + 3 : 12);
+        const QString code = m.code;
+        EXPECT_EQ(w->RzPanel1->caption(), code == "D1"   ? QString("Turnierplan vom  für: Vereinsmeisterschaft")
+                                          : code == "D2" ? QString("Turnierplan vom  für: \n\rVereinsmeisterschaft")
+                                                         : header);
+        programm_beenden();
+    }
+}
+
 // "Laden" of a window opened in another mode than the current one: the program folder's
 // standings files are listed and the game goes back into that window.
 TEST_F(ChooserModes, LadenReloadsIntoItsOwnWindowAfterTheModeChanged)

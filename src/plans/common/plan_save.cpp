@@ -50,17 +50,20 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     optionen_speichern(); // the date and the table height, in one write
 }
 
-void PlanWindow::chooseSavedGame(const QString& mode, const QString& code)
+void PlanWindow::chooseSavedGame(const QString& mode, const QString& pattern)
 {
-    if (isModal())
-        hideForChooser(); // a modal window would keep the chooser from taking input
+    if (d.hidesForChooser)
+        hideForChooser();
     Dateiauswahlzweck = 2;
     Form1->Panel5->setVisible(false);
-    Form12 = new TForm12(Form1);
+    // A modal window that stays beside its chooser owns it, so that the chooser takes input
+    // while the window's modal display runs; the chooser blocks nothing itself.
+    QWidget* owner = isModal() && !d.hidesForChooser ? static_cast<QWidget*>(this) : Form1;
+    Form12 = new TForm12(owner);
     Form12->openFor(this);
     Form12->FileListBox1->clear();
     Form12->FileListBox1->Update();
     if (mode.isEmpty() || Optionen.Spielart() == mode)
-        Form12->FileListBox1->setMask(DatenVerzeichnis + code + QStringLiteral("_*.Tab"));
+        Form12->FileListBox1->setMask(DatenVerzeichnis + pattern);
     Form12->Show();
 }

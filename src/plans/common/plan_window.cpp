@@ -7,10 +7,12 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/tool_icons.h"
+#include "saved_names.h"
 
 #include <QDateEdit>
 #include <QAbstractItemDelegate>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -349,7 +351,11 @@ void PlanWindow::chooserDone()
         chooserLoop->quit();
     } else {
         waitingForChooser = false;
-        TForm::ShowModal();
+        // Shown as before: "Altes Spiel laden" shows a round-robin window without modality.
+        if (isModal())
+            TForm::ShowModal();
+        else
+            TForm::Show();
     }
 }
 
@@ -523,7 +529,21 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid1->setColCount(standingsColumnsFor(n));
     FilterGrid2->SetFileName(crossFile);
     FilterGrid2->LoadFromFile(true, false, -1, 0);
+    finishReload(savednames::dateFromStandings(QFileInfo(standingsFile).fileName()));
+}
+
+void PlanWindow::reloadNothing()
+{
+    ensureBuilt();
+    finishReload(QString());
+}
+
+void PlanWindow::finishReload(const QString&)
+{
+    const bool waited = hiddenForChooser();
     chooserDone();
+    if (!waited && !isVisible())
+        Show(); // closed while its chooser was open
     ListBox1->clear();
     Sortieren();
     raise();

@@ -55,6 +55,7 @@ PlanDesign doppelDesign()
     d.saveRowHeight = false;
     d.saveFontSize = false;
     d.firstColumnHandler = true;
+    d.hidesForChooser = true;
     return d;
 }
 

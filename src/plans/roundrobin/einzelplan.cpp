@@ -52,6 +52,7 @@ PlanDesign einzelDesign()
     d.saveRowHeight = true;
     d.saveFontSize = true;
     d.firstColumnHandler = false;
+    d.hidesForChooser = true;
     return d;
 }
 

@@ -24,7 +24,7 @@ void TForm6::Daten_speichern()
 
 void TForm6::Button2Click()
 {
-    chooseSavedGame(QStringLiteral("Einzelspiel"), Code);
+    chooseSavedGame(QStringLiteral("Einzelspiel"), Code + QStringLiteral("_*.Tab"));
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
 }

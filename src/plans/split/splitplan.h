@@ -48,6 +48,8 @@ public:
     // the conversion error and nothing loaded): the plan is laid out for n, both tables
     // are loaded and ranked.
     void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
+    // The split windows also set the standings' column count for their own group size.
+    void reloadNothing() override;
 
     QFrame* Panel5 = nullptr;
     QLabel* Panel4 = nullptr; // the clock display
@@ -67,6 +69,7 @@ protected:
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
     QDate planDate() const override;
+    void finishReload(const QString& date) override;
 
 private:
     void layOutGroups();
