@@ -370,7 +370,7 @@ TEST_F(SplitPlan, AReloadThatCannotBeReadOrHasNoGroupSizeChangesNothing)
 
 // Under the real window service: the modal split singles window stays visible beside its
 // "Laden" choosers, which take input while it runs and block nothing, so a second "Laden"
-// gives a second chooser. Clicks go through the platform, which drops them on a blocked window.
+// gives a second chooser.
 TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
 {
     open();
@@ -385,9 +385,11 @@ TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
     });
     QStringList seen;
     QTimer::singleShot(0, [&] {
+        // Through the window, as the platform delivers a click: a blocked window drops it.
         const auto click = [](QPushButton* b) {
-            if (QTest::qWaitForWindowExposed(b->window()))
-                QTest::mouseClick(b, Qt::LeftButton);
+            QWidget* w = b->window();
+            if (QTest::qWaitForWindowExposed(w))
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
         };
         click(Form16->Button2); // "Laden"
         QPointer<TForm12> first = Form12;
