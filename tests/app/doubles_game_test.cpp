@@ -248,11 +248,10 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     openPlan(6);
     EXPECT_EQ(Form5->entrants(), 6);
     // The cross table scrolls both ways; "Laden" switches both bars off while the chooser is open.
-    Form5->FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Form5->FilterGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const auto bars = [] {
         return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
     };
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
     Form5->Button2->click();
     EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff));
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
@@ -287,11 +286,11 @@ TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
     Form9->Button1->click();
     ASSERT_TRUE(Form5->isVisible());
     ASSERT_FALSE(Form5->isModal());
-    Form5->FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const auto bars = [] {
         return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
     };
     const auto shown = bars();
+    EXPECT_EQ(shown, std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
     for (const bool load : {true, false}) {
         SCOPED_TRACE(load ? "Auswahl" : "Beenden");
         Form5->Button2->click(); // "Laden"

@@ -2,9 +2,8 @@
 // purpose 2 reloads the chosen game into the plan window of the current mode.
 #include "saved_games.h"
 
-#include "platform/errors.h"
-#include "platform/german.h"
 #include "results/ergebnisse.h"
+#include "support/conversion_error.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -12,17 +11,6 @@
 namespace {
 
 using savedgames::ModeSetup;
-
-// The conversion error's text for `text`, as the program words it.
-QString notANumber(const QString& text)
-{
-    try {
-        german::integerError(text);
-    } catch (const EConvertError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 class ChooserModes : public ProgramTest {
 protected:
@@ -91,7 +79,7 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
         w->FilterGrid2->setCells(0, 1, "Auch offen");
 
         QStringList expected = {"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
-                                notANumber(m.split ? "11" : "21")};
+                                conversionError(m.split ? "11" : "21")};
         for (const QString& d : damaged)
             expected << "Die Datei " + folder.file(d) + " konnte nicht gelesen werden.";
         for (const QString& chosen : QStringList{name, tooMany} + damaged) {
