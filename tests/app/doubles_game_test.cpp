@@ -68,6 +68,15 @@ protected:
         Form1->urnierplananzeigen1Click();
         ASSERT_TRUE(Form5->isVisible());
     }
+    // The program started with its help file, a plan of four teams played and saved.
+    void savedGameOfFour()
+    {
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+        start();
+        openPlan(4);
+        playAll();
+        Form5->Button1->click();
+    }
     QString team(int k) const { return Form5->FilterGrid2->Cells(0, k); }
     void playAll()
     {
@@ -240,10 +249,7 @@ TEST_F(DoublesGame, TheFirstDiagonalCellSaysItCannotBeChosen)
 
 TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
 {
-    start();
-    openPlan(4);
-    playAll();
-    Form5->Button1->click();
+    savedGameOfFour();
     Form5->Button3->click();
     openPlan(6);
     EXPECT_EQ(Form5->entrants(), 6);
@@ -275,11 +281,7 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
 // the next opening.
 TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
 {
-    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
-    start();
-    openPlan(4);
-    playAll();
-    Form5->Button1->click();
+    savedGameOfFour();
     Form5->Button3->click();
     Form1->Spielladen1Click();
     ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
@@ -332,11 +334,7 @@ TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
 // damaged) is refused before anything changes: the unsaved score stays with the plan.
 TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
 {
-    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
-    start();
-    openPlan(4);
-    playAll();
-    Form5->Button1->click();
+    savedGameOfFour();
     const QString cross = driver::today("Tub", 4, "D1");
     folder.write(cross, driver::damagedSettings(folder.read(cross), "", "x"));
     driver::typeScore(Form5->FilterGrid2, 3, 4, "9:9"); // typed after the save

@@ -316,23 +316,16 @@ TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
 // clock of the plan now shown (nor run out and sound in its place).
 TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
 {
-    const struct { const char* mode; const char* other; PlanWindow* (*window)(); } plans[] = {
-        {"Einzelspiel", "Doppelspiel", [] { return static_cast<PlanWindow*>(Form6); }},
-        {"Doppelspiel", "Einzelspiel", [] { return static_cast<PlanWindow*>(Form5); }},
-        {"Splittspiel", "Einzelspiel", [] { return static_cast<PlanWindow*>(Form16); }},
-        {"Doppelsplittspiel", "Einzelspiel", [] { return static_cast<PlanWindow*>(Form17); }},
-    };
-    for (const auto& plan : plans) {
-        SCOPED_TRACE(plan.mode);
-        driver::prepareSingles(folder, names(8));
-        Optionen.Spielart() = plan.mode;
-        Optionen.Teilnehmerzahl() = 4;
-        withStartSound();
-        optionen_speichern();
-        start();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = plan.window();
+    driver::prepareSingles(folder, names(8));
+    withStartSound();
+    optionen_speichern();
+    start();
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
         ASSERT_NE(w, nullptr);
+        UhrGestartet = 0;
+        doubles.sound->played.clear();
         w->RzSpinner1->setValue(2);
         w->Button7->click();
         ASSERT_TRUE(w->Timer1->isActive());
@@ -340,7 +333,7 @@ TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
             w->clock->tick();
         EXPECT_EQ(matchclock::remainingSeconds(), 115); // its own mode: it counts
 
-        Optionen.Spielart() = plan.other;
+        Optionen.Spielart() = QString(mode) == "Einzelspiel" ? "Doppelspiel" : "Einzelspiel";
         const QString shown = w->clockDisplay->text();
         for (int k = 0; k < 30; ++k)
             w->clock->tick();
@@ -349,12 +342,12 @@ TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
         EXPECT_TRUE(w->Timer1->isActive());
         EXPECT_EQ(doubles.sound->played.size(), 1); // the start only
 
-        Optionen.Spielart() = plan.mode;
+        Optionen.Spielart() = mode;
         w->clock->tick();
         EXPECT_EQ(matchclock::remainingSeconds(), 114);
         EXPECT_EQ(w->clockDisplay->text(), "01 : 54");
-        doubles.sound->played.clear();
-        programm_beenden();
+        w->clock->reset();
+        w->hide();
     }
 }
 

@@ -55,6 +55,17 @@ void giveStartSound(TempFolder& folder)
     Optionen.StartWav() = "start.wav";
 }
 
+// The real window service from here on. Should a step fail, the windows close after ten
+// seconds so that the test ends; the limit ends with `timeLimit`.
+void useRealWindows(QObject& timeLimit)
+{
+    platform::install(std::make_unique<platform::RealWindowService>());
+    QTimer::singleShot(10000, &timeLimit, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    });
+}
+
 class SplitGame : public ProgramTest {
 protected:
     // One participant more than `players` in the address book, `players` of them ticked
@@ -226,12 +237,8 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
 TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
     selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
-    platform::install(std::make_unique<platform::RealWindowService>());
-    QObject timeLimit; // ends with the test, and so does the timer below
-    QTimer::singleShot(10000, &timeLimit, [] { // should a step fail, the windows close so that the test ends
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    });
+    QObject timeLimit; // ends with the test, and so does its timer
+    useRealWindows(timeLimit);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         seen << QStringLiteral("level %1").arg(QThread::currentThread()->loopLevel());
@@ -379,12 +386,8 @@ TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
     driver::typeScore(Form16->FilterGrid2, 1, 1, "5:3");
     Form16->Button1->click();
     Form16->Button3->click();
-    platform::install(std::make_unique<platform::RealWindowService>());
-    QObject timeLimit; // ends with the test, and so does the timer below
-    QTimer::singleShot(10000, &timeLimit, [] { // should a step fail, the windows close so that the test ends
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    });
+    QObject timeLimit; // ends with the test, and so does its timer
+    useRealWindows(timeLimit);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         // Through the window, as the platform delivers a click: a blocked window drops it.

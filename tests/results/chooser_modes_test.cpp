@@ -14,6 +14,15 @@ using savedgames::ModeSetup;
 
 class ChooserModes : public ProgramTest {
 protected:
+    // The plan of `m` opened from its group record, no message shown so far.
+    PlanWindow* openPlan(const ModeSetup& m)
+    {
+        savedgames::prepare(folder, m);
+        start();
+        doubles.messages->shown.clear();
+        Form1->urnierplananzeigen1Click();
+        return savedgames::window(m);
+    }
     // A chooser opened as a plan window's "Laden" opens it, with the mode's standings files.
     TForm12* reloadChooser(const ModeSetup& m)
     {
@@ -29,10 +38,7 @@ TEST_F(ChooserModes, PurposeTwoReloadsIntoTheWindowOfTheCurrentMode)
 {
     for (const ModeSetup& m : savedgames::Modes) {
         SCOPED_TRACE(m.mode);
-        savedgames::prepare(folder, m);
-        start();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = savedgames::window(m);
+        PlanWindow* w = openPlan(m);
         ASSERT_NE(w, nullptr);
         w->FilterGrid1->setCells(0, 1, "Gespeichert");
         const QString name = savedgames::keep(folder, m, m.entrants);
@@ -56,11 +62,7 @@ TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
 {
     for (const ModeSetup& m : savedgames::Modes) {
         SCOPED_TRACE(m.mode);
-        savedgames::prepare(folder, m);
-        start();
-        doubles.messages->shown.clear();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = savedgames::window(m);
+        PlanWindow* w = openPlan(m);
         const QString name = savedgames::keep(folder, m, m.entrants);
         const QString cross = savednames::crossFile(m.code, m.entrants, QDate(2024, 5, 3));
         const QString tooMany = QString(name).replace(m.split ? 10 : 9, 2, m.split ? "11" : "21");
@@ -105,11 +107,7 @@ TEST_F(ChooserModes, AuswahlWithNothingChosenRanksTheWindowAgain)
         if (QString(m.code) == "E1")
             continue; // the singles reload finds no table digit and does nothing
         SCOPED_TRACE(m.mode);
-        savedgames::prepare(folder, m);
-        start();
-        doubles.messages->shown.clear();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = savedgames::window(m);
+        PlanWindow* w = openPlan(m);
         ASSERT_NE(w, nullptr);
         w->FilterGrid1->setCells(1, 1, "7"); // a match cell that only a ranking totals
         w->FilterGrid1->setColCount(12);
