@@ -397,7 +397,8 @@ TEST_F(Lists, AnOpenedListMarksRowOneWholeAndItsFrameFillsTheWorkArea)
             EXPECT_TRUE(near(paintedOn(shot, g, c, 2), unmarked)) << "column " << c << " of row 2";
         }
         EXPECT_EQ(list->frameGeometry(), doubles.screen->work);
-        EXPECT_NE(list->frameGeometry(), list->geometry()); // the platform gave it a frame
+        if (QGuiApplication::platformName() == "offscreen") // it frames windows as a window manager does
+            EXPECT_NE(list->frameGeometry(), list->geometry());
     }
 }
 
