@@ -377,6 +377,8 @@ TEST_F(Lists, AnOpenedListMarksRowOneWholeAndItsFrameFillsTheWorkArea)
     } cases[] = {
         {"Einzelspiel", "E1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form11; }},
         {"Doppelspiel", "D1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form13; }},
+        // The one singles window again, after its current row had moved to row 3.
+        {"Einzelspiel", "E1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form11; }},
     };
     const QColor marked = colors::toQColor(colors::clGradientInactiveCaption);
     const QColor unmarked = colors::toQColor(colors::clWindow);
@@ -399,6 +401,7 @@ TEST_F(Lists, AnOpenedListMarksRowOneWholeAndItsFrameFillsTheWorkArea)
         EXPECT_EQ(list->frameGeometry(), doubles.screen->work);
         if (QGuiApplication::platformName() == "offscreen") // it frames windows as a window manager does
             EXPECT_NE(list->frameGeometry(), list->geometry());
+        list->FilterGrid1->setRow(3); // as a click on the last player does
     }
 }
 
