@@ -60,6 +60,15 @@ protected:
         ASSERT_TRUE(driver::choose(chooser, name)) << driver::listed(chooser).join(",").toStdString();
         chooser->Button1->click();
     }
+    // A doubles game of one team written and chosen; Form13 lists it.
+    void listOneTeam()
+    {
+        File f;
+        f.name(1, "Anna / Bernd").total(1, "3");
+        folder.write(OneTeam, f.bytes);
+        choose(OneTeam);
+    }
+    static constexpr const char* OneTeam = "D1_Gr02_03_05_2024.grp";
     // "Export" into "liste" of the program folder; the bytes written.
     QByteArray exported(ResultList* list)
     {
@@ -295,10 +304,7 @@ TEST_F(Lists, AFileThatCannotBeShownOpensNoList)
 TEST_F(Lists, ExportNeedsTheShownFileAndAWritableTarget)
 {
     startIn("Doppelspiel");
-    File f;
-    f.name(1, "Anna / Bernd").total(1, "3");
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    choose("D1_Gr02_03_05_2024.grp");
+    listOneTeam();
     TForm13* list = Form13;
 
     list->Button2->click(); // the dialog cancelled
@@ -312,7 +318,7 @@ TEST_F(Lists, ExportNeedsTheShownFileAndAWritableTarget)
               QStringList{"Die Datei " + folder.file("taken/liste.csv") + " konnte nicht gespeichert werden."});
     EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
 
-    QFile::remove(folder.file("D1_Gr02_03_05_2024.grp"));
+    QFile::remove(folder.file(OneTeam));
     list->Button2->click(); // the file is gone: no dialog, no message
     EXPECT_EQ(doubles.fileDialogs->asked.size(), 3u);
     EXPECT_EQ(doubles.messages->shown.size(), 1u);
@@ -324,15 +330,12 @@ TEST_F(Lists, SpinEditsAndBeenden)
     Optionen.SchriftgroesseErgebnis2() = 12;
     Optionen.ZeilenhoeheErgebnis2() = 30;
     optionen_speichern();
-    File f;
-    f.name(1, "Anna / Bernd").total(1, "3");
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    choose("D1_Gr02_03_05_2024.grp");
+    listOneTeam();
     TForm13* older = Form13;
     EXPECT_EQ(older->RxSpinEdit3->value(), 12);
     EXPECT_EQ(older->FilterGrid1->Font().Size, 12);
     EXPECT_EQ(older->FilterGrid1->DefaultRowHeight(), 30);
-    choose("D1_Gr02_03_05_2024.grp");
+    choose(OneTeam);
     TForm13* newer = Form13;
     ASSERT_NE(older, newer);
 
@@ -410,10 +413,7 @@ TEST_F(Lists, AnOpenedListMarksRowOneWholeAndItsFrameFillsTheWorkArea)
 TEST_F(Lists, TheSizeBoxesUseTheirWindowsFonts)
 {
     startIn("Doppelspiel");
-    File f;
-    f.name(1, "Anna / Bernd").total(1, "3");
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    choose("D1_Gr02_03_05_2024.grp");
+    listOneTeam();
     Form11->ensureBuilt();
     const struct {
         ResultList* list;
