@@ -178,6 +178,8 @@ void openSplitDoubles()
 void TForm1::einzelplanVorbereiten()
 {
     optionen_lesen();
+    // The count sizes the tables the window is made with, as at every opening.
+    teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), savedname::byCode(QStringLiteral("E1"))->maxCount);
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
     prepareSingles();

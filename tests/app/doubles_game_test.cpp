@@ -8,6 +8,7 @@
 #include "platform/safe_save.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace participants_test;
@@ -294,6 +295,44 @@ TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
     EXPECT_TRUE(Form5->isVisible());
     EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), ""); // not loaded
     EXPECT_TRUE(doubles.messages->texts().join("|").contains("konnte nicht gelesen werden"));
+}
+
+// A reload leaves the standings with the settings of the game's own columns; the next
+// opening still shows N + 2 columns, not 21.
+TEST_F(DoublesGame, AfterLadenTheNextOpeningKeepsItsColumns)
+{
+    start();
+    openPlan(4);
+    playAll();
+    Form5->Button1->click(); // "Speichern"
+    Form5->Button2->click(); // "Laden"
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
+    Form12->Button1->click();
+    Form5->Button3->click(); // "Beenden"
+    for (int n : {4, 6, 20}) {
+        SCOPED_TRACE(n);
+        openPlan(n);
+        EXPECT_EQ(Form5->FilterGrid1->ColCount(), n + 2);
+        EXPECT_EQ(Form5->FilterGrid1->Cells(n + 1, 0), " Plz.");
+        Form5->Button3->click();
+    }
+}
+
+// Twenty teams on a screen of 1280 x 1024: the cross table scrolls both ways to its last
+// team's column and row.
+TEST_F(DoublesGame, TheCrossTableOfTwentyTeamsScrollsToItsLastCell)
+{
+    start();
+    openPlan(20);
+    TFilterGrid* cross = Form5->FilterGrid2;
+    QApplication::processEvents();
+    const QRect view = cross->viewport()->geometry();
+    EXPECT_FALSE(view.contains(cross->CellRect(20, 20))); // the table is larger than its room
+    for (QScrollBar* bar : {cross->horizontalScrollBar(), cross->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible()) << bar->orientation();
+        bar->setValue(bar->maximum()); // as the organiser drags it
+    }
+    EXPECT_TRUE(view.contains(cross->CellRect(20, 20))) << cross->CellRect(20, 20).right() << " " << view.right();
 }
 
 } // namespace

@@ -193,9 +193,11 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
     clickCell(cross, 4, 2);
     EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
     EXPECT_FALSE(cross->Options.Editing);
-    QTest::keyClicks(cross, "5:1");
+    driver::typeScore(cross, 4, 2, "5:1");
     EXPECT_EQ(cross->Cells(4, 2), "");
-    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 13), ""); // the total cell of group-2 entrant 2
+    // Its right part would go to match column 2 of standings row 4, which no ranking rewrites.
+    EXPECT_EQ(Form16->FilterGrid1->Cells(2, 4), "");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 4), "");
     doubles.messages->shown.clear();
     clickCell(cross, 5, 6); // beyond both: said twice
     EXPECT_EQ(doubles.messages->texts().size(), 2);

@@ -3,6 +3,7 @@
 #include "saved_games.h"
 
 #include "results/dateiwahl.h"
+#include "support/conversion_error.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -139,6 +140,20 @@ TEST_F(OldGame, TheListBeendenAndLoeschen)
     EXPECT_TRUE(folder.exists("E1_Gr03_03_05_2024.grp"));
     EXPECT_EQ(Form9->FileListBox1->count(), 3);
     EXPECT_TRUE(Form9->isVisible());
+}
+
+// The singles window is made for the count of the options file first: a count no group can
+// have is refused as at every opening, before a window is made or a table sized.
+TEST_F(OldGame, ACountBeyondTwentyInTheOptionsMakesNoSinglesWindow)
+{
+    const QStringList names = keepAll(savedgames::Modes[1]);
+    Optionen.Teilnehmerzahl() = 200000;
+    optionen_speichern();
+    ASSERT_EQ(Form6, nullptr);
+    chooseOld(names[0]);
+    EXPECT_EQ(doubles.messages->texts(), QStringList{conversionError("200000")});
+    EXPECT_EQ(Form6, nullptr);
+    EXPECT_EQ(Optionen.Spielart().text(), "Doppelspiel");
 }
 
 } // namespace

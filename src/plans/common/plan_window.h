@@ -36,6 +36,7 @@ struct PlanDesign {
     QString resetButton;   // empty: the window has no clock reset
     QString pictureButton; // empty: none
     QString button4;       // "Daten löschen" or "Ergebnis löschen"
+    int bottomBarHeight;
     int buttonWidth, helpWidth, helpGap;
     int firstColumnWidth;  // designed width of column 0 of both tables
     int designedRowHeight; // row height of both tables when none is stored
@@ -44,11 +45,14 @@ struct PlanDesign {
     TColor standingsFirstColour; // data colour of the standings' name column
     TColor standingsMarkColour;  // background of the standings' marked row
     bool lastColumnApart;  // the standings' last designed column is drawn as a margin
+    QString standingsFont; // empty: the window's font
     QString crossFont;
     int crossFontSize;
+    bool crossScrollsSideways; // the cross table has a horizontal scroll bar too
     const matchclock::Variant* clock;
     // Options of the window's view controls.
     OptionField tableHeight, rowHeight, fontSize, firstColumn;
+    int tableHeightMaximum;           // the table-height spin edit's upper limit
     bool saveRowHeight, saveFontSize; // the handler saves the options at once
     bool firstColumnHandler;          // the width spinner sets column 0 of both tables
 };
@@ -98,8 +102,11 @@ public:
     void applyRowHeight(int value);
     void applyFontSize(int value);
     void applyFirstColumn(int value);
-    // The standings table takes `height` pixels, the cross table the rest.
-    void setStandingsHeight(int height);
+    // The first-column width of the options, at most what the width spinner can show.
+    int storedFirstColumn() const;
+    // The standings table takes `height` pixels, at most the room of both tables, and
+    // the cross table the rest.
+    void setStandingsHeight(qint64 height);
     // Lays out the panels and tables of the hidden window at its current size.
     void layOut();
     int planAreaHeight();
@@ -188,6 +195,8 @@ protected:
     int planSize = 0;
 
 private:
+    // Column 0 of both tables.
+    void setFirstColumn(int width);
     void buildBottomBar();
     void buildHeaderBar();
     void buildTables();
