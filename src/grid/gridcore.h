@@ -85,6 +85,9 @@ public:
         bool FixedVertLine = true, FixedHorzLine = true;
         bool ColSizing = false; // title borders can be dragged to resize columns
     } Options;
+    // Whole-row selection on or off. Switched on, the current row becomes the selection,
+    // and while it is on a selected row spans every scrollable column, whatever the counts do.
+    void setRowSelect(bool on);
 
     // Cells 0 .. ColCount-1, each followed by CR LF. Setting empties every stored cell
     // of the row first; an empty line puts one blank into its cell.
@@ -290,6 +293,9 @@ protected:
 
 private:
     bool moveCurrent(int aCol, int aRow, bool ask);
+    // The selection that cell (aCol, aRow) as the current cell gives.
+    TGridRect selectionAt(int aCol, int aRow) const;
+    void keepRowsWhole();
     QString sortKey(const TSortFeld& mark, int aRow) const;
     void readSortMarks(const QString& colNrStr, bool sortAufw);
     int spalteZuTitel(const QString& name) const;
