@@ -96,8 +96,7 @@ TForm6* prepareSingles()
     w->RxSpinEdit3->setValue(Optionen.SchriftgroesseE1());
     w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE1());
     w->ListBox1->clear();
-    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(Optionen.Teilnehmerzahl())
-                      + QStringLiteral(" Spieler"));
+    w->showTitle(Optionen.Teilnehmerzahl());
     w->DateEdit2->setDate(QDate::currentDate());
     w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
     w->layOut();

@@ -251,6 +251,8 @@ public:
 
     // ---- text file and exchange texts ------------------------------------------------
     bool SaveToFile(bool save_ColInfo, int wmWait);
+    // The bytes SaveToFile writes, for a save that puts several files in place together.
+    QByteArray FileBytes(bool save_ColInfo, int wmWait);
     bool LoadFromFile(bool load_ColInfo, bool aRowSelect, int fnVersion, int wmWait);
     void ExportToList(QStringList& lst, const QString& tz, int startRow, int startCol) const;
     QString ExportToParamStr(int startRow, int startCol) const;

@@ -1,6 +1,7 @@
 // "Turnierplan anzeigen" and the view controls and clock of the plan windows.
 #include "app/main_window.h"
 #include "plan_driver.h"
+#include "plans/common/match_clock.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
@@ -308,6 +309,46 @@ TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
     EXPECT_EQ(Form6->FilterGrid1->Cells(4, 0), "Ges.");
     Form6->Button6->click();
     EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
+}
+
+// The clock's counters are shared by every plan window: a countdown left running behind
+// its window while another mode is current stands still there, so it cannot shorten the
+// clock of the plan now shown (nor run out and sound in its place).
+TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
+{
+    driver::prepareSingles(folder, names(8));
+    withStartSound();
+    optionen_speichern();
+    start();
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
+        ASSERT_NE(w, nullptr);
+        UhrGestartet = 0;
+        doubles.sound->played.clear();
+        w->RzSpinner1->setValue(2);
+        w->Button7->click();
+        ASSERT_TRUE(w->Timer1->isActive());
+        for (int k = 0; k < 5; ++k)
+            w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 115); // its own mode: it counts
+
+        Optionen.Spielart() = QString(mode) == "Einzelspiel" ? "Doppelspiel" : "Einzelspiel";
+        const QString shown = w->clockDisplay->text();
+        for (int k = 0; k < 30; ++k)
+            w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 115);
+        EXPECT_EQ(w->clockDisplay->text(), shown);
+        EXPECT_TRUE(w->Timer1->isActive());
+        EXPECT_EQ(doubles.sound->played.size(), 1); // the start only
+
+        Optionen.Spielart() = mode;
+        w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 114);
+        EXPECT_EQ(w->clockDisplay->text(), "01 : 54");
+        w->clock->reset();
+        w->hide();
+    }
 }
 
 TEST_F(PlanOpening, DoublesSplitAndSplitDoublesOpenTheirWindows)

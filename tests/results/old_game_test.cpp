@@ -110,6 +110,34 @@ TEST_F(OldGame, AGameThatCannotBeLoadedChangesNothing)
     EXPECT_EQ(Optionen.Teilnehmerzahl(), 2);
 }
 
+// A singles game of five loaded while the current group holds three: the title names the
+// five the plan is laid out with, whether the window is made for the game or was open before.
+TEST_F(OldGame, ASinglesGameIsTitledWithItsOwnCount)
+{
+    ModeSetup five = savedgames::Modes[0];
+    five.entrants = 5;
+    savedgames::prepare(folder, five);
+    start();
+    Form1->urnierplananzeigen1Click();
+    const QString name = savedgames::keep(folder, five, 5);
+    programm_beenden();
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    start();
+    for (const bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore);
+        if (openedBefore) {
+            Form1->urnierplananzeigen1Click();
+            EXPECT_EQ(Form6->windowTitle(), "Spielplan für 3 Spieler");
+            Form6->hide();
+        }
+        chooseOld(name);
+        ASSERT_NE(Form6, nullptr);
+        EXPECT_EQ(Form6->entrants(), 5);
+        EXPECT_EQ(Form6->windowTitle(), "Spielplan für 5 Spieler");
+        Form6->hide();
+    }
+}
+
 TEST_F(OldGame, TheListBeendenAndLoeschen)
 {
     const QStringList names = keepAll(savedgames::Modes[0]);

@@ -7,10 +7,12 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/tool_icons.h"
+#include "saved_names.h"
 
 #include <QDateEdit>
 #include <QAbstractItemDelegate>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -75,7 +77,8 @@ void PlanWindow::buildControls()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
+    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1},
+                          [this] { return matchCount(); }, this);
     designColumns();
     connectHandlers();
     buildOwnControls();
@@ -363,7 +366,11 @@ void PlanWindow::chooserDone()
         chooserLoop->quit();
     } else {
         waitingForChooser = false;
-        TForm::ShowModal();
+        // Shown as before: "Altes Spiel laden" shows a round-robin window without modality.
+        if (isModal())
+            TForm::ShowModal();
+        else
+            TForm::Show();
     }
 }
 
@@ -535,7 +542,7 @@ void PlanWindow::prepareReload(int n)
     FilterGrid1->setColCount(n + 2);
     FilterGrid2->setRowCount(n + 1);
     FilterGrid2->setColCount(n + 1);
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     clock->showTotal(RzSpinner1->value());
 }
@@ -551,7 +558,21 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid1->setColCount(standingsColumnsFor(n));
     FilterGrid2->SetFileName(crossFile);
     FilterGrid2->LoadFromFile(true, false, -1, 0);
+    finishReload(savednames::dateFromStandings(QFileInfo(standingsFile).fileName()));
+}
+
+void PlanWindow::reloadNothing()
+{
+    ensureBuilt();
+    finishReload(QString());
+}
+
+void PlanWindow::finishReload(const QString&)
+{
+    const bool waited = hiddenForChooser();
     chooserDone();
+    if (!waited && !isVisible())
+        Show(); // closed while its chooser was open
     ListBox1->clear();
     Sortieren();
     raise();

@@ -55,6 +55,7 @@ struct PlanDesign {
     int tableHeightMaximum;           // the table-height spin edit's upper limit
     bool saveRowHeight, saveFontSize; // the handler saves the options at once
     bool firstColumnHandler;          // the width spinner sets column 0 of both tables
+    bool hidesForChooser = false;     // "Laden" hides the window until its chooser is done
 };
 
 class PlanWindow : public TForm {
@@ -72,10 +73,16 @@ public:
     // The number of entrants of the plan shown: one count for layout, entry, ranking
     // and saving, set by the layout and by the reload of a saved game.
     int entrants() const { return planSize; }
+    // The number of matches of that plan. The shared AnzahlSpiele follows the plan last laid
+    // out, which beside a window without modality may be another one.
+    virtual int matchCount() const { return planSize * (planSize - 1) / 2; }
     // The reload of a saved game of n entrants from its two grid files (the chooser has
     // checked that both can be read): both tables are emptied and laid out for n,
     // loaded and ranked, and the window comes back from "Laden".
     virtual void spielLaden(int n, const QString& standingsFile, const QString& crossFile);
+    // "Auswahl" with no game chosen in a chooser of this window: nothing is loaded, the
+    // window comes back and ranks its tables again.
+    virtual void reloadNothing();
     // Totals and places of the standings table, afresh from its match cells.
     virtual void Sortieren() {}
 
@@ -180,6 +187,9 @@ protected:
     // and the total time for n. The base lays out a round robin.
     virtual void prepareReload(int n);
     virtual int standingsColumnsFor(int n) const { return n + 2; }
+    // The end of every reload, of the game of `date` (dd.mm.yyyy) or of nothing (empty):
+    // the window is visible, also when it was closed meanwhile, ranked and fitted.
+    virtual void finishReload(const QString& date);
     // "Speichern" of every mode: the standings table with `standingsColumns` columns and
     // the cross table as grid files, the options with the date and the table height,
     // and the result record that `fillRecord` fills. A file that cannot be written is
@@ -187,10 +197,10 @@ protected:
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
     // The date a saved game is named by: today's, unless the window's own date edit holds it.
     virtual QDate planDate() const { return QDate::currentDate(); }
-    // "Laden": a modal window hides, and a new file chooser lists the saved standings files
-    // of `code` while the mode is `mode` (an empty mode: whatever the mode); the chooser
-    // reloads the game chosen into this window.
-    void chooseSavedGame(const QString& mode, const QString& code);
+    // "Laden": a round-robin window hides, and a new file chooser lists the program folder's
+    // files matching `pattern` while the mode is `mode` (an empty mode: whatever the mode);
+    // the chooser reloads the game chosen into this window.
+    void chooseSavedGame(const QString& mode, const QString& pattern);
 
     int planSize = 0;
 

@@ -59,6 +59,7 @@ PlanDesign doppelDesign()
     d.saveRowHeight = false;
     d.saveFontSize = false;
     d.firstColumnHandler = true;
+    d.hidesForChooser = true;
     return d;
 }
 
@@ -163,7 +164,7 @@ void TForm5::daten_ansehen()
     RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
     applyFontBand(n);
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     // Every opening arms the clock for one minute: "Start" enabled, total time for one minute.
     RzSpinner1->setValue(1);

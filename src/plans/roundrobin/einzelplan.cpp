@@ -58,6 +58,7 @@ PlanDesign einzelDesign()
     d.saveRowHeight = true;
     d.saveFontSize = true;
     d.firstColumnHandler = false;
+    d.hidesForChooser = true;
     return d;
 }
 
@@ -105,6 +106,11 @@ void TForm6::FormCreate()
     placeButtons();
 }
 
+void TForm6::showTitle(int n)
+{
+    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Spieler"));
+}
+
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 {
     grid->SetColType(col, typ, align);
@@ -144,7 +150,7 @@ void TForm6::daten_ansehen()
         }
     }
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     RzSpinner1->setValue(1);
     Label8->setText(QString::number(AnzahlSpiele * RzSpinner1->value()));
     clock->showTotal(RzSpinner1->value());

@@ -138,7 +138,7 @@ void SplitPlanWindow::layOutGroups()
     FilterGrid2->setCells(0, 0, QStringLiteral("Spieler"));
     for (int c = 2; c <= n; ++c)
         FilterGrid1->SetColType(c, QLatin1Char('I'), 37);
-    AnzahlSpiele = n * n;
+    AnzahlSpiele = matchCount();
 }
 
 void SplitPlanWindow::fitTables()
@@ -192,7 +192,7 @@ void SplitPlanWindow::showCaption()
 void SplitPlanWindow::showMatchCount()
 {
     // The doubles window shows the count in Label3, the singles window in Label8.
-    (k.teams ? Label3 : Label8)->setText(QString::number(AnzahlSpiele));
+    (k.teams ? Label3 : Label8)->setText(QString::number(matchCount()));
     clock->showTotal(RzSpinner1->value());
 }
 
