@@ -120,7 +120,7 @@ void TForm1::buildToolBar()
         {&SpeedButton8, "SpeedButton8", "Adressen", nullptr, QStyle::SP_DirHomeIcon, &TForm1::Adressendrucken1Click},
         {&SpeedButton10, "SpeedButton10", "Farben", "Bildschirmfarben einstellen", QStyle::SP_DesktopIcon, &TForm1::SpeedButton10Click},
         {&SpeedButton7, "SpeedButton7", "Backup", nullptr, QStyle::SP_DriveHDIcon, &TForm1::DatensichernWiederherstellen1Click},
-        {&SpeedButton5, "SpeedButton5", "Einstellung", nullptr, QStyle::SP_FileDialogStart, &TForm1::Einstellungen1Click},
+        {&SpeedButton5, "SpeedButton5", "Einstellung", nullptr, QStyle::SP_ComputerIcon, &TForm1::Einstellungen1Click},
         {&SpeedButton11, "SpeedButton11", "Beenden", "Programm beenden", QStyle::SP_DialogCloseButton, &TForm1::SpeedButton11Click},
     };
     auto* row = new QHBoxLayout(Panel1);

@@ -96,8 +96,7 @@ TForm6* prepareSingles()
     w->RxSpinEdit3->setValue(Optionen.SchriftgroesseE1());
     w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE1());
     w->ListBox1->clear();
-    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(Optionen.Teilnehmerzahl())
-                      + QStringLiteral(" Spieler"));
+    w->showTitle(Optionen.Teilnehmerzahl());
     w->DateEdit2->setDate(QDate::currentDate());
     w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
     w->layOut();
@@ -178,6 +177,8 @@ void openSplitDoubles()
 void TForm1::einzelplanVorbereiten()
 {
     optionen_lesen();
+    // The count sizes the tables the window is made with, as at every opening.
+    teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), savedname::byCode(QStringLiteral("E1"))->maxCount);
     UhrGestartet = 0;
     PlanGroesse = Optionen.Teilnehmerzahl();
     prepareSingles();

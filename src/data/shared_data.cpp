@@ -77,6 +77,12 @@ bool spiel_speichern()
     return recordfile::write(inFolder(Spieldatei), Spiel);
 }
 
+bool spiel_speichern(std::vector<safesave::File> gameFiles, QString* failed)
+{
+    gameFiles.push_back({inFolder(Spieldatei), QByteArray(Spiel.data(), TSpiel::size)});
+    return !safesave::writeAll(gameFiles, failed);
+}
+
 void version_lesen()
 {
     recordfile::read(inFolder(VersionDatei), Version);

@@ -2,10 +2,12 @@
 // The program's shared state: one instance of each record for the whole run, the
 // variables the windows hand to each other, and the only routines that load and save
 // the records' files. All of it lives on the window thread.
+#include "platform/safe_save.h"
 #include "records.h"
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 extern TOptionen Optionen;
 extern TGruppe Gruppe;
@@ -41,6 +43,9 @@ void gruppe_speichern();
 bool spiel_lesen();
 // False when the file could not be written (callers that must tell the user look at it).
 bool spiel_speichern();
+// The result file together with the other files of its game: all of them are replaced or
+// none (safesave::writeAll); false, and the path of the file that failed in `failed`.
+bool spiel_speichern(std::vector<safesave::File> gameFiles, QString* failed);
 void version_lesen();
 
 // A count read from a file, checked before it sizes anything: `n` when it lies between 1

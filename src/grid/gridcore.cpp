@@ -39,6 +39,7 @@ void FilterGridCore::setColCount(int n)
     col = std::min(col, n - 1);
     selection.Left = std::min(selection.Left, n - 1);
     selection.Right = std::min(selection.Right, n - 1);
+    keepRowsWhole();
     layoutChanged();
 }
 
@@ -61,6 +62,7 @@ void FilterGridCore::setFixedCols(int n)
     fixedCols = std::clamp(n, 0, colCount - 1);
     if (col < fixedCols)
         moveCurrent(fixedCols, row, false);
+    keepRowsWhole();
     layoutChanged();
 }
 
@@ -130,10 +132,29 @@ bool FilterGridCore::moveCurrent(int aCol, int aRow, bool ask)
         return false;
     col = aCol;
     row = aRow;
-    selection = Options.RowSelect ? TGridRect{fixedCols, aRow, colCount - 1, aRow}
-                                  : TGridRect{aCol, aRow, aCol, aRow};
+    selection = selectionAt(aCol, aRow);
     currentCellChanged();
     return true;
+}
+
+TGridRect FilterGridCore::selectionAt(int aCol, int aRow) const
+{
+    return Options.RowSelect ? TGridRect{fixedCols, aRow, colCount - 1, aRow} : TGridRect{aCol, aRow, aCol, aRow};
+}
+
+void FilterGridCore::setRowSelect(bool on)
+{
+    Options.RowSelect = on;
+    if (on)
+        setSelection(selectionAt(col, row));
+}
+
+void FilterGridCore::keepRowsWhole()
+{
+    if (!Options.RowSelect || selection.Top < 0)
+        return; // a cleared selection stays cleared
+    selection.Left = fixedCols;
+    selection.Right = colCount - 1;
 }
 
 void FilterGridCore::setCol(int aCol)
@@ -344,8 +365,7 @@ void FilterGridCore::ZeileGewechselt(int aRow)
 
 void FilterGridCore::SelectCells(int aCol, int aRow)
 {
-    setSelection(Options.RowSelect ? TGridRect{fixedCols, aRow, colCount - 1, aRow}
-                                   : TGridRect{aCol, aRow, aCol, aRow});
+    setSelection(selectionAt(aCol, aRow));
 }
 
 void FilterGridCore::SelectRows(int aRowVon, int aRowBis)

@@ -85,6 +85,9 @@ public:
         bool FixedVertLine = true, FixedHorzLine = true;
         bool ColSizing = false; // title borders can be dragged to resize columns
     } Options;
+    // Whole-row selection on or off. Switched on, the current row becomes the selection,
+    // and while it is on a selected row spans every scrollable column, whatever the counts do.
+    void setRowSelect(bool on);
 
     // Cells 0 .. ColCount-1, each followed by CR LF. Setting empties every stored cell
     // of the row first; an empty line puts one blank into its cell.
@@ -248,6 +251,8 @@ public:
 
     // ---- text file and exchange texts ------------------------------------------------
     bool SaveToFile(bool save_ColInfo, int wmWait);
+    // The bytes SaveToFile writes, for a save that puts several files in place together.
+    QByteArray FileBytes(bool save_ColInfo, int wmWait);
     bool LoadFromFile(bool load_ColInfo, bool aRowSelect, int fnVersion, int wmWait);
     void ExportToList(QStringList& lst, const QString& tz, int startRow, int startCol) const;
     QString ExportToParamStr(int startRow, int startCol) const;
@@ -288,6 +293,9 @@ protected:
 
 private:
     bool moveCurrent(int aCol, int aRow, bool ask);
+    // The selection that cell (aCol, aRow) as the current cell gives.
+    TGridRect selectionAt(int aCol, int aRow) const;
+    void keepRowsWhole();
     QString sortKey(const TSortFeld& mark, int aRow) const;
     void readSortMarks(const QString& colNrStr, bool sortAufw);
     int spalteZuTitel(const QString& name) const;

@@ -110,7 +110,7 @@ QString FilterGridCore::dataLine(const QString& text) const
     return t;
 }
 
-bool FilterGridCore::SaveToFile(bool save_ColInfo, int wmWait)
+QByteArray FilterGridCore::FileBytes(bool save_ColInfo, int wmWait)
 {
     if (wmWait != 0)
         Fortschritt(wmWait, 0, rowCount);
@@ -149,6 +149,12 @@ bool FilterGridCore::SaveToFile(bool save_ColInfo, int wmWait)
         put(QString::number(selection.Bottom));
         put(QString::number(selection.Right));
     }
+    return out;
+}
+
+bool FilterGridCore::SaveToFile(bool save_ColInfo, int wmWait)
+{
+    const QByteArray out = FileBytes(save_ColInfo, wmWait);
     // A file that cannot be created is no error here; one that fails once written is.
     bool created = false;
     if (safesave::write(fileName, out, &created)) {

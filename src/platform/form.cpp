@@ -2,6 +2,7 @@
 
 #include "services.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -63,9 +64,45 @@ void TForm::placeCentred(int offset)
     move((s.width() - width()) / 2, (s.height() - height()) / 2 + offset);
 }
 
+namespace {
+
+// The frame around the inner area; none before the window is on screen.
+QMargins frameOf(const QWidget* w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 void TForm::fillWorkArea()
 {
     setGeometry(platform::screen().workArea());
+}
+
+void TForm::fitFrameToWorkArea()
+{
+    frameTarget = platform::screen().workArea();
+    fitFrame();
+}
+
+void TForm::fitFrame()
+{
+    fittedFor = frameOf(this);
+    setGeometry(frameTarget->marginsRemoved(fittedFor));
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The window manager frames the window when it first shows it, sometimes later; a
+    // maximised window keeps what the user chose.
+    const QEvent::Type t = event->type();
+    if (frameTarget && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) &&
+        windowState() == Qt::WindowNoState && frameOf(this) != fittedFor)
+        fitFrame();
+    return handled;
 }
 
 void TForm::placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third)

@@ -3,6 +3,9 @@
 // the window service (so tests never block) or without modality, and hidden on close.
 // Unlike a plain dialog, it does not close on Escape.
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
+#include <optional>
 
 class QPushButton;
 
@@ -24,8 +27,13 @@ public:
 
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
-    // Fill the screen's work area from its top left corner.
+    // Fill the screen's work area from its top left corner with the inner area (the plan
+    // windows lay out their tables from its height before they are shown).
     void fillWorkArea();
+    // Fill it with the outer frame, title bar and borders included. The frame is known only
+    // once the window is on screen, so the window fits itself again while the frame differs
+    // from the one it was fitted for.
+    void fitFrameToWorkArea();
     // Three buttons of equal width in a bottom bar, around half the window's outer width.
     void placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third);
     // One of those buttons: 75 by 25 pixels, named `name`.
@@ -34,11 +42,16 @@ public:
 protected:
     // Makes the controls that wait for ensureBuilt(); called once.
     virtual void buildControls() {}
+    bool event(QEvent* event) override;
     // Escape closes no window of the program: windows close by their buttons and close box.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitFrame();
+
     bool built = false;
+    std::optional<QRect> frameTarget; // the work area the frame fills
+    QMargins fittedFor;
 };
 
 // Gives a label its edit as buddy, so that a screen reader names the edit by the label.

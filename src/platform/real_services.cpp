@@ -88,12 +88,6 @@ int RealWindowService::execModal(QDialog* window)
     return window->exec();
 }
 
-void RealHelpService::showContext(int)
-{
-    if (QFileInfo::exists(file))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
 void RealShellService::openUrl(const QString& url)
 {
     QDesktopServices::openUrl(QUrl(url));

@@ -1,4 +1,5 @@
 #pragma once
+#include "help/help_service.h"
 #include "services.h"
 
 #include <QString>
@@ -15,17 +16,6 @@ public:
 class RealWindowService : public WindowService {
 public:
     int execModal(QDialog* window) override;
-};
-
-// No compiled help viewer here: the desktop's opener shows the file, without a context.
-class RealHelpService : public HelpService {
-public:
-    void setHelpFile(const QString& path) override { file = path; }
-    QString helpFile() const override { return file; }
-    void showContext(int context) override;
-    void quit() override {}
-private:
-    QString file;
 };
 
 class RealShellService : public ShellService {

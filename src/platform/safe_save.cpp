@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <memory>
 
 namespace safesave {
 
@@ -22,19 +23,19 @@ std::error_code lastError(std::errc otherwise)
     return code != 0 ? std::error_code(code, std::generic_category()) : std::make_error_code(otherwise);
 }
 
-} // namespace
-
-std::error_code write(const QString& path, const QByteArray& bytes, bool* opened)
+// Writes `bytes` into a new file beside `file`'s target and checks every write and the
+// flush; the target is untouched until the caller commits.
+std::error_code writeBeside(QSaveFile& file, const QByteArray& bytes, bool* opened)
 {
     if (opened)
         *opened = false;
+    const QString path = file.fileName();
     const QFileInfo target(path);
     // A file the user made read-only stays as it is, as it would under an in-place write.
     if (target.exists() && (!target.isFile() || !target.isWritable()))
         return std::make_error_code(target.isFile() ? std::errc::permission_denied : std::errc::is_a_directory);
 
     errno = 0;
-    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return lastError(std::errc::io_error);
     if (opened)
@@ -52,8 +53,42 @@ std::error_code write(const QString& path, const QByteArray& bytes, bool* opened
         file.cancelWriting();
         return error;
     }
-    if (!file.commit())
-        return lastError(std::errc::io_error);
+    return {};
+}
+
+std::error_code commit(QSaveFile& file)
+{
+    errno = 0;
+    return file.commit() ? std::error_code() : lastError(std::errc::io_error);
+}
+
+} // namespace
+
+std::error_code write(const QString& path, const QByteArray& bytes, bool* opened)
+{
+    QSaveFile file(path);
+    if (const std::error_code error = writeBeside(file, bytes, opened))
+        return error;
+    return commit(file);
+}
+
+std::error_code writeAll(const std::vector<File>& files, QString* failed)
+{
+    // A new file that is not committed is removed with its QSaveFile.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    const auto fail = [&](const QString& path, std::error_code error) {
+        if (failed)
+            *failed = path;
+        return error;
+    };
+    for (const File& f : files) {
+        written.push_back(std::make_unique<QSaveFile>(f.path));
+        if (const std::error_code error = writeBeside(*written.back(), f.bytes, nullptr))
+            return fail(f.path, error);
+    }
+    for (const std::unique_ptr<QSaveFile>& file : written)
+        if (const std::error_code error = commit(*file))
+            return fail(file->fileName(), error);
     return {};
 }
 

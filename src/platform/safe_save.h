@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <system_error>
+#include <vector>
 
 namespace safesave {
 
@@ -13,6 +14,17 @@ namespace safesave {
 // the system's error, and the previous file (or its absence) is unchanged. `opened`, when
 // given, tells whether the new file could be created at all (the failure came later).
 std::error_code write(const QString& path, const QByteArray& bytes, bool* opened = nullptr);
+
+// One file of a group that is replaced together.
+struct File {
+    QString path;
+    QByteArray bytes;
+};
+// Puts every file of `files` in place or none: all are written beside their targets and
+// checked first, and only then renamed over them. An empty error when all are there;
+// otherwise the system's error, `failed` names the file that failed, and every target (or
+// its absence) is as it was.
+std::error_code writeAll(const std::vector<File>& files, QString* failed = nullptr);
 
 // The text the windows show for a file that could not be saved.
 QString notSavedMessage(const QString& path);

@@ -35,14 +35,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x)
     return l;
 }
 
-TRxSpinEdit* spinEdit(QWidget* parent, const char* name, int x, bool bold)
+TRxSpinEdit* spinEdit(QWidget* parent, const char* name, int x, const ResultList::BoxFont& font)
 {
     auto* e = new TRxSpinEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setRange(0, 50);
     QFont f(QStringLiteral("Microsoft Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(bold);
+    f.setPixelSize(font.pixels);
+    f.setBold(font.bold);
     e->setFont(f);
     e->setGeometry(x, 9, 45, 22);
     return e;
@@ -60,7 +60,9 @@ void designGrid(TFilterGrid* g, bool singles)
     g->FileSollVersion = 1;
     g->SetFilterEd(false);
     g->RowAddAuto = false;
-    g->SelectRowColor = colors::clHighlight;
+    // The colouring callback sets this colour at every cell, but the cells painted before
+    // its first call would get the desktop's highlight: the list never shows it.
+    g->SelectRowColor = colors::clGradientInactiveCaption;
     g->ShowSortIcon.Show = true;
     g->ShowSortIcon.Size = siSize_S;
     g->ShowSortIcon.Style = siStyle_Line;
@@ -68,7 +70,7 @@ void designGrid(TFilterGrid* g, bool singles)
     g->SortNewFocus = true;
     g->SetSortierenEd(true);
     g->SortMouseEd = true;
-    g->Options.RowSelect = true;
+    g->setRowSelect(true);
     g->Options.Editing = false;
     g->setColCount(singles ? 26 : 27);
     g->setRowCount(singles ? 6 : 2);
@@ -141,12 +143,12 @@ void ResultList::buildControls()
     FormCreate();
 }
 
-void ResultList::buildSpinEdits(QWidget* parent, int x, bool bold)
+void ResultList::buildSpinEdits(QWidget* parent, int x, const BoxFont& boxFont)
 {
     Label3 = label(parent, "Label3", QStringLiteral("Schriftgröße"), x);
-    RxSpinEdit3 = spinEdit(parent, "RxSpinEdit3", x + 72, bold);
+    RxSpinEdit3 = spinEdit(parent, "RxSpinEdit3", x + 72, boxFont);
     Label2 = label(parent, "Label2", QStringLiteral("Zeilenhöhe"), x + 124);
-    RxSpinEdit2 = spinEdit(parent, "RxSpinEdit2", x + 192, bold);
+    RxSpinEdit2 = spinEdit(parent, "RxSpinEdit2", x + 192, boxFont);
     nameByLabel(Label3, RxSpinEdit3);
     nameByLabel(Label2, RxSpinEdit2);
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
@@ -155,7 +157,7 @@ void ResultList::buildSpinEdits(QWidget* parent, int x, bool bold)
 
 void ResultList::FormCreate()
 {
-    fillWorkArea();
+    fitFrameToWorkArea();
     placeButtons();
 }
 
@@ -260,7 +262,7 @@ void TForm11::buildOwnControls()
     heading->setContentsMargins(0, 0, 0, 0);
     heading->addStretch(1);
     heading->addWidget(Panel3);
-    buildSpinEdits(Panel3, 15, false);
+    buildSpinEdits(Panel3, 15, {12, false}); // the labels' font
 }
 
 QString TForm11::shownFile() const
@@ -297,7 +299,7 @@ TForm13::TForm13(QWidget* parent)
 
 void TForm13::buildOwnControls()
 {
-    buildSpinEdits(Panel1, 7, true);
+    buildSpinEdits(Panel1, 7, {11, true});
 }
 
 QString TForm13::shownFile() const
@@ -312,7 +314,7 @@ void TForm13::afterClose()
 
 void TForm13::controlsToTheRight()
 {
-    const int w = width();
+    const int w = frameGeometry().width(); // the outer width, as the bottom buttons take it
     Label3->move(w - 300, Label3->y());
     RxSpinEdit3->move(w - 220, RxSpinEdit3->y());
     Label2->move(w - 160, Label2->y());

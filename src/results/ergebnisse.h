@@ -41,6 +41,11 @@ public:
     TRxSpinEdit* RxSpinEdit2;
     TRxSpinEdit* RxSpinEdit3;
 
+    struct BoxFont {
+        int pixels;
+        bool bold;
+    };
+
 protected:
     using OptionField = Int32Ref (TOptionen::*)();
     struct Design {
@@ -54,8 +59,9 @@ protected:
     // from the file; a bad count throws the conversion error, a missing, short or
     // unreadable file an EInOutError naming it. Nothing has changed when either is thrown.
     savedname::Parts readGame(const QString& name, const savedname::Mode& mode);
-    // "Schriftgröße" and "Zeilenhöhe" with their spin edits, from `x` on in `parent`.
-    void buildSpinEdits(QWidget* parent, int x, bool bold);
+    // "Schriftgröße" and "Zeilenhöhe" with their spin edits, from `x` on in `parent`; the
+    // labels take 12 pixels, the spin edits `boxFont`.
+    void buildSpinEdits(QWidget* parent, int x, const BoxFont& boxFont);
     // Heading, font size and row height from the options, as every fill shows them.
     void showHeading(const QString& date);
     // The result file that must still exist for "Export".

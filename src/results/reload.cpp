@@ -16,12 +16,14 @@ namespace reload {
 
 void checkReadable(const QString& path)
 {
+    // Read as the reload reads it, column settings included: a file the reload would stop
+    // in must be refused before a table changes.
     FilterGridCore probe;
     probe.SetFileName(path);
     bool read = false;
     try {
-        read = QFileInfo(path).isFile() && probe.LoadFromFile(false, false, -1, 0);
-    } catch (const EInOutError&) {
+        read = QFileInfo(path).isFile() && probe.LoadFromFile(true, false, -1, 0);
+    } catch (const EProgramError&) {
         read = false;
     }
     if (!read)
@@ -111,6 +113,8 @@ void savedGame(const QString& name, PlanWindow* into)
         return;
     if (QLatin1String(mode->code) == QLatin1String("E1"))
         singles(name, *mode);
+    else if (name.isEmpty() && windowOf(*mode))
+        windowOf(*mode)->reloadNothing(); // nothing chosen: the window ranks what it shows
     else
         game(windowOf(*mode), name, *mode);
 }

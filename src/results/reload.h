@@ -10,7 +10,8 @@ namespace reload {
 
 // `name` is the chosen standings file's name without folder; the game goes into `into`,
 // the plan window whose "Laden" opened the chooser, or else the window of the current
-// mode, and that window's mode gives the positions that read the name.
+// mode, and that window's mode gives the positions that read the name. An empty name
+// (nothing chosen) loads nothing; the window ranks again what it shows.
 void savedGame(const QString& name, PlanWindow* into = nullptr);
 
 // A saved game whose name and files were found sound.
@@ -25,8 +26,9 @@ Checked check(const QString& name, const savedname::Mode& mode);
 // The plan window of a mode (the singles window exists only once it was opened).
 PlanWindow* windowOf(const savedname::Mode& mode);
 
-// A grid file that does not exist or cannot be read as one throws EInOutError
-// "Die Datei <path> konnte nicht gelesen werden." (checked before a table changes).
+// A grid file that does not exist or cannot be read as the reload reads it (column
+// settings included) throws EInOutError "Die Datei <path> konnte nicht gelesen werden."
+// (checked before a table changes).
 void checkReadable(const QString& path);
 
 } // namespace reload

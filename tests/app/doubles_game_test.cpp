@@ -8,6 +8,7 @@
 #include "platform/safe_save.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace participants_test;
@@ -66,6 +67,15 @@ protected:
         gruppe_speichern();
         Form1->urnierplananzeigen1Click();
         ASSERT_TRUE(Form5->isVisible());
+    }
+    // The program started with its help file, a plan of four teams played and saved.
+    void savedGameOfFour()
+    {
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x");
+        start();
+        openPlan(4);
+        playAll();
+        Form5->Button1->click();
     }
     QString team(int k) const { return Form5->FilterGrid2->Cells(0, k); }
     void playAll()
@@ -239,30 +249,70 @@ TEST_F(DoublesGame, TheFirstDiagonalCellSaysItCannotBeChosen)
 
 TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
 {
-    start();
-    openPlan(4);
-    playAll();
-    Form5->Button1->click();
+    savedGameOfFour();
     Form5->Button3->click();
     openPlan(6);
     EXPECT_EQ(Form5->entrants(), 6);
-    const Qt::ScrollBarPolicy before = Form5->FilterGrid2->verticalScrollBarPolicy();
+    // The cross table scrolls both ways; "Laden" switches both bars off while the chooser is open.
+    const auto bars = [] {
+        return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
+    };
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
     Form5->Button2->click();
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff));
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_EQ(Form5->entrants(), 4);
     EXPECT_EQ(PlanGroesse, 4);
     EXPECT_EQ(AnzahlSpiele, 6);
     EXPECT_EQ(Form5->FilterGrid1->ColCount(), 6);
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), before);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
     expectFinalStandings();
 
     // Closing the chooser without a game brings the window and its scroll bars back too.
     Form5->Button2->click();
     Form12->Button2->click(); // "Beenden"
     EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->FilterGrid2->verticalScrollBarPolicy(), before);
+    EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
+}
+
+// "Altes Spiel laden" shows the doubles window without modality; its "Laden" hides it all
+// the same, and the cross table's scroll bars come back after each chooser and stay for
+// the next opening.
+TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
+{
+    savedGameOfFour();
+    Form5->Button3->click();
+    Form1->Spielladen1Click();
+    ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
+    Form9->Button1->click();
+    ASSERT_TRUE(Form5->isVisible());
+    ASSERT_FALSE(Form5->isModal());
+    const auto bars = [] {
+        return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
+    };
+    const auto shown = bars();
+    EXPECT_EQ(shown, std::pair(Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded));
+    for (const bool load : {true, false}) {
+        SCOPED_TRACE(load ? "Auswahl" : "Beenden");
+        Form5->Button2->click(); // "Laden"
+        EXPECT_TRUE(Form5->isHidden());
+        EXPECT_EQ(bars(), std::pair(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff));
+        if (load) {
+            ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
+            Form12->Button1->click();
+        } else {
+            Form12->Button2->click();
+        }
+        EXPECT_TRUE(Form5->isVisible());
+        EXPECT_FALSE(Form5->isModal());
+        EXPECT_EQ(bars(), shown);
+    }
+    expectFinalStandings();
+    Form5->hide();
+    openPlan(4);
+    EXPECT_EQ(bars(), shown);
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
 }
 
 TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
@@ -280,20 +330,61 @@ TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(Form5->FilterGrid1->SortMouseEd); // the save did not end: no sorting switched on
 }
 
+// A cross table the reload cannot read as it reads a grid file (its column settings
+// damaged) is refused before anything changes: the unsaved score stays with the plan.
 TEST_F(DoublesGame, AnUnreadableCrossTableChangesNothing)
 {
-    start();
-    openPlan(4);
-    playAll();
-    Form5->Button1->click();
-    QFile::remove(folder.file(driver::today("Tub", 4, "D1")));
-    Form5->Button4->click();
+    savedGameOfFour();
+    const QString cross = driver::today("Tub", 4, "D1");
+    folder.write(cross, driver::damagedSettings(folder.read(cross), "", "x"));
+    driver::typeScore(Form5->FilterGrid2, 3, 4, "9:9"); // typed after the save
     Form5->Button2->click();
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), ""); // not loaded
-    EXPECT_TRUE(doubles.messages->texts().join("|").contains("konnte nicht gelesen werden"));
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden."});
+    EXPECT_EQ(Form5->FilterGrid2->Cells(3, 4), "9:9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(4), 3), "9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(3), 3), "9");
+    EXPECT_EQ(driver::standing(Form5->FilterGrid1, team(2), 4), "8"); // the other scores as typed
+}
+
+// A reload leaves the standings with the settings of the game's own columns; the next
+// opening still shows N + 2 columns, not 21.
+TEST_F(DoublesGame, AfterLadenTheNextOpeningKeepsItsColumns)
+{
+    start();
+    openPlan(4);
+    playAll();
+    Form5->Button1->click(); // "Speichern"
+    Form5->Button2->click(); // "Laden"
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
+    Form12->Button1->click();
+    Form5->Button3->click(); // "Beenden"
+    for (int n : {4, 6, 20}) {
+        SCOPED_TRACE(n);
+        openPlan(n);
+        EXPECT_EQ(Form5->FilterGrid1->ColCount(), n + 2);
+        EXPECT_EQ(Form5->FilterGrid1->Cells(n + 1, 0), " Plz.");
+        Form5->Button3->click();
+    }
+}
+
+// Twenty teams on a screen of 1280 x 1024: the cross table scrolls both ways to its last
+// team's column and row.
+TEST_F(DoublesGame, TheCrossTableOfTwentyTeamsScrollsToItsLastCell)
+{
+    start();
+    openPlan(20);
+    TFilterGrid* cross = Form5->FilterGrid2;
+    QApplication::processEvents();
+    const QRect view = cross->viewport()->geometry();
+    EXPECT_FALSE(view.contains(cross->CellRect(20, 20))); // the table is larger than its room
+    for (QScrollBar* bar : {cross->horizontalScrollBar(), cross->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible()) << bar->orientation();
+        bar->setValue(bar->maximum()); // as the organiser drags it
+    }
+    EXPECT_TRUE(view.contains(cross->CellRect(20, 20))) << cross->CellRect(20, 20).right() << " " << view.right();
 }
 
 } // namespace

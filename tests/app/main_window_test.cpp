@@ -266,4 +266,16 @@ TEST_F(ProgramTest, MenuHasEveryEntry)
     }
 }
 
+// All ten pictures are of one size: none of them a 16-pixel picture beside the others.
+TEST_F(ProgramTest, ToolButtonsShowPicturesOfOneSize)
+{
+    start();
+    for (QToolButton* button : Form1->Panel1->findChildren<QToolButton*>()) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_EQ(button->iconSize(), QSize(32, 32));
+        const QPixmap shown = button->icon().pixmap(button->iconSize());
+        EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(32, 32));
+    }
+}
+
 } // namespace

@@ -94,6 +94,22 @@ inline QStringList listed(ChooserWindow* chooser)
     return names;
 }
 
+// A saved grid file whose column settings the reload would stop in: the count of settings
+// (line 5 + rows x columns, from 0) or the first setting's second field replaced.
+inline QByteArray damagedSettings(const QByteArray& file, const QByteArray& count, const QByteArray& alignment)
+{
+    QList<QByteArray> lines = file.split('\n');
+    const int countAt = 5 + lines[1].toInt() * lines[2].toInt();
+    if (!count.isEmpty())
+        lines[countAt] = count;
+    if (!alignment.isEmpty()) {
+        QList<QByteArray> fields = lines[countAt + 1].split('\xAB'); // the settings' field separator
+        fields[1] = alignment;
+        lines[countAt + 1] = fields.join('\xAB');
+    }
+    return lines.join('\n');
+}
+
 // Today's saved-game names of a plan of n entrants (a singles plan unless `code` names another mode).
 inline QString today(const char* kind, int n, const char* code = "E1")
 {

@@ -1,12 +1,16 @@
 // "Turnierplan anzeigen" and the view controls and clock of the plan windows.
 #include "app/main_window.h"
 #include "plan_driver.h"
+#include "plans/common/match_clock.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
+#include "platform/services.h"
+#include "platform/styles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QtEndian>
 
@@ -44,7 +48,39 @@ protected:
         folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.StartWav() = "start.wav";
     }
+    // "Turnierplan anzeigen" in `mode` for four entrants (per group in the split modes),
+    // with the options as they are in memory; the window it opened.
+    PlanWindow* openMode(const char* mode)
+    {
+        Optionen.Spielart() = mode;
+        Optionen.Teilnehmerzahl() = 4;
+        optionen_speichern();
+        Form1->urnierplananzeigen1Click();
+        const QString m = mode;
+        PlanWindow* w = m == "Einzelspiel"   ? static_cast<PlanWindow*>(Form6)
+                        : m == "Doppelspiel" ? static_cast<PlanWindow*>(Form5)
+                        : m == "Splittspiel" ? static_cast<PlanWindow*>(Form16)
+                                             : static_cast<PlanWindow*>(Form17);
+        EXPECT_TRUE(w && w->isVisible()) << mode;
+        return w;
+    }
 };
+
+const char* const Modes[] = {"Einzelspiel", "Doppelspiel", "Splittspiel", "Doppelsplittspiel"};
+
+// The colour painted at the top of cell (c, r), where its background starts.
+QColor paintedAt(TFilterGrid* grid, int c, int r)
+{
+    const QImage shot = grid->grab().toImage();
+    const QRect cell = grid->CellRect(c, r);
+    return shot.pixelColor(cell.left() + 3, cell.top() + 2);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+           && std::abs(a.blue() - b.blue()) <= 8;
+}
 
 TEST_F(PlanOpening, FreshOptionsStoreFontEightAndFirstColumnHundred)
 {
@@ -80,21 +116,34 @@ TEST_F(PlanOpening, OpeningAgainDiscardsTheEarlierWindow)
     EXPECT_EQ(doubles.windows->opened.back(), Form6);
 }
 
-// The marked row of each table has its window's colour: light grey-blue (split: light
-// yellow) in the standings, money green in the cross table; the cross table alone takes input.
+// The marked cell of each table is painted in its window's colour: light grey-blue (split:
+// light yellow) in the standings, money green in the cross table; the cross table alone takes input.
 TEST_F(PlanOpening, EachPlanMarksRowsInItsOwnColours)
 {
-    open(4);
-    for (PlanWindow* w : std::initializer_list<PlanWindow*>{Form6, Form5, Form16, Form17}) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        w->ensureBuilt();
+    driver::prepareSingles(folder, names(8));
+    start();
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
         const bool split = w == Form16 || w == Form17;
-        EXPECT_EQ(w->FilterGrid1->SelectRowColor, split ? TColor(0x8FE2E4) : colors::clGradientInactiveCaption);
-        EXPECT_EQ(w->FilterGrid2->SelectRowColor, TColor(0xC0DCC0));
+        const QColor standingsMark = colors::toQColor(split ? TColor(0x8FE2E4) : colors::clGradientInactiveCaption);
         EXPECT_FALSE(w->FilterGrid1->Options.Editing);
         EXPECT_TRUE(w->FilterGrid2->Options.Editing);
-        EXPECT_TRUE(bool(w->FilterGrid1->RowColorProc));
-        EXPECT_TRUE(bool(w->FilterGrid2->RowColorProc));
+        struct Marked { TFilterGrid* grid; int c, r; QColor colour; };
+        for (const Marked& m : {Marked{w->FilterGrid1, 1, 2, standingsMark},
+                                Marked{w->FilterGrid2, 1, 2, colors::toQColor(TColor(0xC0DCC0))}}) {
+            SCOPED_TRACE(m.grid->objectName().toStdString());
+            const QColor unmarked = paintedAt(m.grid, m.c, m.r);
+            m.grid->setCol(m.c);
+            m.grid->setRow(m.r);
+            ASSERT_EQ(m.grid->Selection().Left, m.c);
+            ASSERT_EQ(m.grid->Selection().Top, m.r);
+            const QColor marked = paintedAt(m.grid, m.c, m.r);
+            EXPECT_TRUE(near(marked, m.colour))
+                << marked.name().toStdString() << " for " << m.colour.name().toStdString();
+            EXPECT_FALSE(near(unmarked, m.colour)) << unmarked.name().toStdString();
+        }
+        w->hide();
     }
 }
 
@@ -262,6 +311,46 @@ TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
     EXPECT_EQ(doubles.help->contexts, std::vector<int>{600});
 }
 
+// The clock's counters are shared by every plan window: a countdown left running behind
+// its window while another mode is current stands still there, so it cannot shorten the
+// clock of the plan now shown (nor run out and sound in its place).
+TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
+{
+    driver::prepareSingles(folder, names(8));
+    withStartSound();
+    optionen_speichern();
+    start();
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
+        ASSERT_NE(w, nullptr);
+        UhrGestartet = 0;
+        doubles.sound->played.clear();
+        w->RzSpinner1->setValue(2);
+        w->Button7->click();
+        ASSERT_TRUE(w->Timer1->isActive());
+        for (int k = 0; k < 5; ++k)
+            w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 115); // its own mode: it counts
+
+        Optionen.Spielart() = QString(mode) == "Einzelspiel" ? "Doppelspiel" : "Einzelspiel";
+        const QString shown = w->clockDisplay->text();
+        for (int k = 0; k < 30; ++k)
+            w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 115);
+        EXPECT_EQ(w->clockDisplay->text(), shown);
+        EXPECT_TRUE(w->Timer1->isActive());
+        EXPECT_EQ(doubles.sound->played.size(), 1); // the start only
+
+        Optionen.Spielart() = mode;
+        w->clock->tick();
+        EXPECT_EQ(matchclock::remainingSeconds(), 114);
+        EXPECT_EQ(w->clockDisplay->text(), "01 : 54");
+        w->clock->reset();
+        w->hide();
+    }
+}
+
 TEST_F(PlanOpening, DoublesSplitAndSplitDoublesOpenTheirWindows)
 {
     driver::prepareSingles(folder, names(8));
@@ -308,6 +397,148 @@ TEST_F(PlanOpening, DoublesSplitAndSplitDoublesOpenTheirWindows)
     EXPECT_EQ(first->FilterGrid1->Cells(0, 12), " / ");
     Form1->urnierplananzeigen1Click();
     EXPECT_NE(Form17, first);
+}
+
+// A stored table height of a million pixels, as a damaged or mistyped option leaves it:
+// every plan opens at once, its standings table within the plan area and the window as
+// large as the screen's work area. The doubles spin edit holds at most 1000.
+TEST_F(PlanOpening, AMillionPixelTableHeightOpensEveryPlanAtOnce)
+{
+    driver::prepareSingles(folder, names(8));
+    start();
+    const struct { const char* mode; OptionField height; int kept; } cases[] = {
+        {"Einzelspiel", &TOptionen::HoeheTabelle1E1, 1000000},
+        {"Doppelspiel", &TOptionen::HoeheTabelle1D1, 1000},
+        {"Splittspiel", &TOptionen::HoeheTabelle1E2, 1000000},
+        {"Doppelsplittspiel", &TOptionen::HoeheTabelle1D2, 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        (Optionen.*c.height)() = 1000000;
+        QElapsedTimer clock;
+        clock.start();
+        PlanWindow* w = openMode(c.mode);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(w->size(), platform::screen().workArea().size());
+        EXPECT_EQ(w->FilterGrid1->height(), w->planArea->height() - w->RzPanel1->height());
+        EXPECT_EQ(w->RxSpinEdit1->value(), c.kept);
+        EXPECT_EQ(int((Optionen.*c.height)()), c.kept);
+        w->hide();
+    }
+}
+
+// The spin edits and spinners keep the ranges of their windows: the view spin edits have no
+// limits but the doubles table height (at most 1000, where an arrow still moves the table),
+// the first-column spinner runs from 0 to 500 and starts at 1, the match minutes from 1 to 100.
+TEST_F(PlanOpening, EachSpinEditKeepsItsRange)
+{
+    driver::prepareSingles(folder, names(8));
+    start();
+    constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+    for (PlanWindow* w : std::initializer_list<PlanWindow*>{Form5, Form16, Form17}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->ensureBuilt();
+        EXPECT_EQ(w->RzSpinner2->value(), 1);
+    }
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
+        const bool doubles = w == Form5;
+        EXPECT_EQ(std::pair(w->RxSpinEdit1->minimum(), w->RxSpinEdit1->maximum()),
+                  std::pair(Min, doubles ? 1000 : Max));
+        for (QSpinBox* edit : {static_cast<QSpinBox*>(w->RxSpinEdit2), static_cast<QSpinBox*>(w->RxSpinEdit3)})
+            EXPECT_EQ(std::pair(edit->minimum(), edit->maximum()), std::pair(Min, Max));
+        EXPECT_EQ(std::pair(w->RzSpinner2->minimum(), w->RzSpinner2->maximum()), std::pair(0, 500));
+        EXPECT_EQ(std::pair(w->RzSpinner1->minimum(), w->RzSpinner1->maximum()), std::pair(1, 100));
+        w->hide();
+    }
+    Optionen.HoeheTabelle1D1() = 0;
+    TForm5* doubles = static_cast<TForm5*>(openMode("Doppelspiel"));
+    const int before = doubles->FilterGrid1->height();
+    doubles->RxSpinEdit1->setValue(1001); // a typed value moves the table at the next opening
+    EXPECT_EQ(doubles->RxSpinEdit1->value(), 1000);
+    doubles->RxSpinEdit1->stepUp();
+    doubles->RxSpinEdit1->stepUp();
+    EXPECT_EQ(doubles->RxSpinEdit1->value(), 1000);
+    EXPECT_EQ(int(Optionen.HoeheTabelle1D1()), 1000);
+    EXPECT_EQ(doubles->FilterGrid1->height(), before + 2);
+}
+
+// A first-column width near the integer's limit in the options file is read as the most the
+// width spinner shows, 500, so no sum of the grids' widths passes the integer.
+TEST_F(PlanOpening, AStoredFirstColumnWidthIsBoundedByItsSpinner)
+{
+    driver::prepareSingles(folder, names(8));
+    start();
+    const struct { const char* mode; OptionField width; } cases[] = {
+        {"Einzelspiel", &TOptionen::Spalte1BreiteE1},
+        {"Doppelspiel", &TOptionen::Spalte1BreiteD1},
+        {"Splittspiel", &TOptionen::Spalte1BreiteE2},
+        {"Doppelsplittspiel", &TOptionen::Spalte1BreiteD2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        (Optionen.*c.width)() = std::numeric_limits<int>::max();
+        PlanWindow* w = openMode(c.mode);
+        for (TFilterGrid* grid : {w->FilterGrid1, w->FilterGrid2}) {
+            EXPECT_EQ(grid->ColWidths(0), 500);
+            EXPECT_GT(grid->CellRect(1, 0).left(), grid->CellRect(0, 0).left());
+        }
+        EXPECT_EQ(w->RzSpinner2->value(), 500);
+        EXPECT_EQ(int((Optionen.*c.width)()), 500);
+        w->hide();
+    }
+}
+
+// The organiser's first-column width, 0 included, is the width of column 0 of both tables;
+// the designed width stands in only for a fresh options file at the opening.
+TEST_F(PlanOpening, TheFirstColumnTakesTheSpinnersValueAlsoZero)
+{
+    driver::prepareSingles(folder, names(8));
+    start();
+    const struct { const char* mode; OptionField width; int designed; } cases[] = {
+        {"Doppelspiel", &TOptionen::Spalte1BreiteD1, 160},
+        {"Splittspiel", &TOptionen::Spalte1BreiteE2, 120},
+        {"Doppelsplittspiel", &TOptionen::Spalte1BreiteD2, 160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        (Optionen.*c.width)() = 0;
+        PlanWindow* w = openMode(c.mode);
+        EXPECT_EQ(w->FilterGrid1->ColWidths(0), c.designed);
+        for (int width : {0, 200, 0}) {
+            w->RzSpinner2->setValue(width);
+            EXPECT_EQ(w->FilterGrid1->ColWidths(0), width);
+            EXPECT_EQ(w->FilterGrid2->ColWidths(0), width);
+            EXPECT_EQ(int((Optionen.*c.width)()), width);
+        }
+        w->hide();
+    }
+}
+
+// Every plan shows its total playing time in maroon, whatever style is chosen; the split
+// plans' standings table is set in "Microsoft Sans Serif"; the bottom bar is 40 pixels high
+// in the round robins and 41 in the split plans.
+TEST_F(PlanOpening, EveryPlanKeepsItsDesignedLook)
+{
+    driver::prepareSingles(folder, names(8));
+    start();
+    platform::applyStyle("Tablet Dark");
+    const struct { const char* mode; int bar; const char* standingsFont; } cases[] = {
+        {"Einzelspiel", 40, nullptr},
+        {"Doppelspiel", 40, nullptr},
+        {"Splittspiel", 41, "Microsoft Sans Serif"},
+        {"Doppelsplittspiel", 41, "Microsoft Sans Serif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PlanWindow* w = openMode(c.mode);
+        EXPECT_EQ(w->Label6->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        EXPECT_EQ(w->Panel1->height(), c.bar);
+        if (c.standingsFont)
+            EXPECT_EQ(w->FilterGrid1->Font().Name, c.standingsFont);
+        w->hide();
+    }
 }
 
 } // namespace

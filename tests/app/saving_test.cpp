@@ -3,6 +3,7 @@
 #include "plan_driver.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
+#include "platform/safe_save.h"
 #include "plans/roundrobin/einzelplan.h"
 
 #include <QDir>
@@ -108,13 +109,44 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsReportedAndNothingFollows)
     EXPECT_FALSE(folder.exists(driver::today("grp", 4)));
     EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);
 
-    // The result file alone blocked: the grid files are written, the result file reported.
+    // The result file alone blocked: the grid files are not put in place without it.
     QDir(folder.path()).rmdir(driver::today("Tab", 4));
     QDir(folder.path()).mkdir(driver::today("grp", 4));
     Form6->Button1->click();
-    EXPECT_TRUE(QFileInfo(folder.file(driver::today("Tub", 4))).isFile());
+    EXPECT_FALSE(folder.exists(driver::today("Tab", 4)));
+    EXPECT_FALSE(folder.exists(driver::today("Tub", 4)));
     EXPECT_EQ(doubles.messages->texts().last(),
               "Die Datei " + folder.file(driver::today("grp", 4)) + " konnte nicht gespeichert werden.");
+    EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);
+}
+
+// A save that fails on any one of a game's three files leaves all three as the last save
+// wrote them: a reload or a result list never meets a game of two states.
+TEST_F(Saving, AFailedSaveReplacesNoneOfTheGamesFiles)
+{
+    openFour();
+    play();
+    Form6->Button1->click();
+    const QStringList kinds = {"Tab", "Tub", "grp"};
+    QMap<QString, QByteArray> saved;
+    for (const QString& k : kinds)
+        saved[k] = folder.read(driver::today(k.toLatin1(), 4));
+    driver::typeScore(Form6->FilterGrid2, 3, 4, "9:0"); // a new state that must not get in
+    for (const QString& failing : kinds) {
+        SCOPED_TRACE(failing.toStdString());
+        const QString target = folder.file(driver::today(failing.toLatin1(), 4));
+        doubles.messages->shown.clear();
+        safesave::setFailureForTests([target](const QString& path) { return path == target; });
+        Form6->Button1->click();
+        safesave::setFailureForTests({});
+        EXPECT_EQ(doubles.messages->texts(), QStringList{"Die Datei " + target + " konnte nicht gespeichert werden."});
+        for (const QString& k : kinds)
+            EXPECT_EQ(folder.read(driver::today(k.toLatin1(), 4)), saved[k]) << k.toStdString();
+        EXPECT_EQ(gameFiles().size(), 3); // nothing left beside them
+    }
+    Form6->Button1->click(); // without a failure the new state is saved
+    for (const QString& k : kinds)
+        EXPECT_NE(folder.read(driver::today(k.toLatin1(), 4)), saved[k]) << k.toStdString();
 }
 
 TEST_F(Saving, AReadOnlyProgramFolderGivesTheMessage)

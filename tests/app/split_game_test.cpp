@@ -55,6 +55,17 @@ void giveStartSound(TempFolder& folder)
     Optionen.StartWav() = "start.wav";
 }
 
+// The real window service from here on. Should a step fail, the windows close after ten
+// seconds so that the test ends; the limit ends with `timeLimit`.
+void useRealWindows(QObject& timeLimit)
+{
+    platform::install(std::make_unique<platform::RealWindowService>());
+    QTimer::singleShot(10000, &timeLimit, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    });
+}
+
 class SplitGame : public ProgramTest {
 protected:
     // One participant more than `players` in the address book, `players` of them ticked
@@ -169,6 +180,7 @@ TEST_F(SplitGame, ThreePlusThreeSinglesPlayedSavedClearedAndLoaded)
     TForm12* chooser = Form12;
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->FileListBox1->mask(), "E2*.Tab");
     EXPECT_EQ(driver::listed(chooser), QStringList{driver::today("Tab", 3, "E2")});
     ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 3, "E2")));
     chooser->Button1->click();
@@ -193,9 +205,11 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
     clickCell(cross, 4, 2);
     EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
     EXPECT_FALSE(cross->Options.Editing);
-    QTest::keyClicks(cross, "5:1");
+    driver::typeScore(cross, 4, 2, "5:1");
     EXPECT_EQ(cross->Cells(4, 2), "");
-    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 13), ""); // the total cell of group-2 entrant 2
+    // Its right part would go to match column 2 of standings row 4, which no ranking rewrites.
+    EXPECT_EQ(Form16->FilterGrid1->Cells(2, 4), "");
+    EXPECT_EQ(Form16->FilterGrid1->Cells(4, 4), "");
     doubles.messages->shown.clear();
     clickCell(cross, 5, 6); // beyond both: said twice
     EXPECT_EQ(doubles.messages->texts().size(), 2);
@@ -223,12 +237,8 @@ TEST_F(SplitGame, CellsBeyondTheGroupsAreLockedPaintedAndTakeNoScore)
 TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
     selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
-    platform::install(std::make_unique<platform::RealWindowService>());
-    QObject timeLimit; // ends with the test, and so does the timer below
-    QTimer::singleShot(10000, &timeLimit, [] { // should a step fail, the windows close so that the test ends
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    });
+    QObject timeLimit; // ends with the test, and so does its timer
+    useRealWindows(timeLimit);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         seen << QStringLiteral("level %1").arg(QThread::currentThread()->loopLevel());
@@ -367,6 +377,50 @@ TEST_F(SplitPlan, AReloadThatCannotBeReadOrHasNoGroupSizeChangesNothing)
     }
 }
 
+// Under the real window service: the modal split singles window stays visible beside its
+// "Laden" choosers, which take input while it runs and block nothing, so a second "Laden"
+// gives a second chooser.
+TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
+{
+    open();
+    driver::typeScore(Form16->FilterGrid2, 1, 1, "5:3");
+    Form16->Button1->click();
+    Form16->Button3->click();
+    QObject timeLimit; // ends with the test, and so does its timer
+    useRealWindows(timeLimit);
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        // Through the window, as the platform delivers a click: a blocked window drops it.
+        const auto click = [](QPushButton* b) {
+            QWidget* w = b->window();
+            if (QTest::qWaitForWindowExposed(w))
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+        };
+        click(Form16->Button2); // "Laden"
+        QPointer<TForm12> first = Form12;
+        click(Form16->Button2);
+        QPointer<TForm12> second = Form12;
+        seen << QStringLiteral("plan visible %1, still modal %2, two choosers %3, first blocks %4")
+                    .arg(Form16->isVisible())
+                    .arg(QApplication::activeModalWidget() == Form16)
+                    .arg(first && second && first != second)
+                    .arg(first && first->windowModality() != Qt::NonModal);
+        if (first && second) {
+            driver::choose(first, driver::today("Tab", 3, "E2"));
+            click(first->Button1); // "Auswahl"
+            click(second->Button2); // "Beenden"
+        }
+        seen << QStringLiteral("loaded '%1', choosers open %2")
+                    .arg(Form16->FilterGrid2->Cells(1, 1))
+                    .arg((first && first->isVisible()) + (second && second->isVisible()));
+        Form16->Button3->click();
+    });
+    Form1->urnierplananzeigen1Click();
+    EXPECT_EQ(seen, (QStringList{"plan visible 1, still modal 1, two choosers 1, first blocks 0",
+                                 "loaded '5:3', choosers open 0"}));
+    EXPECT_FALSE(Form16->isVisible());
+}
+
 TEST_F(SplitPlan, AGameOfAnotherGroupSizeIsLoadedWithItsOwnSize)
 {
     open(4);
@@ -449,6 +503,7 @@ TEST_F(SplitGame, ThreePlusThreeTeamsPlayedBesideTheMainWindow)
     ASSERT_NE(Form12, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Form12->FileListBox1->mask(), "D2*.Tab");
     EXPECT_EQ(driver::listed(Form12), QStringList{driver::today("Tab", 3, "D2")});
     Optionen.Spielart() = "Einzelspiel";
     optionen_speichern();
@@ -588,8 +643,10 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     EXPECT_EQ(int(Optionen.Spalte1BreiteD2()), 160);
     EXPECT_EQ(old->FilterGrid1->DefaultRowHeight(), 24);
     driver::typeScore(old->FilterGrid2, 1, 1, "5:3");
+    old->setProperty("probe", "the window cleared"); // a new window does not carry it
     old->Button4->click(); // "Ergebnis löschen"
-    ASSERT_NE(Form17, old.data());
+    ASSERT_NE(Form17, nullptr);
+    EXPECT_FALSE(Form17->property("probe").isValid());
     EXPECT_TRUE(Form17->isVisible());
     EXPECT_EQ(Form17->FilterGrid2->Cells(1, 1), "");
     EXPECT_EQ(Form17->FilterGrid1->Cells(1, 12), "");
@@ -598,23 +655,63 @@ TEST_F(SplitPlan, ClearingTheTeamsResultsOpensANewWindow)
     EXPECT_TRUE(old.isNull());
 }
 
+// A split singles plan of four per group opened beside the teams window (which is not
+// modal) brings a new count and its own match count; the teams plan keeps its own three.
 TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
 {
     openTeams(3);
-    Optionen.Teilnehmerzahl() = 5; // a new draw in the main window while the plan stays open
-    optionen_speichern();
-    PlanGroesse = 5;
-    driver::typeScore(Form17->FilterGrid2, 3, 3, "4:2");
-    EXPECT_EQ(Form17->FilterGrid1->Cells(4, 14), "4");
-    EXPECT_EQ(Form17->FilterGrid1->Cells(5, 14), "1");
-    Form17->RzSpinner1->setValue(2);
-    EXPECT_EQ(Form17->Label6->text(), "00:18");
-    clickCell(Form17->FilterGrid2, 4, 1);
+    TForm17* teams = Form17;
+    prepare(4, false);
+    Form1->urnierplananzeigen1Click();
+    ASSERT_TRUE(Form16->isVisible());
+    ASSERT_EQ(PlanGroesse, 4);
+    ASSERT_EQ(AnzahlSpiele, 16); // the shared count is now the other plan's
+    Form16->Button3->click();
+
+    driver::typeScore(teams->FilterGrid2, 3, 3, "4:2");
+    EXPECT_EQ(teams->FilterGrid1->Cells(4, 14), "4");
+    EXPECT_EQ(teams->FilterGrid1->Cells(5, 14), "1");
+    teams->RzSpinner1->setValue(2);
+    EXPECT_EQ(teams->Label3->text(), "9");
+    EXPECT_EQ(teams->Label6->text(), "00:18"); // 9 matches of 2 minutes
+    doubles.messages->shown.clear();
+    clickCell(teams->FilterGrid2, 4, 1);
     EXPECT_EQ(doubles.messages->texts(), QStringList{"Hier keine Eingabe möglich."});
-    Form17->Button1->click();
+    teams->Button1->click();
     const QDate d = QDate::currentDate();
     EXPECT_TRUE(folder.exists(savednames::resultFile("D2", 3, d)));
-    EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 5, d)));
+    EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 4, d)));
+}
+
+// The teams window closed while its chooser is open (close box or "Beenden") comes back
+// with the game chosen; its "Beenden" then shows the start panel as usual.
+TEST_F(SplitPlan, AReloadShowsTheTeamsWindowClosedMeanwhile)
+{
+    openTeams();
+    TForm17* teams = Form17;
+    driver::typeScore(teams->FilterGrid2, 1, 1, "5:3");
+    teams->Button1->click();
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Beenden");
+        driver::typeScore(teams->FilterGrid2, 1, 1, "1:1"); // not saved
+        teams->Button2->click();
+        TForm12* chooser = Form12;
+        ASSERT_NE(chooser, nullptr);
+        if (closeBox)
+            teams->close();
+        else
+            teams->Button3->click();
+        ASSERT_FALSE(teams->isVisible());
+        ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 3, "D2")));
+        chooser->Button1->click();
+        EXPECT_TRUE(teams->isVisible());
+        EXPECT_EQ(teams->FilterGrid2->Cells(1, 1), "5:3");
+        EXPECT_EQ(teams->FilterGrid1->Cells(4, 12), "5");
+    }
+    teams->Button3->click(); // "Beenden"
+    EXPECT_FALSE(teams->isVisible());
+    EXPECT_FALSE(Form1->Panel5->isHidden());
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
 }
 
 } // namespace

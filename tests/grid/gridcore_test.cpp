@@ -307,6 +307,32 @@ TEST(GridSelection, SelectCellVetoKeepsTheCurrentCell)
     EXPECT_EQ(g.ColNamen(), "");
 }
 
+// Switched on after the cells were laid out, whole-row selection marks the current row from
+// the first scrollable column to the last, and keeps doing so as the counts change.
+TEST(GridSelection, WholeRowSelectionSpansTheCurrentRowWhateverTheCounts)
+{
+    FilterGridCore g;
+    fill(g, {{"A", "B", "C"}, {"1", "2", "3"}, {"4", "5", "6"}});
+    g.setFixedCols(1);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 1, 1}));
+    g.setRowSelect(true);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 2, 1}));
+    g.setColCount(6);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 5, 1}));
+    g.setFixedCols(0);
+    EXPECT_EQ(g.Selection(), (TGridRect{0, 1, 5, 1}));
+    g.setColCount(2);
+    EXPECT_EQ(g.Selection(), (TGridRect{0, 1, 1, 1}));
+    g.setRow(2);
+    EXPECT_EQ(g.Selection(), (TGridRect{0, 2, 1, 2}));
+    g.CleanBlueCell();
+    g.setColCount(4);
+    EXPECT_EQ(g.Selection(), (TGridRect{-1, -1, -1, -1}));
+    g.setRowSelect(false);
+    g.SelectCells(1, 1);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 1, 1}));
+}
+
 TEST(GridEditing, ChangeFiresOnlyForTextsThatDifferFromTheStart)
 {
     FilterGridCore g;

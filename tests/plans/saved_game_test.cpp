@@ -103,7 +103,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     standings.setRowCount(5);
     const char* rows[4][6] = {
         {"Anna", "3", "5", "2", "10", "1"},
-        {"J\xC3\xBCrgen", "1", " ", "4", "5", "3"}, // a lone blank is no score
+        {"J\xC3\xBCrgen", "1", " ", "4", "5", "3"}, // a blank a header sort leaves is kept
         {"Clara", "2", "6", "", "8", "2"},
         {"Dirk", "0", "0", "0", "", ""},
     };
@@ -123,7 +123,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     for (int r = 1; r <= 4; ++r) {
         expected.name(r, names[r - 1]);
         for (int k = 1; k <= 5; ++k) // scores, total (slot 4) and place (slot 5)
-            expected.game(r, k, QByteArray(rows[r - 1][k]).trimmed());
+            expected.game(r, k, rows[r - 1][k]);
     }
     // The place in the rows' Gesamt slots 0, 10, 20, 29; Platz stays empty.
     expected.total(1, "1").total(2, "3").total(3, "2").total(4, "");
@@ -135,6 +135,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
     for (int i = 0; i < stored.size(); ++i)
         ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
     EXPECT_EQ(quint8(stored[5340]), 100); // the header cut to 100 characters
+    EXPECT_EQ(stored.mid(2040 + 120 + 6, 2), QByteArray("\x01 ")); // Jürgen's Sp.2: one blank
     EXPECT_EQ(quint8(stored[5220]), 0);   // Platz[1] empty
 }
 
@@ -146,7 +147,7 @@ TEST(DoublesRecord, FourTeamsByteByByte)
     const char* rows[4][7] = {
         {"Anna / Bernd", "1", "2", "0", "3", "4", "3"},
         {"Cem / D\xC3\xB6rte", "3", "4", "1", "8", "1", "1"},
-        {"Emil / Fritz", "2", "0", "3", "5", " ", "4"}, // a blank left by a sort is empty
+        {"Emil / Fritz", "2", "0", "3", "5", " ", "4"}, // a blank left by a sort is kept
         {"Gabi / ", "5", "1", "2", "8", "1", "2"},
     };
     for (int r = 1; r <= 4; ++r)
@@ -163,12 +164,14 @@ TEST(DoublesRecord, FourTeamsByteByByte)
     for (int r = 1; r <= 4; ++r) {
         expected.name(r, names[r - 1]);
         for (int k = 1; k <= 6; ++k) // slots 4, 5, 6: total, place, copy column
-            expected.game(r, k, QByteArray(rows[r - 1][k]).trimmed());
+            expected.game(r, k, rows[r - 1][k]);
         expected.total(r, rows[r - 1][4]);
-        expected.place(r, QByteArray(rows[r - 1][5]).trimmed());
+        expected.place(r, rows[r - 1][5]);
     }
     expected.text(5340, "Turnierplan vom 01.03.2026 f\xFCr: \r\nVereinsmeisterschaft");
-    EXPECT_EQ(QByteArray(spiel.data(), TSpiel::size), expected.bytes);
+    const QByteArray stored(spiel.data(), TSpiel::size);
+    EXPECT_EQ(stored, expected.bytes);
+    EXPECT_EQ(stored.mid(5220 + 6 * 2, 2), QByteArray("\x01 ")); // Emil's place: one blank
 }
 
 } // namespace

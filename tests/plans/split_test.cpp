@@ -7,6 +7,7 @@
 #include "plans/split/split_table.h"
 #include "platform/errors.h"
 #include "results/result_bytes.h"
+#include "support/conversion_error.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,27 @@ TEST(SplitRanking, AMatchCellThatIsNoNumberChangesNothing)
     EXPECT_EQ(t.place(2, 1), "1");
 }
 
+// A total beyond the integer's range is refused as in the round robins, not shown or saved cut.
+TEST(SplitRanking, ATotalBeyondTheIntegerIsTheConversionError)
+{
+    Tables t(3);
+    t.type(1, 1, "3:1");
+    t.standings.setCells(1, split::standingsRow(1, 2), "2147483647");
+    t.standings.setCells(2, split::standingsRow(1, 2), "2147483647");
+    try {
+        split::rankGroups(t.standings, 3);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.message(), conversionError("4294967294"));
+    }
+    EXPECT_EQ(t.total(1, 2), "");
+    EXPECT_EQ(t.place(2, 1), "1");
+    t.standings.setCells(2, split::standingsRow(1, 2), "");
+    split::rankGroups(t.standings, 3);
+    EXPECT_EQ(t.total(1, 2), "2147483647");
+    EXPECT_EQ(t.place(1, 2), "1");
+}
+
 TEST(SplitRecord, ThreePlusThreeByteByByte)
 {
     FilterGridCore standings;
@@ -241,8 +263,10 @@ TEST(SplitRecord, ThreePlusThreeByteByByte)
     standings.setCells(4, 13, "7");
     standings.setCells(5, 13, "4");
     standings.setCells(0, 14, "Emil");
+    standings.setCells(2, 14, " "); // blanks a header sort leaves are kept, in a name too
     for (int r = 15; r <= 21; ++r)
         standings.setCells(0, r, "/");
+    standings.setCells(0, 10, "  ");
 
     TSpiel spiel;
     std::memset(spiel.data(), 0x5A, TSpiel::size); // kept where nothing is written
@@ -266,8 +290,11 @@ TEST(SplitRecord, ThreePlusThreeByteByByte)
         expected.total(k, row[4]).place(k, row[5]);
     }
     expected.name(12, "Dora").game(12, 3, "7").game(12, 4, "7").game(12, 5, "4").total(12, "7").place(12, "4");
-    expected.name(13, "Emil");
+    expected.name(13, "Emil").game(13, 2, " ");
+    expected.name(10, "  ");
     const QByteArray stored(spiel.data(), TSpiel::size);
+    EXPECT_EQ(stored.mid(51 * 9, 3), QByteArray("\x02  "));
+    EXPECT_EQ(stored.mid(2040 + 120 * 12 + 6, 2), QByteArray("\x01 "));
     for (int i = 0; i < TSpiel::size; ++i)
         ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
 }

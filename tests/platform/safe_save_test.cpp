@@ -70,6 +70,41 @@ TEST_F(SafeSave, TargetsThatCannotBeReplaced)
     QFile::setPermissions(folder.file("c.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A group is replaced together: a failure at any file, the first, a middle or the last,
+// leaves every target as it was, a missing one missing, and nothing beside them.
+TEST_F(SafeSave, AGroupIsReplacedWholeOrNotAtAll)
+{
+    folder.write("a.Tab", "alt a");
+    folder.write("b.Tub", "alt b");
+    const std::vector<safesave::File> group = {
+        {folder.file("a.Tab"), "neu a"}, {folder.file("b.Tub"), "neu b"}, {folder.file("c.grp"), "neu c"}};
+    for (const char* failing : {"a.Tab", "b.Tub", "c.grp"}) {
+        SCOPED_TRACE(failing);
+        const QString target = folder.file(failing);
+        safesave::setFailureForTests([target](const QString& path) { return path == target; });
+        QString failed;
+        EXPECT_EQ(safesave::writeAll(group, &failed), std::errc::no_space_on_device);
+        EXPECT_EQ(failed, target);
+        EXPECT_EQ(folder.read("a.Tab"), QByteArray("alt a"));
+        EXPECT_EQ(folder.read("b.Tub"), QByteArray("alt b"));
+        EXPECT_EQ(entries(folder), (QStringList{"a.Tab", "b.Tub"}));
+    }
+    // A target that cannot be replaced stops the group before anything is renamed.
+    QDir(folder.path()).mkdir("c.grp");
+    safesave::setFailureForTests({});
+    QString failed;
+    EXPECT_EQ(safesave::writeAll(group, &failed), std::errc::is_a_directory);
+    EXPECT_EQ(failed, folder.file("c.grp"));
+    EXPECT_EQ(folder.read("a.Tab"), QByteArray("alt a"));
+    QDir(folder.path()).rmdir("c.grp");
+
+    EXPECT_FALSE(safesave::writeAll(group));
+    EXPECT_EQ(folder.read("a.Tab"), QByteArray("neu a"));
+    EXPECT_EQ(folder.read("b.Tub"), QByteArray("neu b"));
+    EXPECT_EQ(folder.read("c.grp"), QByteArray("neu c"));
+    EXPECT_EQ(entries(folder), (QStringList{"a.Tab", "b.Tub", "c.grp"}));
+}
+
 TEST_F(SafeSave, CopyReadsTheSourceWholeFirst)
 {
     folder.write("quelle", "neu");

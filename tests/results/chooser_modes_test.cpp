@@ -3,6 +3,7 @@
 #include "saved_games.h"
 
 #include "results/ergebnisse.h"
+#include "support/conversion_error.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -13,6 +14,15 @@ using savedgames::ModeSetup;
 
 class ChooserModes : public ProgramTest {
 protected:
+    // The plan of `m` opened from its group record, no message shown so far.
+    PlanWindow* openPlan(const ModeSetup& m)
+    {
+        savedgames::prepare(folder, m);
+        start();
+        doubles.messages->shown.clear();
+        Form1->urnierplananzeigen1Click();
+        return savedgames::window(m);
+    }
     // A chooser opened as a plan window's "Laden" opens it, with the mode's standings files.
     TForm12* reloadChooser(const ModeSetup& m)
     {
@@ -28,10 +38,7 @@ TEST_F(ChooserModes, PurposeTwoReloadsIntoTheWindowOfTheCurrentMode)
 {
     for (const ModeSetup& m : savedgames::Modes) {
         SCOPED_TRACE(m.mode);
-        savedgames::prepare(folder, m);
-        start();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = savedgames::window(m);
+        PlanWindow* w = openPlan(m);
         ASSERT_NE(w, nullptr);
         w->FilterGrid1->setCells(0, 1, "Gespeichert");
         const QString name = savedgames::keep(folder, m, m.entrants);
@@ -49,35 +56,76 @@ TEST_F(ChooserModes, PurposeTwoReloadsIntoTheWindowOfTheCurrentMode)
     }
 }
 
-// A bad count, a missing cross table: the plan stays as it was and the user is told.
+// A bad count, a missing cross table, column settings the reload cannot read: the plan
+// stays as it was, its unsaved entries too, and the user is told which file it is.
 TEST_F(ChooserModes, AGameThatCannotBeReloadedChangesNothing)
 {
     for (const ModeSetup& m : savedgames::Modes) {
         SCOPED_TRACE(m.mode);
-        savedgames::prepare(folder, m);
-        start();
-        doubles.messages->shown.clear();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = savedgames::window(m);
+        PlanWindow* w = openPlan(m);
         const QString name = savedgames::keep(folder, m, m.entrants);
         const QString cross = savednames::crossFile(m.code, m.entrants, QDate(2024, 5, 3));
         const QString tooMany = QString(name).replace(m.split ? 10 : 9, 2, m.split ? "11" : "21");
         QFile::copy(folder.file(name), folder.file(tooMany));
+        // Games whose cross table is sound but whose standings' column settings are not.
+        const struct { QByteArray count, alignment; } damages[] = {{"", "x"}, {"1001", ""}, {"x", ""}};
+        QStringList damaged;
+        for (int i = 0; i < 3; ++i) {
+            const QDate other(2024, 6, 1 + i);
+            damaged << savednames::standingsFile(m.code, m.entrants, other);
+            folder.write(damaged.last(), driver::damagedSettings(folder.read(name), damages[i].count, damages[i].alignment));
+            QFile::copy(folder.file(cross), folder.file(savednames::crossFile(m.code, m.entrants, other)));
+        }
         QFile::remove(folder.file(cross));
         w->FilterGrid1->setCells(0, 1, "Offen");
+        w->FilterGrid2->setCells(0, 1, "Auch offen");
 
-        for (const QString& chosen : {name, tooMany}) {
+        QStringList expected = {"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
+                                conversionError(m.split ? "11" : "21")};
+        for (const QString& d : damaged)
+            expected << "Die Datei " + folder.file(d) + " konnte nicht gelesen werden.";
+        for (const QString& chosen : QStringList{name, tooMany} + damaged) {
             TForm12* chooser = reloadChooser(m);
             ASSERT_TRUE(driver::choose(chooser, chosen));
             chooser->Button1->click();
         }
-        EXPECT_EQ(doubles.messages->texts(),
-                  (QStringList{"Die Datei " + folder.file(cross) + " konnte nicht gelesen werden.",
-                               QString("'%1' ist kein gültiger Integerwert.").arg(m.split ? "11" : "21")}));
+        EXPECT_EQ(doubles.messages->texts(), expected);
         EXPECT_EQ(w->FilterGrid1->Cells(0, 1), "Offen");
+        EXPECT_EQ(w->FilterGrid2->Cells(0, 1), "Auch offen");
         programm_beenden();
-        for (const QString& f : {name, tooMany})
+        for (const QString& f : QStringList{name, tooMany} + damaged)
             QFile::remove(folder.file(f));
+    }
+}
+
+// "Auswahl" with nothing chosen in the chooser of a doubles or split window's "Laden":
+// nothing is loaded, the window is ranked again as it stands, the split windows keep the
+// column count of their group size, and a doubles header gets an empty date.
+TEST_F(ChooserModes, AuswahlWithNothingChosenRanksTheWindowAgain)
+{
+    for (const ModeSetup& m : savedgames::Modes) {
+        if (QString(m.code) == "E1")
+            continue; // the singles reload finds no table digit and does nothing
+        SCOPED_TRACE(m.mode);
+        PlanWindow* w = openPlan(m);
+        ASSERT_NE(w, nullptr);
+        w->FilterGrid1->setCells(1, 1, "7"); // a match cell that only a ranking totals
+        w->FilterGrid1->setColCount(12);
+        const QString header = w->RzPanel1->caption();
+        w->Button2->click(); // "Laden"
+        ASSERT_NE(Form12, nullptr);
+        Form12->Button1->click(); // "Auswahl", no entry chosen
+        EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+        EXPECT_TRUE(w->isVisible());
+        const int total = m.split ? m.entrants + 1 : m.entrants;
+        EXPECT_EQ(w->FilterGrid1->Cells(total, 1), "7");
+        EXPECT_EQ(w->FilterGrid1->Cells(total + 1, 1), "1");
+        EXPECT_EQ(w->FilterGrid1->ColCount(), m.split ? m.entrants + 3 : 12);
+        const QString code = m.code;
+        EXPECT_EQ(w->RzPanel1->caption(), code == "D1"   ? QString("Turnierplan vom  für: Vereinsmeisterschaft")
+                                          : code == "D2" ? QString("Turnierplan vom  für: \n\rVereinsmeisterschaft")
+                                                         : header);
+        programm_beenden();
     }
 }
 

@@ -104,11 +104,13 @@ TEST_F(Chooser, AGameOfAnotherSizeKeepsItsOwnCount)
     Form1->urnierplananzeigen1Click();
     EXPECT_EQ(Form6->FilterGrid1->RowCount(), 9);
     driver::typeScore(Form6->FilterGrid2, 6, 8, "2:2");
+    EXPECT_EQ(Form6->windowTitle(), "Spielplan für 8 Spieler");
 
     TForm12* chooser = laden();
     ASSERT_TRUE(driver::choose(chooser, driver::today("Tab", 5)));
     chooser->Button1->click();
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+    EXPECT_EQ(Form6->windowTitle(), "Spielplan für 5 Spieler");
     EXPECT_EQ(PlanGroesse, 5);
     EXPECT_EQ(Form6->FilterGrid1->RowCount(), 6);
     EXPECT_EQ(Form6->FilterGrid1->ColCount(), 7);

@@ -3,6 +3,7 @@
 #include "saved_games.h"
 
 #include "results/dateiwahl.h"
+#include "support/conversion_error.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -109,6 +110,34 @@ TEST_F(OldGame, AGameThatCannotBeLoadedChangesNothing)
     EXPECT_EQ(Optionen.Teilnehmerzahl(), 2);
 }
 
+// A singles game of five loaded while the current group holds three: the title names the
+// five the plan is laid out with, whether the window is made for the game or was open before.
+TEST_F(OldGame, ASinglesGameIsTitledWithItsOwnCount)
+{
+    ModeSetup five = savedgames::Modes[0];
+    five.entrants = 5;
+    savedgames::prepare(folder, five);
+    start();
+    Form1->urnierplananzeigen1Click();
+    const QString name = savedgames::keep(folder, five, 5);
+    programm_beenden();
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    start();
+    for (const bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore);
+        if (openedBefore) {
+            Form1->urnierplananzeigen1Click();
+            EXPECT_EQ(Form6->windowTitle(), "Spielplan für 3 Spieler");
+            Form6->hide();
+        }
+        chooseOld(name);
+        ASSERT_NE(Form6, nullptr);
+        EXPECT_EQ(Form6->entrants(), 5);
+        EXPECT_EQ(Form6->windowTitle(), "Spielplan für 5 Spieler");
+        Form6->hide();
+    }
+}
+
 TEST_F(OldGame, TheListBeendenAndLoeschen)
 {
     const QStringList names = keepAll(savedgames::Modes[0]);
@@ -139,6 +168,20 @@ TEST_F(OldGame, TheListBeendenAndLoeschen)
     EXPECT_TRUE(folder.exists("E1_Gr03_03_05_2024.grp"));
     EXPECT_EQ(Form9->FileListBox1->count(), 3);
     EXPECT_TRUE(Form9->isVisible());
+}
+
+// The singles window is made for the count of the options file first: a count no group can
+// have is refused as at every opening, before a window is made or a table sized.
+TEST_F(OldGame, ACountBeyondTwentyInTheOptionsMakesNoSinglesWindow)
+{
+    const QStringList names = keepAll(savedgames::Modes[1]);
+    Optionen.Teilnehmerzahl() = 200000;
+    optionen_speichern();
+    ASSERT_EQ(Form6, nullptr);
+    chooseOld(names[0]);
+    EXPECT_EQ(doubles.messages->texts(), QStringList{conversionError("200000")});
+    EXPECT_EQ(Form6, nullptr);
+    EXPECT_EQ(Optionen.Spielart().text(), "Doppelspiel");
 }
 
 } // namespace

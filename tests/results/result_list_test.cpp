@@ -13,11 +13,26 @@
 #include <QPushButton>
 
 #include <QFile>
+#include <QImage>
 
 namespace {
 
 using resultbytes::File;
 using resultbytes::hashes;
+
+// The colour a cell is painted on, just inside its top left corner, away from its text.
+QColor paintedOn(const QImage& shot, const TFilterGrid* grid, int c, int r)
+{
+    const QRect cell = grid->CellRect(c, r);
+    return shot.pixelColor(cell.left() + 2, cell.top() + 1);
+}
+
+// Equal but for the shading of the gradient's first lines.
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
+}
 
 // The export's header texts of the slots 5-19 a doubles list keeps hidden, each with its "#".
 QByteArray hiddenHeaders()
@@ -45,6 +60,15 @@ protected:
         ASSERT_TRUE(driver::choose(chooser, name)) << driver::listed(chooser).join(",").toStdString();
         chooser->Button1->click();
     }
+    // A doubles game of one team written and chosen; Form13 lists it.
+    void listOneTeam()
+    {
+        File f;
+        f.name(1, "Anna / Bernd").total(1, "3");
+        folder.write(OneTeam, f.bytes);
+        choose(OneTeam);
+    }
+    static constexpr const char* OneTeam = "D1_Gr02_03_05_2024.grp";
     // "Export" into "liste" of the program folder; the bytes written.
     QByteArray exported(ResultList* list)
     {
@@ -99,7 +123,7 @@ TEST_F(Lists, SinglesShowTheStoredTextsAndExportTheDocumentedLines)
     EXPECT_EQ(g->ColInfo(1)->Typ, 'I');
     EXPECT_EQ(g->ColInfo(1)->DatAlign, 37);
     EXPECT_EQ(g->ColWidths(0), 100);
-    const int half = Form11->width() / 2; // the work area's even width, placed before the frame shows
+    const int half = doubles.screen->work.width() / 2; // the outer frame's width, the work area's
     EXPECT_EQ(Form11->Button1->x(), half - 127);
     EXPECT_EQ(Form11->Button2->x(), half - 47);
     EXPECT_EQ(Form11->Button3->x(), half + 32);
@@ -175,7 +199,7 @@ TEST_F(Lists, SplitSinglesListBothGroups)
     EXPECT_EQ(row(g, 2), (QStringList{"Bernd", "1", "2", "3", "2"}));
     EXPECT_EQ(row(g, 3), (QStringList{"Carl", "", "", "", ""}));
     EXPECT_EQ(row(g, 4), (QStringList{" / ", "", "", "", ""}));
-    const int w = Form13->width();
+    const int w = doubles.screen->work.width(); // the outer frame's width
     EXPECT_EQ(Form13->RxSpinEdit2->x(), w - 80); // the spin edits at the bar's right end
     EXPECT_EQ(Form13->Label3->x(), w - 300);
 
@@ -280,10 +304,7 @@ TEST_F(Lists, AFileThatCannotBeShownOpensNoList)
 TEST_F(Lists, ExportNeedsTheShownFileAndAWritableTarget)
 {
     startIn("Doppelspiel");
-    File f;
-    f.name(1, "Anna / Bernd").total(1, "3");
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    choose("D1_Gr02_03_05_2024.grp");
+    listOneTeam();
     TForm13* list = Form13;
 
     list->Button2->click(); // the dialog cancelled
@@ -297,7 +318,7 @@ TEST_F(Lists, ExportNeedsTheShownFileAndAWritableTarget)
               QStringList{"Die Datei " + folder.file("taken/liste.csv") + " konnte nicht gespeichert werden."});
     EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
 
-    QFile::remove(folder.file("D1_Gr02_03_05_2024.grp"));
+    QFile::remove(folder.file(OneTeam));
     list->Button2->click(); // the file is gone: no dialog, no message
     EXPECT_EQ(doubles.fileDialogs->asked.size(), 3u);
     EXPECT_EQ(doubles.messages->shown.size(), 1u);
@@ -309,15 +330,12 @@ TEST_F(Lists, SpinEditsAndBeenden)
     Optionen.SchriftgroesseErgebnis2() = 12;
     Optionen.ZeilenhoeheErgebnis2() = 30;
     optionen_speichern();
-    File f;
-    f.name(1, "Anna / Bernd").total(1, "3");
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    choose("D1_Gr02_03_05_2024.grp");
+    listOneTeam();
     TForm13* older = Form13;
     EXPECT_EQ(older->RxSpinEdit3->value(), 12);
     EXPECT_EQ(older->FilterGrid1->Font().Size, 12);
     EXPECT_EQ(older->FilterGrid1->DefaultRowHeight(), 30);
-    choose("D1_Gr02_03_05_2024.grp");
+    choose(OneTeam);
     TForm13* newer = Form13;
     ASSERT_NE(older, newer);
 
@@ -341,6 +359,79 @@ TEST_F(Lists, SpinEditsAndBeenden)
     doubles.fileDialogs->saveAnswers.push_back(folder.file("bild"));
     newer->Button3->click(); // "Screenshot"
     EXPECT_TRUE(folder.read("bild.jpg").startsWith("\xFF\xD8"));
+}
+
+// Both windows as "Ergebnisse ansehen" opens them: row 1 is the current row, marked as a
+// whole in the list's own colours (never the desktop's highlight) before anything was
+// painted, and the outer frame, borders included, fills the work area.
+TEST_F(Lists, AnOpenedListMarksRowOneWholeAndItsFrameFillsTheWorkArea)
+{
+    startIn("Einzelspiel");
+    File f;
+    f.name(1, "Anna").game(1, 1, "5").game(1, 2, "3").total(1, "8").place(1, "1");
+    f.name(2, "Bernd").game(2, 1, "2").game(2, 2, "4").total(2, "6").place(2, "2");
+    f.name(3, "Clara").game(3, 1, "1").game(3, 2, "1").total(3, "2").place(3, "3");
+    folder.write("E1_Gr03_03_05_2024.grp", f.bytes);
+    folder.write("D1_Gr03_03_05_2024.grp", f.bytes);
+    const struct {
+        const char* mode;
+        QString file;
+        ResultList* (*window)();
+    } cases[] = {
+        {"Einzelspiel", "E1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form11; }},
+        {"Doppelspiel", "D1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form13; }},
+        // The one singles window again, after its current row had moved to row 3.
+        {"Einzelspiel", "E1_Gr03_03_05_2024.grp", []() -> ResultList* { return Form11; }},
+    };
+    const QColor marked = colors::toQColor(colors::clGradientInactiveCaption);
+    const QColor unmarked = colors::toQColor(colors::clWindow);
+    for (const auto& opened : cases) {
+        SCOPED_TRACE(opened.mode);
+        Optionen.Spielart() = opened.mode;
+        optionen_speichern();
+        choose(opened.file);
+        ResultList* list = opened.window();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isVisible());
+        const TFilterGrid* g = list->FilterGrid1;
+        EXPECT_EQ(g->Row(), 1);
+        EXPECT_EQ(g->Selection(), (TGridRect{g->FixedCols(), 1, g->ColCount() - 1, 1}));
+        const QImage shot = list->FilterGrid1->grab().toImage();
+        for (int c = g->FixedCols(); c < g->ColCount(); ++c) {
+            EXPECT_TRUE(near(paintedOn(shot, g, c, 1), marked)) << "column " << c << " of row 1";
+            EXPECT_TRUE(near(paintedOn(shot, g, c, 2), unmarked)) << "column " << c << " of row 2";
+        }
+        EXPECT_EQ(list->frameGeometry(), doubles.screen->work);
+        if (QGuiApplication::platformName() == "offscreen") // it frames windows as a window manager does
+            EXPECT_NE(list->frameGeometry(), list->geometry());
+        list->FilterGrid1->setRow(3); // as a click on the last player does
+    }
+}
+
+// The singles list's boxes in the heading take the labels' 12 pixels; the other modes'
+// boxes at the bottom stay at 11 pixels, bold.
+TEST_F(Lists, TheSizeBoxesUseTheirWindowsFonts)
+{
+    startIn("Doppelspiel");
+    listOneTeam();
+    Form11->ensureBuilt();
+    const struct {
+        ResultList* list;
+        int boxPixels;
+        bool bold;
+    } cases[] = {{Form11, 12, false}, {Form13, 11, true}};
+    for (const auto& w : cases) {
+        SCOPED_TRACE(w.list->objectName().toStdString());
+        for (const QWidget* box : {static_cast<QWidget*>(w.list->RxSpinEdit2), static_cast<QWidget*>(w.list->RxSpinEdit3)}) {
+            EXPECT_EQ(box->font().family(), "Microsoft Sans Serif");
+            EXPECT_EQ(box->font().pixelSize(), w.boxPixels);
+            EXPECT_EQ(box->font().bold(), w.bold);
+        }
+        for (const QLabel* label : {w.list->Label2, w.list->Label3}) {
+            EXPECT_EQ(label->font().pixelSize(), 12);
+            EXPECT_FALSE(label->font().bold());
+        }
+    }
 }
 
 // A click on a header sorts the rows (places as numbers); the export follows the shown

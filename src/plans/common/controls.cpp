@@ -3,10 +3,17 @@
 #include <QTime>
 #include <QTimer>
 
+#include <limits>
+
 TRxSpinEdit::TRxSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
-    setRange(-1000000, 1000000);
+    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setAlignment(Qt::AlignRight);
+}
+
+QAbstractSpinBox::StepEnabled TRxSpinEdit::stepEnabled() const
+{
+    return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled;
 }
 
 void TRxSpinEdit::stepBy(int steps)

@@ -6,13 +6,18 @@
 
 class QTimer;
 
-// A whole-number spin edit. Its range holds every value the options file may store,
-// so showing a stored value never changes it.
+// A whole-number spin edit without limits of its own: it holds every value the options
+// file may store, so showing a stored value never changes it. Its arrows report their
+// clicks also at a limit a window sets, where the value stays.
 class TRxSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
     explicit TRxSpinEdit(QWidget* parent = nullptr);
     void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
 signals:
     // After the value changed through an arrow: up, or down.
     void TopClick();

@@ -62,9 +62,9 @@ TColor colourFor(int remaining)
     return Lime;
 }
 
-Tick tick()
+Tick tick(bool counting)
 {
-    const int left = std::max(0, remainingSeconds() - 1);
+    const int left = std::max(0, remainingSeconds() - (counting ? 1 : 0));
     UhrMinuten = left / 60;
     UhrSekunden = left % 60;
     return {display(UhrMinuten, UhrSekunden), colourFor(left), left == 0};

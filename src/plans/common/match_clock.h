@@ -51,7 +51,8 @@ struct Tick {
     bool ended;
 };
 // One second off (never below 00 : 00), with the display text and colour that follow.
-Tick tick();
+// A tick that does not count (another mode is current) leaves the countdown as it is.
+Tick tick(bool counting = true);
 // Lime while more than a minute is left, yellow in the last minute, red in the last 15 seconds.
 TColor colourFor(int remaining);
 

@@ -19,8 +19,9 @@ bool isPlanMode(const QString& mode)
 
 } // namespace
 
-PlanClock::PlanClock(const matchclock::Variant& variant, const Controls& controls, QObject* parent)
-    : QObject(parent), variant(variant), c(controls)
+PlanClock::PlanClock(const matchclock::Variant& variant, const Controls& controls, std::function<int()> matches,
+                     QObject* parent)
+    : QObject(parent), variant(variant), c(controls), matches(std::move(matches))
 {
     c.timer->setInterval(1000);
     c.display->setText(variant.designedCaption);
@@ -54,7 +55,7 @@ void PlanClock::setColour(TColor colour)
 void PlanClock::showTotal(int v)
 {
     const matchclock::Total t =
-        matchclock::total(matchclock::totalMinutes(variant, AnzahlSpiele, v), variant.zeroHoursPrefix);
+        matchclock::total(matchclock::totalMinutes(variant, matches(), v), variant.zeroHoursPrefix);
     c.total->setText(t.value);
     c.unit->setText(t.unit);
 }
@@ -97,8 +98,10 @@ void PlanClock::start()
 
 void PlanClock::tick()
 {
-    const matchclock::Tick t = matchclock::tick();
-    if (Optionen.Spielart() == variant.mode)
+    // The counters are shared by every plan window: only the clock of the current mode counts.
+    const bool ownMode = Optionen.Spielart() == variant.mode;
+    const matchclock::Tick t = matchclock::tick(ownMode);
+    if (ownMode)
         c.display->setText(t.text);
     setColour(t.colour);
     if (t.ended) {

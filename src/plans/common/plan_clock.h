@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -24,7 +26,9 @@ public:
         QPushButton* start; // Button7
         QTimer* timer;      // Timer1
     };
-    PlanClock(const matchclock::Variant& variant, const Controls& controls, QObject* parent);
+    // `matches` gives the match count of the window's own plan, on which the total time rests.
+    PlanClock(const matchclock::Variant& variant, const Controls& controls, std::function<int()> matches,
+              QObject* parent);
 
     void minutesChanged(); // RzSpinner1Change
     void start();          // Button7Click
@@ -43,6 +47,7 @@ public:
 private:
     const matchclock::Variant& variant;
     Controls c;
+    std::function<int()> matches;
     TColor shownColour = matchclock::Neutral;
     static inline QPointer<PlanClock> running;
 };

@@ -11,20 +11,15 @@
 #include "results/dateiwahl.h"
 #include "saved_names.h"
 
+#include <utility>
+
 namespace {
 
-// A game file that cannot be written is reported: the organiser must not believe it saved.
-void saveGrid(TFilterGrid* grid, const QString& path)
+// The grid's file as it is saved; the grid keeps the name.
+safesave::File gridFile(TFilterGrid* grid, const QString& path)
 {
     grid->SetFileName(path);
-    bool written = false;
-    try {
-        written = grid->SaveToFile(true, 0);
-    } catch (const EInOutError&) {
-        written = false;
-    }
-    if (!written)
-        throw EInOutError(safesave::notSavedMessage(path));
+    return {path, grid->FileBytes(true, 0)};
 }
 
 } // namespace
@@ -37,28 +32,38 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     Tagesdatum = planDate();
     Optionen.Turnierdatum() = german::formatDate(Tagesdatum);
     FilterGrid1->setColCount(standingsColumns);
-    saveGrid(FilterGrid1, DatenVerzeichnis + savednames::standingsFile(code, n, Tagesdatum));
-    saveGrid(FilterGrid2, DatenVerzeichnis + savednames::crossFile(code, n, Tagesdatum));
-    Spieldatei = savednames::resultFile(code, n, Tagesdatum);
+    std::vector<safesave::File> grids = {
+        gridFile(FilterGrid1, DatenVerzeichnis + savednames::standingsFile(code, n, Tagesdatum)),
+        gridFile(FilterGrid2, DatenVerzeichnis + savednames::crossFile(code, n, Tagesdatum))};
+    const QString previousResult = std::exchange(Spieldatei, savednames::resultFile(code, n, Tagesdatum));
+    fillRecord(Spiel);
+    // A game's three files are replaced together or not at all: a mixed game would reload
+    // standings that its cross table and result list contradict.
+    QString failed;
+    if (!spiel_speichern(std::move(grids), &failed)) {
+        Spieldatei = previousResult;
+        throw EInOutError(safesave::notSavedMessage(failed));
+    }
+    FilterGrid1->ModiDaten_False();
+    FilterGrid2->ModiDaten_False();
     (Optionen.*d.tableHeight)() = tableHeight;
     optionen_speichern(); // the date and the table height, in one write
-
-    fillRecord(Spiel);
-    if (!spiel_speichern())
-        throw EInOutError(safesave::notSavedMessage(DatenVerzeichnis + Spieldatei));
 }
 
-void PlanWindow::chooseSavedGame(const QString& mode, const QString& code)
+void PlanWindow::chooseSavedGame(const QString& mode, const QString& pattern)
 {
-    if (isModal())
-        hideForChooser(); // a modal window would keep the chooser from taking input
+    if (d.hidesForChooser)
+        hideForChooser();
     Dateiauswahlzweck = 2;
     Form1->Panel5->setVisible(false);
-    Form12 = new TForm12(Form1);
+    // A modal window that stays beside its chooser owns it, so that the chooser takes input
+    // while the window's modal display runs; the chooser blocks nothing itself.
+    QWidget* owner = isModal() && !d.hidesForChooser ? static_cast<QWidget*>(this) : Form1;
+    Form12 = new TForm12(owner);
     Form12->openFor(this);
     Form12->FileListBox1->clear();
     Form12->FileListBox1->Update();
     if (mode.isEmpty() || Optionen.Spielart() == mode)
-        Form12->FileListBox1->setMask(DatenVerzeichnis + code + QStringLiteral("_*.Tab"));
+        Form12->FileListBox1->setMask(DatenVerzeichnis + pattern);
     Form12->Show();
 }

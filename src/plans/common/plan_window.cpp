@@ -7,10 +7,12 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/tool_icons.h"
+#include "saved_names.h"
 
 #include <QDateEdit>
 #include <QAbstractItemDelegate>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +88,8 @@ void PlanWindow::buildControls()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1}, this);
+    clock = new PlanClock(*d.clock, {RzSpinner1, clockDisplay, Label6, Label7, Button7, Timer1},
+                          [this] { return matchCount(); }, this);
     designColumns();
     connectHandlers();
     buildOwnControls();
@@ -94,13 +99,14 @@ void PlanWindow::buildBottomBar()
 {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(40);
+    Panel1->setFixedHeight(d.bottomBarHeight);
     Label1 = label(Panel1, QStringLiteral("Label1"), QStringLiteral("Höhe \"Tabelle 1\" ändern"));
     Label1->move(8, 12);
     Label1->adjustSize();
     RxSpinEdit1 = new TRxSpinEdit(Panel1);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setGeometry(Label1->geometry().right() + 8, 8, 60, 24);
+    RxSpinEdit1->setMaximum(d.tableHeightMaximum);
     nameByLabel(Label1, RxSpinEdit1);
     const int w = d.buttonWidth;
     Button1 = button(Panel1, QStringLiteral("Button1"), QStringLiteral("Speichern"), w);
@@ -149,6 +155,9 @@ void PlanWindow::buildHeaderBar()
     Label6 = label(RzPanel1, QStringLiteral("Label6"), QString());
     Label6->setGeometry(244, 8, 46, 20);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette maroon = Label6->palette(); // a role set on the label outlasts every style
+    maroon.setColor(QPalette::WindowText, colors::toQColor(colors::clMaroon));
+    Label6->setPalette(maroon);
     Label7 = label(RzPanel1, QStringLiteral("Label7"), QStringLiteral("Std."));
     Label7->setGeometry(294, 8, 34, 20);
 
@@ -200,7 +209,7 @@ void PlanWindow::buildHeaderBar()
     RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
     RxSpinEdit3 = new TRxSpinEdit(viewPanel);
     RxSpinEdit3->setObjectName(QStringLiteral("RxSpinEdit3"));
-    RzSpinner2 = new TRzSpinner(0, 500, 0, viewPanel);
+    RzSpinner2 = new TRzSpinner(0, 500, 1, viewPanel);
     RzSpinner2->setObjectName(QStringLiteral("RzSpinner2"));
     int row = 0;
     for (auto [l, edit] : {std::pair<QLabel*, QSpinBox*>{rowLabel, RxSpinEdit2}, {fontLabel, RxSpinEdit3},
@@ -242,6 +251,15 @@ void PlanWindow::buildTables()
     configureTable(FilterGrid2);
     FilterGrid1->Options.Editing = false;
     FilterGrid2->Options.Editing = true;
+    if (d.crossScrollsSideways)
+        FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The cross table may shrink to nothing under a tall standings table, never the window grow.
+    FilterGrid2->setSizePolicy(FilterGrid2->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    if (!d.standingsFont.isEmpty()) {
+        TFont standingsFont = FilterGrid1->Font();
+        standingsFont.Name = d.standingsFont;
+        FilterGrid1->setGridFont(standingsFont);
+    }
     FilterGrid1->SelectRowColor = d.standingsMarkColour;
     FilterGrid2->SelectRowColor = colors::clMoneyGreen;
     FilterGrid1->RowColorProc = [this](TFilterGrid* g, int& a, TCanvas* can, int c, int r, TGridDrawState s) {
@@ -359,7 +377,11 @@ void PlanWindow::chooserDone()
         chooserLoop->quit();
     } else {
         waitingForChooser = false;
-        TForm::ShowModal();
+        // Shown as before: "Altes Spiel laden" shows a round-robin window without modality.
+        if (isModal())
+            TForm::ShowModal();
+        else
+            TForm::Show();
     }
 }
 
@@ -384,14 +406,26 @@ void PlanWindow::applyFontSize(int value)
 
 void PlanWindow::applyFirstColumn(int value)
 {
-    const int w = value > 0 ? value : d.firstColumnWidth;
-    FilterGrid1->setColWidths(0, w);
-    FilterGrid2->setColWidths(0, w);
+    setFirstColumn(value > 0 ? value : d.firstColumnWidth);
 }
 
-void PlanWindow::setStandingsHeight(int height)
+void PlanWindow::setFirstColumn(int width)
 {
-    FilterGrid1->setFixedHeight(std::max(0, height));
+    FilterGrid1->setColWidths(0, width);
+    FilterGrid2->setColWidths(0, width);
+}
+
+int PlanWindow::storedFirstColumn() const
+{
+    // Bounded where it is read: a damaged value would overflow the sums of the grids' widths.
+    return std::min<int>((Optionen.*d.firstColumn)(), RzSpinner2->maximum());
+}
+
+void PlanWindow::setStandingsHeight(qint64 height)
+{
+    // A stored offset of any size: the table never outgrows the window.
+    const int room = std::max(0, planAreaHeight() - RzPanel1->height());
+    FilterGrid1->setFixedHeight(int(std::clamp<qint64>(height, 0, room)));
 }
 
 void PlanWindow::layOut()
@@ -417,12 +451,13 @@ QString PlanWindow::headerText(const QString& lineBreak) const
 
 void PlanWindow::setFirstColumnWidth()
 {
-    Int32Ref stored = (Optionen.*d.firstColumn)();
-    if (stored > 0)
-        applyFirstColumn(stored);
+    int width = storedFirstColumn();
+    if (width > 0)
+        applyFirstColumn(width);
     else
-        stored = FilterGrid1->ColWidths(0);
-    RzSpinner2->setValue(stored);
+        width = FilterGrid1->ColWidths(0);
+    (Optionen.*d.firstColumn)() = width;
+    RzSpinner2->setValue(width);
 }
 
 void PlanWindow::RxSpinEdit1Change()
@@ -464,8 +499,9 @@ void PlanWindow::RzSpinner2Change()
 {
     if (!d.firstColumnHandler)
         return;
+    // The organiser's value, 0 included: the designed width stands in only at the opening.
     const int v = RzSpinner2->value();
-    applyFirstColumn(v);
+    setFirstColumn(v);
     (Optionen.*d.firstColumn)() = v;
     FilterGrid1->viewport()->update();
     FilterGrid2->viewport()->update();
@@ -517,7 +553,7 @@ void PlanWindow::prepareReload(int n)
     FilterGrid1->setColCount(n + 2);
     FilterGrid2->setRowCount(n + 1);
     FilterGrid2->setColCount(n + 1);
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     clock->showTotal(RzSpinner1->value());
 }
@@ -533,7 +569,21 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid1->setColCount(standingsColumnsFor(n));
     FilterGrid2->SetFileName(crossFile);
     FilterGrid2->LoadFromFile(true, false, -1, 0);
+    finishReload(savednames::dateFromStandings(QFileInfo(standingsFile).fileName()));
+}
+
+void PlanWindow::reloadNothing()
+{
+    ensureBuilt();
+    finishReload(QString());
+}
+
+void PlanWindow::finishReload(const QString&)
+{
+    const bool waited = hiddenForChooser();
     chooserDone();
+    if (!waited && !isVisible())
+        Show(); // closed while its chooser was open
     ListBox1->clear();
     Sortieren();
     raise();

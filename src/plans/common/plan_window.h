@@ -36,6 +36,7 @@ struct PlanDesign {
     QString resetButton;   // empty: the window has no clock reset
     QString pictureButton; // empty: none
     QString button4;       // "Daten löschen" or "Ergebnis löschen"
+    int bottomBarHeight;
     int buttonWidth, helpWidth, helpGap;
     int firstColumnWidth;  // designed width of column 0 of both tables
     int designedRowHeight; // row height of both tables when none is stored
@@ -44,13 +45,17 @@ struct PlanDesign {
     TColor standingsFirstColour; // data colour of the standings' name column
     TColor standingsMarkColour;  // background of the standings' marked row
     bool lastColumnApart;  // the standings' last designed column is drawn as a margin
+    QString standingsFont; // empty: the window's font
     QString crossFont;
     int crossFontSize;
+    bool crossScrollsSideways; // the cross table has a horizontal scroll bar too
     const matchclock::Variant* clock;
     // Options of the window's view controls.
     OptionField tableHeight, rowHeight, fontSize, firstColumn;
+    int tableHeightMaximum;           // the table-height spin edit's upper limit
     bool saveRowHeight, saveFontSize; // the handler saves the options at once
     bool firstColumnHandler;          // the width spinner sets column 0 of both tables
+    bool hidesForChooser = false;     // "Laden" hides the window until its chooser is done
 };
 
 class PlanWindow : public TForm {
@@ -69,10 +74,16 @@ public:
     // The number of entrants of the plan shown: one count for layout, entry, ranking
     // and saving, set by the layout and by the reload of a saved game.
     int entrants() const { return planSize; }
+    // The number of matches of that plan. The shared AnzahlSpiele follows the plan last laid
+    // out, which beside a window without modality may be another one.
+    virtual int matchCount() const { return planSize * (planSize - 1) / 2; }
     // The reload of a saved game of n entrants from its two grid files (the chooser has
     // checked that both can be read): both tables are emptied and laid out for n,
     // loaded and ranked, and the window comes back from "Laden".
     virtual void spielLaden(int n, const QString& standingsFile, const QString& crossFile);
+    // "Auswahl" with no game chosen in a chooser of this window: nothing is loaded, the
+    // window comes back and ranks its tables again.
+    virtual void reloadNothing();
     // Totals and places of the standings table, afresh from its match cells.
     virtual void Sortieren() {}
 
@@ -99,8 +110,11 @@ public:
     void applyRowHeight(int value);
     void applyFontSize(int value);
     void applyFirstColumn(int value);
-    // The standings table takes `height` pixels, the cross table the rest.
-    void setStandingsHeight(int height);
+    // The first-column width of the options, at most what the width spinner can show.
+    int storedFirstColumn() const;
+    // The standings table takes `height` pixels, at most the room of both tables, and
+    // the cross table the rest.
+    void setStandingsHeight(qint64 height);
     // Lays out the panels and tables of the hidden window at its current size.
     void layOut();
     int planAreaHeight();
@@ -174,6 +188,9 @@ protected:
     // and the total time for n. The base lays out a round robin.
     virtual void prepareReload(int n);
     virtual int standingsColumnsFor(int n) const { return n + 2; }
+    // The end of every reload, of the game of `date` (dd.mm.yyyy) or of nothing (empty):
+    // the window is visible, also when it was closed meanwhile, ranked and fitted.
+    virtual void finishReload(const QString& date);
     // "Speichern" of every mode: the standings table with `standingsColumns` columns and
     // the cross table as grid files, the options with the date and the table height,
     // and the result record that `fillRecord` fills. A file that cannot be written is
@@ -181,14 +198,16 @@ protected:
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
     // The date a saved game is named by: today's, unless the window's own date edit holds it.
     virtual QDate planDate() const { return QDate::currentDate(); }
-    // "Laden": a modal window hides, and a new file chooser lists the saved standings files
-    // of `code` while the mode is `mode` (an empty mode: whatever the mode); the chooser
-    // reloads the game chosen into this window.
-    void chooseSavedGame(const QString& mode, const QString& code);
+    // "Laden": a round-robin window hides, and a new file chooser lists the program folder's
+    // files matching `pattern` while the mode is `mode` (an empty mode: whatever the mode);
+    // the chooser reloads the game chosen into this window.
+    void chooseSavedGame(const QString& mode, const QString& pattern);
 
     int planSize = 0;
 
 private:
+    // Column 0 of both tables.
+    void setFirstColumn(int width);
     void buildBottomBar();
     void buildHeaderBar();
     void buildTables();

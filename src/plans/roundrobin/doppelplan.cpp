@@ -32,6 +32,7 @@ PlanDesign doppelDesign()
     d.soundButton = QStringLiteral("SpeedButton1");
     d.resetButton = QStringLiteral("SpeedButton2");
     d.button4 = QStringLiteral("Daten löschen");
+    d.bottomBarHeight = 40;
     d.buttonWidth = 80;
     d.helpWidth = 75;
     d.helpGap = 16;
@@ -45,16 +46,20 @@ PlanDesign doppelDesign()
     d.standingsFirstColour = colors::clBtnFace;
     d.standingsMarkColour = colors::clGradientInactiveCaption;
     d.lastColumnApart = true;
+    d.standingsFont = QString();
     d.crossFont = QStringLiteral("Tahoma");
     d.crossFontSize = 8;
+    d.crossScrollsSideways = true;
     d.clock = &matchclock::Doppelspiel;
     d.tableHeight = &TOptionen::HoeheTabelle1D1;
     d.rowHeight = &TOptionen::ZeilenhoeheD1;
     d.fontSize = &TOptionen::SchriftgroesseD1;
     d.firstColumn = &TOptionen::Spalte1BreiteD1;
+    d.tableHeightMaximum = 1000;
     d.saveRowHeight = false;
     d.saveFontSize = false;
     d.firstColumnHandler = true;
+    d.hidesForChooser = true;
     return d;
 }
 
@@ -152,14 +157,14 @@ void TForm5::daten_ansehen()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
-    applyFirstColumn(Optionen.Spalte1BreiteD1());
-    setStandingsHeight(planAreaHeight() / 2 + Optionen.HoeheTabelle1D1());
+    applyFirstColumn(storedFirstColumn());
+    setStandingsHeight(planAreaHeight() / 2 + qint64(Optionen.HoeheTabelle1D1()));
 
     applyRowHeight(Optionen.ZeilenhoeheD1());
     RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());
     applyFontBand(n);
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     Label8->setText(QString::number(AnzahlSpiele));
     // Every opening arms the clock for one minute: "Start" enabled, total time for one minute.
     RzSpinner1->setValue(1);
@@ -182,9 +187,13 @@ void TForm5::daten_ansehen()
     NewColFeatures1(FilterGrid1, 0, 36, QLatin1Char(' '));
     for (int c = 1; c <= 20; ++c)
         NewColFeatures1(FilterGrid1, c, 37, QLatin1Char('I'));
+    // A reloaded game leaves only its own columns' settings, and making settings for a
+    // column beyond the count adds that column: the plan keeps its N + 2 columns.
+    if (sized)
+        FilterGrid1->setColCount(n + 2);
     FilterGrid1->ColInfo_Set(-1);
     FilterGrid2->ColInfo_Set(-1);
-    applyFirstColumn(Optionen.Spalte1BreiteD1());
+    applyFirstColumn(storedFirstColumn());
     FilterGrid1->ColSetMaxWidths(false, false, true);
     FilterGrid2->ColSetMaxWidths(false, false, true);
 }

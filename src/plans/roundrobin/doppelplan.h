@@ -30,8 +30,6 @@ public:
     void Button2Click(); // "Laden"
     void Button3Click(); // "Beenden"
     void Button4Click(); // "Daten löschen"
-    // The reload also shows the saved game's date in the plan header.
-    void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
 
     // The cross-table cell last clicked.
     int KlickSpalte = 0;
@@ -50,6 +48,8 @@ public:
 protected:
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
+    // The reload also shows the saved game's date in the plan header.
+    void finishReload(const QString& date) override;
 
 private:
     // Fonts of both tables by the number of teams.

@@ -3,9 +3,6 @@
 
 #include "data/shared_data.h"
 #include "doppel_record.h"
-#include "plans/common/saved_names.h"
-
-#include <QFileInfo>
 
 void TForm5::Button1Click()
 {
@@ -35,7 +32,7 @@ bool TForm5::allMatchesEntered() const
 
 void TForm5::Button2Click()
 {
-    chooseSavedGame(QStringLiteral("Doppelspiel"), QStringLiteral("D1"));
+    chooseSavedGame(QStringLiteral("Doppelspiel"), QStringLiteral("D1_*.Tab"));
     FilterGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilterGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilterGrid1->SetSortierenEd(false);
@@ -44,10 +41,9 @@ void TForm5::Button2Click()
     FilterGrid2->ColSetMaxWidths(true, false, true);
 }
 
-void TForm5::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
+void TForm5::finishReload(const QString& date)
 {
-    PlanWindow::spielLaden(n, standingsFile, crossFile);
-    RzPanel1->setCaption(QStringLiteral("Turnierplan vom ")
-                         + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
-                         + QStringLiteral(" für: ") + Optionen.Turniertitel().text());
+    PlanWindow::finishReload(date);
+    RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + date + QStringLiteral(" für: ")
+                         + Optionen.Turniertitel().text());
 }

@@ -7,8 +7,7 @@ QString recordCell(const FilterGridCore& grid, int c, int r)
 {
     if (r >= grid.RowCount())
         return {};
-    const QString& text = grid.Cells(c, r);
-    return text.trimmed().isEmpty() ? QString() : text;
+    return grid.Cells(c, r);
 }
 
 QString recordCellInTable(const FilterGridCore& grid, int c, int r)

@@ -6,14 +6,14 @@
 class FilterGridCore;
 class TSpiel;
 
-// The text a result record takes from cell (c, r): empty for a row beyond the table and
-// for a cell of blanks only. Columns beyond the column count keep their texts in the grid.
+// The text a result record takes from cell (c, r), blanks included: empty for a row
+// beyond the table. Columns beyond the column count keep their texts in the grid.
 QString recordCell(const FilterGridCore& grid, int c, int r);
 // The same, and empty for a column beyond the table too.
 QString recordCellInTable(const FilterGridCore& grid, int c, int r);
 
 // For every row r = 1 .. 20: the name, the texts of columns 1 .. 19 as game slots,
 // the place (column n + 1) in the row's Gesamt slot and the text of column n + 2 (none:
-// beyond the table) as Platz; then the plan header. Cells outside the table and cells
-// of blanks only count as empty. Parts of the record not named here keep what they held.
+// beyond the table) as Platz; then the plan header. Cells outside the table count as
+// empty. Parts of the record not named here keep what they held.
 void fillSinglesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header);

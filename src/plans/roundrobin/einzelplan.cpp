@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <limits>
+
 TForm6* Form6 = nullptr;
 
 namespace {
@@ -29,6 +31,7 @@ PlanDesign einzelDesign()
     d.soundButton = QStringLiteral("SpeedButton4");
     d.pictureButton = QStringLiteral("SpeedButton3");
     d.button4 = QStringLiteral("Daten löschen");
+    d.bottomBarHeight = 40;
     d.buttonWidth = 80;
     d.helpWidth = 80;
     d.helpGap = 6;
@@ -42,16 +45,20 @@ PlanDesign einzelDesign()
     d.standingsFirstColour = colors::clBtnFace;
     d.standingsMarkColour = colors::clGradientInactiveCaption;
     d.lastColumnApart = true;
+    d.standingsFont = QString();
     d.crossFont = QStringLiteral("Microsoft Sans Serif");
     d.crossFontSize = 9;
+    d.crossScrollsSideways = false;
     d.clock = &matchclock::Einzelspiel;
     d.tableHeight = &TOptionen::HoeheTabelle1E1;
     d.rowHeight = &TOptionen::ZeilenhoeheE1;
     d.fontSize = &TOptionen::SchriftgroesseE1;
     d.firstColumn = &TOptionen::Spalte1BreiteE1;
+    d.tableHeightMaximum = std::numeric_limits<int>::max();
     d.saveRowHeight = true;
     d.saveFontSize = true;
     d.firstColumnHandler = false;
+    d.hidesForChooser = true;
     return d;
 }
 
@@ -99,6 +106,11 @@ void TForm6::FormCreate()
     placeButtons();
 }
 
+void TForm6::showTitle(int n)
+{
+    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Spieler"));
+}
+
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 {
     grid->SetColType(col, typ, align);
@@ -120,7 +132,7 @@ void TForm6::daten_ansehen()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
-    setStandingsHeight(planAreaHeight() / 2 + Optionen.HoeheTabelle1E1());
+    setStandingsHeight(planAreaHeight() / 2 + qint64(Optionen.HoeheTabelle1E1()));
     RzSpinner2->setValue(Optionen.Spalte1BreiteE1());
 
     const int band = fontBand(n);
@@ -138,7 +150,7 @@ void TForm6::daten_ansehen()
         }
     }
 
-    AnzahlSpiele = n * (n - 1) / 2;
+    AnzahlSpiele = matchCount();
     RzSpinner1->setValue(1);
     Label8->setText(QString::number(AnzahlSpiele * RzSpinner1->value()));
     clock->showTotal(RzSpinner1->value());
@@ -167,8 +179,8 @@ void TForm6::daten_ansehen()
 
     FilterGrid1->ColInfo_Set(-1);
     FilterGrid2->ColInfo_Set(-1);
-    if (Optionen.Spalte1BreiteE1() > 0)
-        applyFirstColumn(Optionen.Spalte1BreiteE1());
+    if (storedFirstColumn() > 0)
+        applyFirstColumn(storedFirstColumn());
     FilterGrid1->ColSetMaxWidths(false, false, true);
     FilterGrid2->ColSetMaxWidths(false, false, true);
 }

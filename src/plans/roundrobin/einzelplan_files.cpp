@@ -24,7 +24,7 @@ void TForm6::Daten_speichern()
 
 void TForm6::Button2Click()
 {
-    chooseSavedGame(QStringLiteral("Einzelspiel"), Code);
+    chooseSavedGame(QStringLiteral("Einzelspiel"), Code + QStringLiteral("_*.Tab"));
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
 }
@@ -32,5 +32,6 @@ void TForm6::Button2Click()
 void TForm6::prepareReload(int n)
 {
     PlanWindow::prepareReload(n);
+    showTitle(n);
     Label8->setText(QString::number(AnzahlSpiele * RzSpinner1->value()));
 }

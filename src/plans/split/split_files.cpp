@@ -8,8 +8,6 @@
 #include "split_record.h"
 #include "split_table.h"
 
-#include <QFileInfo>
-
 QDate SplitPlanWindow::planDate() const
 {
     return DateEdit1->date();
@@ -28,7 +26,7 @@ void SplitPlanWindow::Button1Click()
 void SplitPlanWindow::Button2Click()
 {
     // The split doubles window lists its games whatever mode the main window has meanwhile.
-    chooseSavedGame(k.teams ? QString() : k.mode, k.code);
+    chooseSavedGame(k.teams ? QString() : k.mode, k.code + QStringLiteral("*.Tab"));
 }
 
 void SplitPlanWindow::prepareReload(int)
@@ -43,9 +41,20 @@ void SplitPlanWindow::spielLaden(int n, const QString& standingsFile, const QStr
 {
     teilnehmerzahlPruefen(n, split::GroupSlots, savednames::count(n)); // a group holds ten at most
     PlanWindow::spielLaden(n, standingsFile, crossFile);
+}
+
+void SplitPlanWindow::reloadNothing()
+{
+    ensureBuilt();
+    FilterGrid1->setColCount(standingsColumnsFor(entrants()));
+    PlanWindow::reloadNothing();
+}
+
+void SplitPlanWindow::finishReload(const QString& date)
+{
+    PlanWindow::finishReload(date);
     if (k.reloadHeader)
-        RzPanel1->setCaption(QStringLiteral("Turnierplan vom ")
-                             + savednames::dateFromStandings(QFileInfo(standingsFile).fileName())
-                             + QStringLiteral(" für: ") + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
+        RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + date + QStringLiteral(" für: ")
+                             + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
     FilterGrid2->setFocus();
 }

@@ -3,10 +3,10 @@
 #include "grid/gridcore.h"
 #include "plans/common/score.h"
 #include "plans/common/tarr.h"
+#include "platform/german.h"
 #include "split_table.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace split {
@@ -36,19 +36,20 @@ QStringList rankGroups(FilterGridCore& standings, int n)
     if (n < 1 || n > GroupSlots)
         return {};
     const std::vector<int> rows = entrantRows(standings);
-    std::vector<qint64> sums; // ten 32-bit scores cannot overflow this
+    // A total beyond the integer's range is refused before anything is written.
+    std::vector<int> sums;
     for (int r : rows)
-        sums.push_back(score::rowSum(standings, r, 1, n));
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n)));
 
     Tarr totals(size_t(2 * GroupSlots), 0);
     for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)
-        totals[i] = std::int32_t(std::clamp<qint64>(sums[i], 0, INT32_MAX));
+        totals[i] = std::max(sums[i], 0);
     Tarr_sortieren(totals);
 
     for (size_t i = 0; i < rows.size(); ++i) {
-        const qint64 own = sums[i];
+        const int own = sums[i];
         int better = 0;
-        for (qint64 other : sums)
+        for (int other : sums)
             if (other > own && other > 0)
                 ++better;
         put(standings, n + 1, rows[i], own > 0 ? QString::number(own) : QString());

@@ -10,9 +10,9 @@ namespace split {
 
 // Writes each entrant row's total (column n + 1) and place (column n + 2), computed
 // afresh from its match columns 1 .. n, and empties both where the sum is not above 0;
-// the label row keeps no total or place. A match cell that is no whole number throws
-// EConvertError before anything is written. Returns the 20 totals (0 for none), sorted
-// ascending, for the hidden work list.
+// the label row keeps no total or place. A match cell that is no whole number, or a
+// total beyond the integer's range, throws EConvertError before anything is written.
+// Returns the 20 totals (0 for none), sorted ascending, for the hidden work list.
 QStringList rankGroups(FilterGridCore& standings, int n);
 
 } // namespace split

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 TForm16* Form16 = nullptr;
@@ -34,6 +35,7 @@ PlanDesign splitDesign(bool doubles)
     d.soundButton = QStringLiteral("SpeedButton1");
     d.resetButton = QStringLiteral("SpeedButton2");
     d.button4 = QStringLiteral("Ergebnis löschen");
+    d.bottomBarHeight = 41;
     d.buttonWidth = 90;
     d.helpWidth = 75;
     d.helpGap = 35;
@@ -47,13 +49,16 @@ PlanDesign splitDesign(bool doubles)
     d.standingsFirstColour = colors::clWindow;
     d.standingsMarkColour = 0x8FE2E4; // light yellow
     d.lastColumnApart = false;
+    d.standingsFont = QStringLiteral("Microsoft Sans Serif");
     d.crossFont = QStringLiteral("Microsoft Sans Serif");
     d.crossFontSize = 8;
+    d.crossScrollsSideways = false;
     d.clock = doubles ? &matchclock::Doppelsplittspiel : &matchclock::Splittspiel;
     d.tableHeight = doubles ? &TOptionen::HoeheTabelle1D2 : &TOptionen::HoeheTabelle1E2;
     d.rowHeight = doubles ? &TOptionen::ZeilenhoeheD2 : &TOptionen::ZeilenhoeheE2;
     d.fontSize = doubles ? &TOptionen::SchriftgroesseD2 : &TOptionen::SchriftgroesseE2;
     d.firstColumn = doubles ? &TOptionen::Spalte1BreiteD2 : &TOptionen::Spalte1BreiteE2;
+    d.tableHeightMaximum = std::numeric_limits<int>::max();
     d.saveRowHeight = true;
     d.saveFontSize = true;
     d.firstColumnHandler = true;
@@ -121,7 +126,7 @@ void SplitPlanWindow::layOutGroups()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
-    setStandingsHeight(int(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
+    setStandingsHeight(qint64(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
     showCaption();
     FilterGrid1->setCells(0, 0, QStringLiteral("Gruppe 1"));
@@ -133,7 +138,7 @@ void SplitPlanWindow::layOutGroups()
     FilterGrid2->setCells(0, 0, QStringLiteral("Spieler"));
     for (int c = 2; c <= n; ++c)
         FilterGrid1->SetColType(c, QLatin1Char('I'), 37);
-    AnzahlSpiele = n * n;
+    AnzahlSpiele = matchCount();
 }
 
 void SplitPlanWindow::fitTables()
@@ -187,7 +192,7 @@ void SplitPlanWindow::showCaption()
 void SplitPlanWindow::showMatchCount()
 {
     // The doubles window shows the count in Label3, the singles window in Label8.
-    (k.teams ? Label3 : Label8)->setText(QString::number(AnzahlSpiele));
+    (k.teams ? Label3 : Label8)->setText(QString::number(matchCount()));
     clock->showTotal(RzSpinner1->value());
 }
 

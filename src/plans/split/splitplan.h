@@ -22,6 +22,8 @@ class SplitPlanWindow : public PlanWindow {
 public:
     // Totals and places of both groups, afresh from the match cells.
     void Sortieren() override;
+    // Every entrant of group 1 meets every entrant of group 2.
+    int matchCount() const override { return planSize * planSize; }
     // A click runs the score entry again for the cell then current.
     void FilterGrid2Click();
     // Entry guard: cells beyond the group size take no entry.
@@ -46,6 +48,8 @@ public:
     // the conversion error and nothing loaded): the plan is laid out for n, both tables
     // are loaded and ranked.
     void spielLaden(int n, const QString& standingsFile, const QString& crossFile) override;
+    // The split windows also set the standings' column count for their own group size.
+    void reloadNothing() override;
 
     QFrame* Panel5 = nullptr;
     QLabel* Panel4 = nullptr; // the clock display
@@ -65,6 +69,7 @@ protected:
     void prepareReload(int n) override;
     int standingsColumnsFor(int n) const override { return n + 3; }
     QDate planDate() const override;
+    void finishReload(const QString& date) override;
 
 private:
     void layOutGroups();

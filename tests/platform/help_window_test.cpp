@@ -1,0 +1,129 @@
+// The help window of the help service, on the shipped help file: the page of the context
+// asked for, one window for every request, back and forward, the contents page, links that
+// stay inside the file, quit() closing it; and, opened from a modal window, it takes clicks.
+#include "help_files.h"
+#include "platform/help/help_service.h"
+#include "platform/help/help_window.h"
+#include "support/fake_services.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QPixmap>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using platform::helpfile::HelpWindow;
+
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { help.setHelpFile(helpfiles::shippedPath()); }
+    HelpWindow* window() const { return help.window(); }
+    QString shown() const { return window() ? window()->currentPage() : QStringLiteral("<kein Fenster>"); }
+    // Clicks the link whose text is `text`, where the user sees it.
+    void clickLink(const QString& text)
+    {
+        QTextBrowser* page = window()->page;
+        const QTextCursor found = page->document()->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor at(found);
+        at.setPosition(found.selectionStart() + 1);
+        page->setTextCursor(at);
+        page->ensureCursorVisible();
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, page->cursorRect(at).center());
+    }
+    fake::Services doubles;
+    platform::RealHelpService help;
+};
+
+TEST_F(HelpWindowTest, ShowsThePageOfEachContextInOneWindow)
+{
+    help.showContext(600);
+    HelpWindow* first = window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(shown(), "/turnierplan.htm");
+    EXPECT_EQ(first->windowTitle(), "Hilfe – Der Turnierplan");
+    EXPECT_TRUE(first->page->toPlainText().contains("Ein Ergebnis eintippen"));
+    EXPECT_FALSE(first->back->isEnabled());
+    // The page's picture comes out of the help file.
+    const QVariant picture = first->page->document()->resource(QTextDocument::ImageResource,
+                                                               QUrl("bilder/turnierplan.png"));
+    EXPECT_EQ(picture.value<QPixmap>().size(), QSize(640, 512));
+
+    help.showContext(150);
+    EXPECT_EQ(window(), first);
+    EXPECT_EQ(shown(), "/hauptfenster.htm");
+    EXPECT_EQ(first->windowTitle(), "Hilfe – Das Hauptfenster");
+
+    first->back->click();
+    EXPECT_EQ(shown(), "/turnierplan.htm");
+    ASSERT_TRUE(first->forward->isEnabled());
+    first->forward->click();
+    EXPECT_EQ(shown(), "/hauptfenster.htm");
+    first->contents->click();
+    EXPECT_EQ(shown(), "/inhalt.htm");
+    EXPECT_EQ(first->windowTitle(), "Hilfe – Inhalt");
+
+    // Contexts without a page of their own show the contents page.
+    help.showContext(600);
+    help.showContext(4711);
+    EXPECT_EQ(shown(), "/inhalt.htm");
+    help.showContext(600);
+    help.showContext(-1);
+    EXPECT_EQ(shown(), "/inhalt.htm");
+    EXPECT_TRUE(doubles.messages->shown.empty());
+
+    help.quit();
+    EXPECT_EQ(window(), nullptr);
+    help.quit(); // nothing left to close
+}
+
+TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
+{
+    help.showContext(600);
+    clickLink("Spieluhr");
+    EXPECT_EQ(shown(), "/spieluhr.htm");
+    clickLink("Einstellungen");
+    EXPECT_EQ(shown(), "/einstellungen.htm");
+
+    // Whatever a page might name outside the file is neither followed nor read.
+    for (const char* outside : {"https://example.org/", "file:///etc/hostname", "gibt-es-nicht.htm",
+                                "/::DataSpace/Storage/MSCompressed/Content"}) {
+        emit window()->page->anchorClicked(QUrl(QString::fromLatin1(outside)));
+        EXPECT_EQ(shown(), "/einstellungen.htm") << outside;
+        EXPECT_FALSE(window()->page->loadResource(QTextDocument::HtmlResource, QUrl(outside)).isValid()) << outside;
+    }
+}
+
+// A modal window blocks the input of every window but its own: the help window asked for
+// from it is one of its own, so its buttons and links work while the modal window is open.
+TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
+{
+    QDialog modal;
+    QString afterBack;
+    bool ran = false;
+    QTimer::singleShot(0, &modal, [&] {
+        ran = true;
+        help.showContext(600);
+        help.showContext(150);
+        QWindow* shownWindow = window()->windowHandle();
+        ASSERT_NE(shownWindow, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
+        QPushButton* back = window()->back;
+        QTest::mouseClick(shownWindow, Qt::LeftButton, {}, back->mapTo(window(), back->rect().center()));
+        afterBack = shown();
+        modal.accept();
+    });
+    modal.exec();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(afterBack, "/turnierplan.htm");
+    // Asked for again with no modal window open, the window stays and shows the page.
+    help.showContext(1050);
+    EXPECT_EQ(shown(), "/adressbuch.htm");
+    EXPECT_EQ(window()->parentWidget(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The dialogs Qt supplies, as the organiser meets them: the real save dialog of "Export"
+// and "Screenshot" (Qt's own form, as on a desktop without a native one) and the real
+// message box, each answered from inside its own event loop.
+#include "platform/real_services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Once a modal window of type W is up, `answer` gets it, inside the window's own loop.
+// A window that never comes up fails the test and closes whatever blocks instead.
+template <typename W>
+void whenOpen(std::function<void(W*)> answer)
+{
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* window = qobject_cast<W*>(modal);
+        if (!window && ++*tries < 500)
+            return;
+        poll->deleteLater();
+        if (window && window->isVisible()) {
+            answer(window);
+            return;
+        }
+        ADD_FAILURE() << "the dialog did not come up";
+        if (modal)
+            modal->close();
+    });
+    poll->start(10);
+}
+
+// The texts of the push buttons, accelerator marks removed.
+QStringList texts(const QList<QAbstractButton*>& buttons)
+{
+    QStringList out;
+    for (const QAbstractButton* b : buttons)
+        out << b->text().remove(QLatin1Char('&'));
+    return out;
+}
+
+QString labelText(const QWidget* dialog, const char* name)
+{
+    const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text().remove(QLatin1Char('&')) : QString();
+}
+
+TEST(QtDialogs, TheSaveDialogSpeaksGerman)
+{
+    QStringList buttons;
+    QString lookIn, fileName;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        const auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        buttons = texts(box->buttons());
+        lookIn = labelText(dialog, "lookInLabel");
+        fileName = labelText(dialog, "fileNameLabel");
+        dialog->reject();
+    });
+    platform::RealFileDialogService dialogs;
+    EXPECT_EQ(dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), QDir::tempPath(),
+                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)")),
+              QString());
+    EXPECT_EQ(buttons, (QStringList{"Speichern", "Abbrechen"}));
+    EXPECT_EQ(lookIn, QStringLiteral("Suchen in:"));
+    EXPECT_EQ(fileName, QStringLiteral("Dateiname:"));
+}
+
+TEST(QtDialogs, AQuestionOffersJaAndNein)
+{
+    QStringList buttons;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        buttons = texts(box->buttons());
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "Nein")
+                b->click();
+    });
+    platform::RealMessageService messages;
+    EXPECT_EQ(messages.ask(platform::MsgKind::Confirmation, QStringLiteral("Datei löschen?"),
+                           platform::ButtonYes | platform::ButtonNo),
+              platform::Answer::No);
+    EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+}
+
+// The colour window's dialog carries Qt's standard buttons, as the print dialog does.
+TEST(QtDialogs, TheColourDialogSpeaksGerman)
+{
+    QStringList buttons;
+    whenOpen<QColorDialog>([&](QColorDialog* dialog) {
+        const auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        buttons = texts(box->buttons());
+        dialog->reject();
+    });
+    platform::RealColourDialogService dialogs;
+    QColor colour(Qt::red);
+    std::array<QColor, 16> custom;
+    custom.fill(QColor(Qt::white));
+    EXPECT_FALSE(dialogs.chooseColour(nullptr, colour, custom));
+    EXPECT_EQ(buttons, (QStringList{"OK", "Abbrechen"}));
+}
+
+} // namespace
