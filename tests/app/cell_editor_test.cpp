@@ -16,14 +16,10 @@ protected:
     PlanWindow* open(const PlanKind& kind)
     {
         programm_beenden();
-        prepare(folder, kind);
-        start();
-        Form1->show(); // the main window stays open behind the plan, as in the running program
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* w = kind.window();
+        PlanWindow* w = openPlan(folder, kind, [this] { start(); });
         if (w) {
             w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.spielart;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.name();
         }
         return w;
     }
@@ -55,7 +51,7 @@ TEST_F(CellEditor, AWrongScoreGivesOneMessageForEachChangeItsTextStaysAndTheEdit
 {
     for (const PlanKind& kind : Kinds)
         for (const WrongScore& w : WrongScores) {
-            SCOPED_TRACE(std::string(kind.spielart) + ": " + w.name);
+            SCOPED_TRACE(std::string(kind.name()) + ": " + w.name);
             PlanWindow* plan = open(kind);
             ASSERT_NE(plan, nullptr);
             TFilterGrid* cross = plan->FilterGrid2;
@@ -116,7 +112,7 @@ TEST_F(CellEditor, AWrongScoreGivesOneMessageForEachChangeItsTextStaysAndTheEdit
 TEST_F(CellEditor, APlanWindowDestroyedWhileACellIsEditedRunsNoHandlerOfIt)
 {
     for (const PlanKind& kind : Kinds) {
-        SCOPED_TRACE(kind.spielart);
+        SCOPED_TRACE(kind.name());
         PlanWindow* plan = open(kind);
         ASSERT_NE(plan, nullptr);
         BoxAnswerer boxes;
@@ -136,7 +132,7 @@ TEST_F(CellEditor, APlanWindowDestroyedWhileACellIsEditedRunsNoHandlerOfIt)
 TEST_F(CellEditor, EscapeEndsTheEditButNeverClosesThePlanWindow)
 {
     for (const PlanKind& kind : Kinds) {
-        SCOPED_TRACE(kind.spielart);
+        SCOPED_TRACE(kind.name());
         PlanWindow* plan = open(kind);
         ASSERT_NE(plan, nullptr);
         TFilterGrid* cross = plan->FilterGrid2;
@@ -159,7 +155,7 @@ TEST_F(CellEditor, EscapeEndsTheEditButNeverClosesThePlanWindow)
 TEST_F(CellEditor, APastedLineBreakIsSavedAsABlank)
 {
     for (const PlanKind& kind : Kinds) {
-        SCOPED_TRACE(kind.spielart);
+        SCOPED_TRACE(kind.name());
         PlanWindow* plan = open(kind);
         ASSERT_NE(plan, nullptr);
         ASSERT_TRUE(inRunningLoop([&] {
@@ -169,7 +165,7 @@ TEST_F(CellEditor, APastedLineBreakIsSavedAsABlank)
         }));
         EXPECT_EQ(plan->FilterGrid2->Cells(kind.cell.x(), kind.cell.y()), "3:1  4:2");
         EXPECT_EQ(at(plan->FilterGrid1, kind.rowEntrant), "3");
-        const QByteArray saved = folder.read(savednames::crossFile(kind.code, kind.entrants, QDate::currentDate()));
+        const QByteArray saved = folder.read(savednames::crossFile(kind.mode.code, kind.mode.entrants, QDate::currentDate()));
         ASSERT_FALSE(saved.isEmpty());
         EXPECT_TRUE(saved.contains("\n3:1  4:2\n")) << saved.toStdString(); // one line, no "¯" in it
     }

@@ -14,11 +14,7 @@ protected:
     void SetUp() override { platform::install(std::unique_ptr<platform::MessageService>()); }
     void typeALetterThenCorrect(const PlanKind& kind)
     {
-        prepare(folder, kind);
-        start();
-        Form1->show();
-        Form1->urnierplananzeigen1Click();
-        PlanWindow* plan = kind.window();
+        PlanWindow* plan = openPlan(folder, kind, [this] { start(); });
         ASSERT_NE(plan, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(plan));
         plan->activateWindow();

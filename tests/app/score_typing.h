@@ -2,53 +2,41 @@
 // The four plan windows with scores typed into their cross tables as the organiser types
 // them: a key at a time, inside the running event loop, with message boxes that block and
 // take the focus as on the desktop.
-#include "app/main_window.h"
 #include "participants/participants_fixture.h"
-#include "plan_driver.h"
-#include "plans/roundrobin/doppelplan.h"
-#include "plans/roundrobin/einzelplan.h"
-#include "plans/split/splitplan.h"
+#include "results/saved_games.h"
 #include "support/box_answerer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace typing {
 
 struct PlanKind {
-    const char* spielart;
-    const char* code;
-    int entrants;                     // per group in the split modes
+    savedgames::ModeSetup mode;
     QPoint cell, other;               // a score cell, and another cell of the plan
     QPoint rowEntrant, columnEntrant; // the standings cells the score cell's two parts go to
     QPoint rowPlace;                  // the row entrant's place
     bool checksOnClick;               // a click into the cross table runs the entry again
-    PlanWindow* (*window)();
+    const char* name() const { return mode.mode; }
+    PlanWindow* window() const { return savedgames::window(mode); }
 };
 
 inline const PlanKind Kinds[] = {
-    {"Einzelspiel", "E1", 4, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, false, []() -> PlanWindow* { return Form6; }},
-    {"Doppelspiel", "D1", 4, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, true, []() -> PlanWindow* { return Form5; }},
-    {"Splittspiel", "E2", 3, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true, []() -> PlanWindow* { return Form16; }},
-    {"Doppelsplittspiel", "D2", 3, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true,
-     []() -> PlanWindow* { return Form17; }},
+    {{"E1", "Einzelspiel", 4, 1, false}, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, false},
+    {{"D1", "Doppelspiel", 4, 2, false}, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, true},
+    {{"E2", "Splittspiel", 3, 1, true}, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true},
+    {{"D2", "Doppelsplittspiel", 3, 2, true}, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true},
 };
 
-// The options and the group record of a plan of `kind`, every name slot filled.
-inline void prepare(const TempFolder& folder, const PlanKind& kind)
+// The program started with a plan of `kind` open beside the main window, as the organiser
+// has it.
+inline PlanWindow* openPlan(const TempFolder& folder, const PlanKind& kind, const std::function<void()>& start)
 {
-    DatenVerzeichnis = folder.path();
-    folder.write("Zarpel_Turnier-Hilfe.chm", "x");
-    Optionen.setDefaults();
-    Optionen.Spielart() = kind.spielart;
-    Optionen.Teilnehmerzahl() = kind.entrants;
-    Optionen.Turniertitel() = "Vereinsmeisterschaft";
-    optionen_speichern();
-    Gruppe.clear();
-    for (int k = 1; k <= 40; ++k)
-        Gruppe.Namen(k) = QStringLiteral("Spieler %1").arg(k);
-    gruppe_speichern();
+    savedgames::prepare(folder, kind.mode);
+    start();
+    Form1->show();
+    Form1->urnierplananzeigen1Click();
+    return kind.window();
 }
 
 // The cell editor open in the grid; null when none is.
