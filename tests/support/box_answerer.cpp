@@ -22,6 +22,8 @@ QStringList BoxAnswerer::texts() const
 
 void BoxAnswerer::look()
 {
+    if (QWidget* active = QApplication::activeWindow(); active && !qobject_cast<QMessageBox*>(active))
+        lastActive = active;
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
@@ -32,7 +34,8 @@ void BoxAnswerer::look()
             continue;
         seen.emplace_back(box);
         boxes.push_back({box->windowTitle(), box->text()});
-        QTimer::singleShot(delay, box, [box, over = QPointer<QWidget>(box->parentWidget())] {
+        const QPointer<QWidget> over = box->parentWidget() ? box->parentWidget() : lastActive.data();
+        QTimer::singleShot(delay, box, [box, over] {
             if (!box->buttons().isEmpty())
                 box->buttons().first()->click();
             if (over && over->isVisible())

@@ -32,6 +32,7 @@ private:
     int delay;
     QTimer poll;
     std::vector<QPointer<QMessageBox>> seen;
+    QPointer<QWidget> lastActive; // the last window other than a box that was active
 };
 
 // Runs `scenario` inside the application's event loop, where the program's handlers run
