@@ -69,8 +69,7 @@ void openDoubles()
     w->applyFontSize(Optionen.SchriftgroesseD1());
     colourTables(w);
     w->ListBox1->clear();
-    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(Optionen.Teilnehmerzahl())
-                      + QStringLiteral(" Gruppen"));
+    w->showTitle(Optionen.Teilnehmerzahl());
     w->Button4Click();
     w->Timer1->stop();
     Tagesdatum = QDate::currentDate();
@@ -128,8 +127,7 @@ void openSplitSingles()
     w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1E2());
     w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE2());
     w->ListBox1->clear();
-    w->setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(2 * Optionen.Teilnehmerzahl())
-                      + QStringLiteral(" Spieler in zwei Gruppen."));
+    w->showTitle(Optionen.Teilnehmerzahl());
     w->DateEdit1->setDate(QDate::currentDate());
     colourTables(w);
     PlanGroesse = Optionen.Teilnehmerzahl();

@@ -253,6 +253,7 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     Form5->Button3->click();
     openPlan(6);
     EXPECT_EQ(Form5->entrants(), 6);
+    EXPECT_EQ(Form5->windowTitle(), "Spielplan für 6 Gruppen");
     // The cross table scrolls both ways; "Laden" switches both bars off while the chooser is open.
     const auto bars = [] {
         return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
@@ -263,6 +264,7 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
     EXPECT_EQ(Form5->entrants(), 4);
+    EXPECT_EQ(Form5->windowTitle(), "Spielplan für 4 Gruppen");
     EXPECT_EQ(PlanGroesse, 4);
     EXPECT_EQ(AnzahlSpiele, 6);
     EXPECT_EQ(Form5->FilterGrid1->ColCount(), 6);
@@ -313,6 +315,24 @@ TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
     openPlan(4);
     EXPECT_EQ(bars(), shown);
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+}
+
+// Beside a window without modality another plan may be laid out meanwhile: whether every
+// match has its score is told by the window's own plan, not by the shared match count.
+TEST_F(DoublesGame, SortingFollowsTheWindowsOwnMatchCount)
+{
+    savedGameOfFour();
+    Form5->Button3->click();
+    Form1->Spielladen1Click();
+    ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
+    Form9->Button1->click();
+    Form5->Button2->click(); // "Laden" switches header sorting off
+    ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
+    Form12->Button1->click();
+    ASSERT_FALSE(Form5->FilterGrid1->SortMouseEd);
+    AnzahlSpiele = 9; // a 3 + 3 split plan laid out beside this window
+    Form5->Button1->click(); // "Speichern" with all six matches scored
+    EXPECT_TRUE(Form5->FilterGrid1->SortMouseEd);
 }
 
 TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)

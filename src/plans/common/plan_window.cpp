@@ -564,6 +564,7 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     planSize = n;
     PlanGroesse = n;
     prepareReload(n);
+    showTitle(n);
     FilterGrid1->SetFileName(standingsFile);
     FilterGrid1->LoadFromFile(true, false, -1, 0);
     FilterGrid1->setColCount(standingsColumnsFor(n));

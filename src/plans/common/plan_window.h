@@ -77,6 +77,9 @@ public:
     // The number of matches of that plan. The shared AnzahlSpiele follows the plan last laid
     // out, which beside a window without modality may be another one.
     virtual int matchCount() const { return planSize * (planSize - 1) / 2; }
+    // The window's title names the count the plan is laid out with, at the opening and
+    // after a reload of a game of another size.
+    void showTitle(int n) { setWindowTitle(titleFor(n)); }
     // The reload of a saved game of n entrants from its two grid files (the chooser has
     // checked that both can be read): both tables are emptied and laid out for n,
     // loaded and ranked, and the window comes back from "Laden".
@@ -170,6 +173,7 @@ protected:
     // Makes the window only; its controls wait for ensureBuilt(), which every opening and
     // every reload calls before it touches them.
     PlanWindow(const PlanDesign& design, QWidget* parent);
+    virtual QString titleFor(int n) const = 0;
     // The controls of every plan window, then the window's own.
     void buildControls() final;
     // What a window adds to the shared controls, once they are built.

@@ -46,6 +46,7 @@ public:
     QToolButton* SpeedButton2 = nullptr;
 
 protected:
+    QString titleFor(int n) const override;
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
     // The reload also shows the saved game's date in the plan header.

@@ -27,7 +27,7 @@ bool TForm5::allMatchesEntered() const
         for (int c = 1; c < r; ++c)
             if (!FilterGrid2->Cells(c, r).isEmpty())
                 ++entered;
-    return entered == AnzahlSpiele;
+    return entered == matchCount();
 }
 
 void TForm5::Button2Click()
@@ -39,6 +39,11 @@ void TForm5::Button2Click()
     FilterGrid1->SortMouseEd = false;
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
+}
+
+QString TForm5::titleFor(int n) const
+{
+    return QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Gruppen");
 }
 
 void TForm5::finishReload(const QString& date)

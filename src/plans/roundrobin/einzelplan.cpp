@@ -106,9 +106,9 @@ void TForm6::FormCreate()
     placeButtons();
 }
 
-void TForm6::showTitle(int n)
+QString TForm6::titleFor(int n) const
 {
-    setWindowTitle(QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Spieler"));
+    return QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Spieler");
 }
 
 void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)

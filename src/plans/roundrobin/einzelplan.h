@@ -13,8 +13,6 @@ public:
     // Lays out both tables for the group record and the options (PlanGroesse entrants).
     void daten_ansehen();
     void NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align);
-    // "Spielplan für <n> Spieler": the title names the count the plan is laid out with.
-    void showTitle(int n);
 
     // Totals and places of the standings table, afresh from its match cells.
     void Sortieren() override;
@@ -41,6 +39,7 @@ public:
     QToolButton* SpeedButton4;
 
 protected:
+    QString titleFor(int n) const override;
     // Score entry for one cross-table cell, then the ranking.
     void scoreChanged(int c, int r) override;
     void prepareReload(int n) override;

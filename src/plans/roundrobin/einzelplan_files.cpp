@@ -32,6 +32,5 @@ void TForm6::Button2Click()
 void TForm6::prepareReload(int n)
 {
     PlanWindow::prepareReload(n);
-    showTitle(n);
     Label8->setText(QString::number(AnzahlSpiele * RzSpinner1->value()));
 }

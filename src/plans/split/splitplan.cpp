@@ -128,7 +128,7 @@ void SplitPlanWindow::layOutGroups()
             grid->setColWidths(c, 0);
     setStandingsHeight(qint64(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
-    showCaption();
+    showTitle(entrants());
     FilterGrid1->setCells(0, 0, QStringLiteral("Gruppe 1"));
     for (int c = 1; c <= n; ++c)
         FilterGrid1->setCells(c, 0, QStringLiteral("Spiel ") + QString::number(c));
@@ -180,13 +180,12 @@ bool SplitPlanWindow::takeReopen()
     return std::exchange(reopenWanted, false);
 }
 
-void SplitPlanWindow::showCaption()
+QString SplitPlanWindow::titleFor(int n) const
 {
-    const int n = entrants();
-    setWindowTitle(k.teams ? QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(n)
-                                 + QStringLiteral(" Gruppen")
-                           : QStringLiteral("Spielplan für ") + QString::number(2 * n)
-                                 + QStringLiteral(" Spieler in zwei Gruppen."));
+    return k.teams ? QStringLiteral("Doppelspiel für zwei Mannschaften in ") + QString::number(n)
+                         + QStringLiteral(" Gruppen")
+                   : QStringLiteral("Spielplan für ") + QString::number(2 * n)
+                         + QStringLiteral(" Spieler in zwei Gruppen.");
 }
 
 void SplitPlanWindow::showMatchCount()

@@ -67,6 +67,7 @@ protected:
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
     void prepareReload(int n) override;
+    QString titleFor(int n) const override;
     int standingsColumnsFor(int n) const override { return n + 3; }
     QDate planDate() const override;
     void finishReload(const QString& date) override;
@@ -74,7 +75,6 @@ protected:
 private:
     void layOutGroups();
     void fitTables();
-    void showCaption();
     QString groupName(int group, int k) const;
     QString crossHeader(int k) const; // row 0 of the cross table: group 1
     // The match count of the plan and its total playing time.
