@@ -1,6 +1,7 @@
 #include "losziehung.h"
 
 #include "data/shared_data.h"
+#include "grid/conversions.h"
 #include "participants/spieler.h"
 #include "platform/codepage.h"
 #include "platform/safe_save.h"
@@ -27,12 +28,6 @@ std::mt19937& generator()
 QString listenpfad()
 {
     return DatenVerzeichnis + ZiehungslisteDatei;
-}
-
-// One line per player: a line break stored inside a name would make two players of one.
-QString eineZeile(QString name)
-{
-    return name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -67,8 +62,9 @@ Liste listeSchreiben()
         return Liste::OhneSpieler;
     std::vector<TSpieler> saetze = spielerdatei::lesen();
     QByteArray text;
+    // One line per player: a line break stored inside a name would make two players of one.
     for (TSpieler& s : saetze)
-        text += cp1252::encode(eineZeile(s.Vorname().text() + QLatin1Char(' ') + s.Name().text())) + "\r\n";
+        text += cp1252::encode(EineZeile(s.Vorname().text() + QLatin1Char(' ') + s.Name().text())) + "\r\n";
     if (safesave::write(listenpfad(), text))
         return Liste::NichtGeschrieben;
     Losanzahl = int(saetze.size());

@@ -49,7 +49,31 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent)
 
 TFilterGrid::~TFilterGrid()
 {
+    cancelEdit(); // before the parts the editor reports to are gone
     FilterZuruecknehmen();
+}
+
+void TFilterGrid::cancelEdit()
+{
+    const auto* delegate = static_cast<const GridDelegate*>(itemDelegate());
+    if (QLineEdit* editor = delegate ? delegate->openEditor() : nullptr)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TFilterGrid::detachHandlers()
+{
+    cancelEdit();
+    RowColorProc = nullptr;
+    TypObjectProc = nullptr;
+    OnClick = nullptr;
+    OnDrawCell = nullptr;
+    OnMouseDown = nullptr;
+    OnKeyPress = nullptr;
+    OnChange = nullptr;
+    OnRowAddAuto = nullptr;
+    OnSort = nullptr;
+    OnSortEnd = nullptr;
+    OnSelectCell = nullptr;
 }
 
 void TFilterGrid::SetGradientToAllCells(bool value)

@@ -74,6 +74,12 @@ public:
     void PaintIcon(TCanvas& can, const QRect& ARect, TSortDirection sd);
 
     void SelectCellsEditing(int aCol, int aRow); // current cell by code, as a user move
+    // Ends an open cell edit without handing its text on: the cell keeps what the grid
+    // already took from the editor.
+    void cancelEdit();
+    // The window that set the handlers goes: none of them runs any more, and an open edit
+    // ends as by cancelEdit().
+    void detachHandlers();
     QRect CellRect(int aCol, int aRow) const override;
     int measureText(const TFont* font, const QString& text) const override;
     int measureWrapped(const TFont* font, const QString& text) const override;

@@ -2,8 +2,10 @@
 
 #include "filtergrid.h"
 
+#include "conversions.h"
 #include "platform/errors.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
@@ -64,18 +66,69 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     grid->DrawCell(painter, c, r, option.rect, state);
 }
 
+namespace {
+
+// What an editor carries: whether the grid's handlers are running for it; whether the view
+// let it go meanwhile.
+const char* const Busy = "busy";
+const char* const Released = "released";
+
+} // namespace
+
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    auto* editor = new QLineEdit(parent);
-    editor->setFrame(false);
-    editor->setFont(toQFont(grid->Font()));
-    editor->installEventFilter(grid);
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    e->setFont(toQFont(grid->Font()));
+    e->installEventFilter(grid);
     const int c = index.column(), r = index.row();
     // Every change the user makes reaches the grid at once, not only the final text.
-    QObject::connect(editor, &QLineEdit::textEdited, grid, [g = grid, c, r](const QString& text) {
-        platform::guardHandler([&] { g->SetEditText(c, r, text); });
-    });
-    return editor;
+    QObject::connect(e, &QLineEdit::textEdited, grid, [this, e, c, r](const QString& text) { handOn(e, c, r, text); });
+    editor = e;
+    return e;
+}
+
+void GridDelegate::handOn(QLineEdit* e, int aCol, int aRow, const QString& text) const
+{
+    const QString line = EineZeile(text);
+    if (line != text) { // a pasted line break: one blank for each character, the cursor stays
+        const int pos = e->cursorPosition();
+        e->setText(line);
+        e->setCursorPosition(pos);
+    }
+    const QPointer<QLineEdit> alive(e);
+    const bool outermost = !e->property(Busy).toBool();
+    e->setProperty(Busy, true);
+    platform::guardHandler([&] { grid->SetEditText(aCol, aRow, line); });
+    if (!alive || !outermost)
+        return;
+    e->setProperty(Busy, false);
+    if (e->property(Released).toBool())
+        e->deleteLater(); // its own signal is done with it now
+}
+
+void GridDelegate::destroyEditor(QWidget* e, const QModelIndex& index) const
+{
+    if (editor == e)
+        editor = nullptr; // the view has let it go
+    if (e->property(Busy).toBool()) {
+        e->setProperty(Released, true); // deleted once the grid's handlers have returned
+        return;
+    }
+    QStyledItemDelegate::destroyEditor(e, index);
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Another window taking the focus, a message box above all, leaves the edit open while
+    // the editor's window is on screen; the editor has the focus again when its window does.
+    if (event->type() == QEvent::FocusOut) {
+        const auto* e = qobject_cast<QWidget*>(object);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (e && e->window()->isVisible() && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -88,8 +141,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
-    const QString text = static_cast<QLineEdit*>(editor)->text();
-    platform::guardHandler([&] { grid->SetEditText(index.column(), index.row(), text); });
+    auto* e = static_cast<QLineEdit*>(editor);
+    handOn(e, index.column(), index.row(), e->text());
 }
 
 FixedPane::FixedPane(TFilterGrid& grid, Kind kind, QWidget* parent) : QWidget(parent), grid(grid), kind(kind)

@@ -2,6 +2,8 @@
 // The pieces TFilterGrid is built from: the model over its cells, the delegate that
 // paints and edits data cells, and the panes that paint the fixed rows and columns.
 #include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -22,16 +24,29 @@ private:
     int rows = 0, cols = 0;
 };
 
+// The cell editor hands every change of its text to the grid at once. What the grid's
+// handlers do meanwhile (a message box, above all) neither closes nor deletes it.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(TFilterGrid* grid);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The editor open in the grid, or null.
+    QLineEdit* openEditor() const { return editor; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // The grid takes the text as the cell's (one line of it); the editor lives at least
+    // until the grid's handlers have returned.
+    void handOn(QLineEdit* editor, int aCol, int aRow, const QString& text) const;
+
     TFilterGrid* grid;
+    mutable QPointer<QLineEdit> editor;
 };
 
 class FixedPane : public QWidget {

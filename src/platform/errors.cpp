@@ -23,7 +23,7 @@ void reportHandlerError(const std::exception& error)
 {
     const auto* own = dynamic_cast<const EProgramError*>(&error);
     const QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
-    messages().show(MsgKind::Error, text);
+    messages().show(MsgKind::Exception, text);
 }
 
 void guardHandler(const std::function<void()>& handler)

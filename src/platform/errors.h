@@ -37,7 +37,8 @@ QString notReadMessage(const QString& path);
 
 namespace platform {
 
-// Shows the error the way the framework did: an error message box with its text.
+// Shows the error the way the framework did: an error message box with its text, titled
+// with the application's title.
 void reportHandlerError(const std::exception& error);
 
 // Runs one event handler; an error it raises is shown and ends that handler only.

@@ -3,6 +3,7 @@
 #include "services.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -31,6 +32,15 @@ void TForm::Show()
 void TForm::Close()
 {
     close();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm::ensureBuilt()

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every window but the main window: created hidden, shown modally through
 // the window service (so tests never block) or without modality, and hidden on close.
+// Unlike a plain dialog, it does not close on Escape.
 #include <QDialog>
 #include <QMargins>
 #include <QRect>
@@ -42,6 +43,8 @@ protected:
     // Makes the controls that wait for ensureBuilt(); called once.
     virtual void buildControls() {}
     bool event(QEvent* event) override;
+    // Escape closes no window of the program: windows close by their buttons and close box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitFrame();

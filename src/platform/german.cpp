@@ -41,46 +41,21 @@ QString weekdayName(const QDate& date)
     return day >= 1 && day <= 7 ? QString::fromLatin1(names[day - 1]) : QString();
 }
 
-namespace {
-
-int digitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
 bool tryToInt(const QString& text, int& value)
 {
-    int i = 0;
     const int n = int(text.size());
-    while (i < n && text.at(i) == QLatin1Char(' '))
+    int i = 0;
+    const bool negative = i < n && text.at(i) == QLatin1Char('-');
+    if (i < n && (negative || text.at(i) == QLatin1Char('+')))
         ++i;
-    bool negative = false;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    int base = 10;
-    if (i < n && text.at(i) == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    }
     if (i >= n)
         return false;
     qint64 result = 0;
     for (; i < n; ++i) {
-        const int digit = digitValue(text.at(i));
-        if (digit < 0 || digit >= base)
+        const char16_t u = text.at(i).unicode();
+        if (u < '0' || u > '9')
             return false;
-        result = result * base + digit;
+        result = result * 10 + (u - '0');
         if (result > qint64(std::numeric_limits<int>::max()) + 1)
             return false;
     }
@@ -94,7 +69,7 @@ bool tryToInt(const QString& text, int& value)
 
 void integerError(const QString& text)
 {
-    throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
 }
 
 int toInt(const QString& text)

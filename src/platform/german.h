@@ -12,8 +12,8 @@ QDate parseDate(const QString& text);
 // "Montag" ... "Sonntag"
 QString weekdayName(const QDate& date);
 
-// Whole number as typed: optional blanks before, sign, decimal digits or "$" + hex digits.
-// Throws EConvertError "'<text>' ist kein gültiger Integerwert".
+// Whole number as typed: an optional sign and decimal digits, within 32 bits; nothing else.
+// Throws EConvertError "'<text>' ist kein gültiger Integerwert.".
 int toInt(const QString& text);
 // The conversion error toInt throws, for a text rejected by another rule.
 [[noreturn]] void integerError(const QString& text);

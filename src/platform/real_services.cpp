@@ -26,7 +26,8 @@ QString captionFor(MsgKind kind)
     case MsgKind::Warning: return QStringLiteral("Warnung");
     case MsgKind::Error: return QStringLiteral("Fehler");
     case MsgKind::Confirmation: return QStringLiteral("Bestätigung");
-    case MsgKind::Plain: break;
+    case MsgKind::Plain:
+    case MsgKind::Exception: break;
     }
     return QApplication::applicationName();
 }
@@ -36,7 +37,8 @@ QMessageBox::Icon iconFor(MsgKind kind)
     switch (kind) {
     case MsgKind::Information: return QMessageBox::Information;
     case MsgKind::Warning: return QMessageBox::Warning;
-    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Error:
+    case MsgKind::Exception: return QMessageBox::Critical;
     case MsgKind::Confirmation: return QMessageBox::Question;
     case MsgKind::Plain: break;
     }

@@ -15,7 +15,9 @@ class QWidget;
 
 namespace platform {
 
-enum class MsgKind { Plain, Information, Warning, Error, Confirmation };
+// Exception: an error a handler raised, as the window framework shows it (error symbol,
+// the application's title); Error: an error box the program words itself ("Fehler").
+enum class MsgKind { Plain, Information, Warning, Error, Confirmation, Exception };
 enum class Answer { Ok, Yes, No, Cancel };
 enum Button { ButtonOk = 1, ButtonYes = 2, ButtonNo = 4, ButtonCancel = 8 };
 

@@ -211,7 +211,7 @@ TEST_F(BackupTest, AFailedCopyShowsTheSystemTextAndStops)
     w->Edit2->setText(backup.file("ziel"));
     w->Button1->click();
     ASSERT_EQ(doubles.messages->shown.size(), 1u);
-    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
     EXPECT_TRUE(doubles.messages->texts()[0].startsWith("Systemfehler.  Code: "));
     EXPECT_EQ(filesIn(backup.file("ziel")), QStringList{}); // nothing after the failed copy
     EXPECT_TRUE(w->isVisible());

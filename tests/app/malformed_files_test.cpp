@@ -72,22 +72,22 @@ TEST_F(MalformedFiles, EachGivesItsMessageOrABoundedResultAtOnce)
         QString expected;
     } cases[] = {
         {"a split game of 200000 per group", [](MalformedFiles& t) { return t.openPlan("Splittspiel", 200000); },
-         "'200000' ist kein gültiger Integerwert | kein Plan"},
+         "'200000' ist kein gültiger Integerwert. | kein Plan"},
         {"a split game of 11 per group", [](MalformedFiles& t) { return t.openPlan("Splittspiel", 11); },
-         "'11' ist kein gültiger Integerwert | kein Plan"},
+         "'11' ist kein gültiger Integerwert. | kein Plan"},
         {"split doubles of 11 teams per group", [](MalformedFiles& t) { return t.openPlan("Doppelsplittspiel", 11); },
-         "'11' ist kein gültiger Integerwert | kein Plan"},
+         "'11' ist kein gültiger Integerwert. | kein Plan"},
         {"a singles round robin of 21", [](MalformedFiles& t) { return t.openPlan("Einzelspiel", 21); },
-         "'21' ist kein gültiger Integerwert | kein Plan"},
+         "'21' ist kein gültiger Integerwert. | kein Plan"},
         {"doubles of -3 teams", [](MalformedFiles& t) { return t.openPlan("Doppelspiel", -3); },
-         "'-3' ist kein gültiger Integerwert | kein Plan"},
+         "'-3' ist kein gültiger Integerwert. | kein Plan"},
         {"a split game of 10 per group opens", [](MalformedFiles& t) { return t.openPlan("Splittspiel", 10); },
          " | Plan"},
         {"a saved game named for 21 entrants",
          [](MalformedFiles& t) {
              return t.caught([] { return QString::number(savednames::countFromStandings("E1_Tab1Gr21_03_05_2024.Tab")); });
          },
-         "'21' ist kein gültiger Integerwert | "},
+         "'21' ist kein gültiger Integerwert. | "},
         {"widths near the integer limit",
          [](MalformedFiles& t) {
              t.folder.write("breit.Tab", hugeWidths());
@@ -110,7 +110,7 @@ TEST_F(MalformedFiles, EachGivesItsMessageOrABoundedResultAtOnce)
                  return QString();
              }) + "|" + standings.Cells(3, 1) + "|" + standings.Cells(3, 2);
          },
-         "'4294967294' ist kein gültiger Integerwert | ||"},
+         "'4294967294' ist kein gültiger Integerwert. | ||"},
         {"a settings text naming a million columns",
          [](MalformedFiles&) {
              FilterGridCore grid;

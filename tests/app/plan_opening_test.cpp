@@ -201,7 +201,7 @@ TEST_F(PlanOpening, MatchCountAlsoBelowFourAndNoPlanBeyondTwenty)
     const size_t opened = doubles.windows->opened.size();
     doubles.messages->shown.clear();
     platform::guardHandler([] { Form1->urnierplananzeigen1Click(); }); // as the menu runs it
-    EXPECT_EQ(doubles.messages->texts().value(0), "'25' ist kein gültiger Integerwert");
+    EXPECT_EQ(doubles.messages->texts().value(0), "'25' ist kein gültiger Integerwert.");
     EXPECT_EQ(Form6, before); // no plan is made for a count no group can have
     EXPECT_EQ(doubles.windows->opened.size(), opened);
     EXPECT_EQ(Form6->FilterGrid1->RowCount(), 4);

@@ -104,7 +104,7 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsReportedAndNothingFollows)
     Form6->Button1->click();
     EXPECT_EQ(doubles.messages->texts(),
               QStringList{"Die Datei " + folder.file(driver::today("Tab", 4)) + " konnte nicht gespeichert werden."});
-    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
     EXPECT_FALSE(folder.exists(driver::today("Tub", 4)));
     EXPECT_FALSE(folder.exists(driver::today("grp", 4)));
     EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);

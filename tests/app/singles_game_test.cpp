@@ -120,7 +120,7 @@ TEST_F(SinglesGame, AnInvalidScoreShowsTheMessageAndChangesNothing)
 {
     openPlan();
     driver::typeScore(Form6->FilterGrid2, 1, 2, "4:x");
-    EXPECT_TRUE(doubles.messages->texts().contains("'x' ist kein gültiger Integerwert"));
+    EXPECT_TRUE(doubles.messages->texts().contains("'x' ist kein gültiger Integerwert."));
     EXPECT_EQ(driver::standing(Form6->FilterGrid1, "Bernd Kraus", 1), "");
     EXPECT_EQ(Form6->FilterGrid2->Cells(1, 2), "4:x"); // the typed text stays in its cell
 }

@@ -357,7 +357,7 @@ TEST_F(SplitPlan, AReloadThatCannotBeReadOrHasNoGroupSizeChangesNothing)
     folder.write(savednames::crossFile("E2", 11, d), folder.read(savednames::crossFile("E2", 3, d)));
     folder.write(savednames::standingsFile("E2", 4, d), saved);
     const struct { QString name, message; } refused[] = {
-        {savednames::standingsFile("E2", 11, d), "'11' ist kein gültiger Integerwert"},
+        {savednames::standingsFile("E2", 11, d), "'11' ist kein gültiger Integerwert."},
         {savednames::standingsFile("E2", 4, d),
          "Die Datei " + folder.path() + savednames::crossFile("E2", 4, d) + " konnte nicht gelesen werden."},
     };

@@ -195,7 +195,7 @@ TEST_F(GridFile, BadNumbersAndHugeCountsReachTheMessageBox)
         ASSERT_EQ(services.messages->shown.size(), 1u) << c.content;
         EXPECT_TRUE(services.messages->shown[0].text.startsWith(QString::fromUtf8(c.message)))
             << services.messages->shown[0].text.toStdString();
-        EXPECT_EQ(services.messages->shown[0].kind, platform::MsgKind::Error);
+        EXPECT_EQ(services.messages->shown[0].kind, platform::MsgKind::Exception);
         EXPECT_LE(g.ColCount(), 5); // never grown to the stated size
     }
 }

@@ -1,7 +1,9 @@
 #include "grid/filtergrid.h"
+#include "support/box_answerer.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -90,6 +92,77 @@ TEST(FilterGridWidget, KeyPressHandlerMayReplaceTheCharacter)
     ASSERT_TRUE(s.editor());
     QTest::keyClicks(s.editor(), ",1");
     EXPECT_EQ(s.grid.Cells(1, 1), "4:1");
+}
+
+// A message box that a change handler shows takes the focus from the cell editor: the edit
+// stays open, the closing of the editor does not run the handler a second time meanwhile,
+// and typing goes on once the box is answered.
+TEST(FilterGridWidget, AMessageBoxOfAChangeHandlerLeavesTheEditOpen)
+{
+    fake::Services doubles;
+    platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
+    Shown s;
+    QStringList seen;
+    s.grid.OnChange = [&](FilterGridCore* g) {
+        seen << g->Cells(1, 1);
+        if (g->Cells(1, 1) == "x")
+            platform::messages().show(platform::MsgKind::Error, "x?");
+    };
+    BoxAnswerer boxes;
+    QString afterBox;
+    ASSERT_TRUE(inRunningLoop([&] {
+        QTest::keyClick(&s.grid, 'x');
+        QTest::qWait(30);
+        afterBox = s.editor() && s.editor()->isVisible() ? s.editor()->text() : "<closed>";
+        if (s.editor())
+            QTest::keyClick(s.editor(), 'y');
+    }));
+    EXPECT_EQ(afterBox, "x");
+    EXPECT_EQ(boxes.texts(), QStringList{"x?"});
+    EXPECT_EQ(boxes.mostAtOnce, 1);
+    EXPECT_EQ(seen, (QStringList{"x", "xy"}));
+    EXPECT_EQ(s.grid.Cells(1, 1), "xy");
+}
+
+// The view may let an editor go while the grid's handler for its own change still runs
+// (here by a new row count, and a nested loop that deletes what was let go): the editor
+// lives until that handler has returned.
+TEST(FilterGridWidget, AnEditorLetGoWhileItsChangeIsHandledLivesUntilTheHandlerReturns)
+{
+    Shown s;
+    QPointer<QLineEdit> editor;
+    bool aliveInHandler = false;
+    s.grid.OnChange = [&](FilterGridCore*) {
+        editor = s.editor();
+        s.grid.setRowCount(4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveInHandler = !editor.isNull();
+    };
+    QTest::keyClick(&s.grid, '7');
+    EXPECT_TRUE(aliveInHandler);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull()); // gone once its signal was done with it
+    EXPECT_EQ(s.grid.Cells(1, 1), "7");
+}
+
+// A pasted line break would give the saved grid file its line-break character: it becomes
+// a blank in the cell, as the handler sees it too.
+TEST(FilterGridWidget, APastedLineBreakBecomesABlank)
+{
+    Shown s;
+    QStringList seen;
+    s.grid.OnChange = [&](FilterGridCore* g) { seen << g->Cells(1, 1); };
+    QGuiApplication::clipboard()->setText("3:1\r\n4:2\n");
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    ASSERT_TRUE(s.editor());
+    QTest::keyClick(s.editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s.editor()->text(), "3:1  4:2 ");
+    EXPECT_EQ(s.editor()->cursorPosition(), 9);
+    EXPECT_EQ(seen, QStringList{"3:1  4:2 "});
+    QTest::keyClick(s.editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.grid.Cells(1, 1), "3:1  4:2 ");
 }
 
 TEST(FilterGridWidget, SelectCellVetoKeepsTheCurrentCell)

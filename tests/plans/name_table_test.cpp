@@ -58,7 +58,7 @@ TEST(SavedNames, EveryFormReadsItsCountDateAndCrossTable)
                 EXPECT_EQ(savedname::standings(name, *mode).cross, c.crossOrError) << c.name;
         } catch (const EConvertError& e) {
             EXPECT_EQ(c.count, 0) << c.name;
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.crossOrError) + " ist kein gültiger Integerwert") << c.name;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.crossOrError) + " ist kein gültiger Integerwert.") << c.name;
         }
     }
 }

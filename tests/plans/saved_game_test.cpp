@@ -76,7 +76,7 @@ TEST(SavedGameNames, TheCountMustBeTwoDigitsFromOneToTwenty)
             savednames::countFromStandings(QString::fromLatin1(r.name));
             ADD_FAILURE() << r.name;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(r.shown));
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(r.shown));
         }
     }
     EXPECT_EQ(savednames::countFromStandings("E1_Tab1Gr01_03_05_2024.Tab"), 1);

@@ -30,11 +30,11 @@ const Case cases[] = {
     {"10", score::Entry::Keep, "", "", nullptr},
     {":7", score::Entry::Keep, "", "", nullptr},
     {"", score::Entry::Clear, "", "", nullptr},
-    {"4:x", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert"},
-    {"x:4", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert"},
-    {"1:2:3", score::Entry::Keep, "", "", "'2:' ist kein gültiger Integerwert"},
-    {"3-2", score::Entry::Keep, "", "", "'3-' ist kein gültiger Integerwert"},
-    {"3,2", score::Entry::Keep, "", "", "'3,' ist kein gültiger Integerwert"}, // a pasted comma
+    {"4:x", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert."},
+    {"x:4", score::Entry::Keep, "", "", "'x' ist kein gültiger Integerwert."},
+    {"1:2:3", score::Entry::Keep, "", "", "'2:' ist kein gültiger Integerwert."},
+    {"3-2", score::Entry::Keep, "", "", "'3-' ist kein gültiger Integerwert."},
+    {"3,2", score::Entry::Keep, "", "", "'3,' ist kein gültiger Integerwert."}, // a pasted comma
 };
 
 TEST(ScoreParsing, WorkedCases)

@@ -10,9 +10,12 @@ TEST(German, WholeNumbersAsTyped)
     struct Case { const char* text; bool ok; int value; };
     const Case cases[] = {
         {"0", true, 0},      {"17", true, 17},     {"-3", true, -3},   {"+4", true, 4},
-        {"  12", true, 12},  {"$1F", true, 31},    {"2147483647", true, 2147483647},
+        {"007", true, 7},    {"2147483647", true, 2147483647},
         {"-2147483648", true, int(-2147483648LL)},
+        // an optional sign and digits, nothing else: no hexadecimal, no blanks
+        {"$A", false, 0},    {"$1F", false, 0},    {"0x1F", false, 0}, {"  12", false, 0},
         {"", false, 0},      {" ", false, 0},      {"12 ", false, 0},  {"1,5", false, 0},
+        {"+-1", false, 0},   {"--1", false, 0},    {"+", false, 0},
         {"abc", false, 0},   {"3:2", false, 0},    {"2147483648", false, 0}, {"-", false, 0},
         {"\xD9\xA3", false, 0}, // an Arabic-Indic digit is no number here
     };
@@ -30,7 +33,7 @@ TEST(German, ConversionErrorCarriesTheFrameworkText)
         german::toInt(QStringLiteral("zwölf"));
         FAIL() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'zwölf' ist kein gültiger Integerwert"));
+        EXPECT_EQ(e.message(), QStringLiteral("'zwölf' ist kein gültiger Integerwert."));
     }
     EXPECT_EQ(german::toIntDef(QStringLiteral("x"), 7), 7);
 }

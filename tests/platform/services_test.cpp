@@ -26,8 +26,8 @@ TEST(HandlerErrors, AreShownAndEndOnlyTheHandler)
     }));
     button.click();
     EXPECT_FALSE(after);
-    ASSERT_EQ(doubles.messages->texts(), QStringList{"'abc' ist kein gültiger Integerwert"});
-    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    ASSERT_EQ(doubles.messages->texts(), QStringList{"'abc' ist kein gültiger Integerwert."});
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
     button.click(); // the program goes on
     EXPECT_EQ(doubles.messages->shown.size(), 2u);
 }
@@ -37,7 +37,7 @@ public:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
-            throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert"));
+            throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert."));
         return QObject::event(e);
     }
 };
@@ -48,7 +48,7 @@ TEST(HandlerErrors, ApplicationCatchesWhatGotPastAHandler)
     Throwing receiver;
     QEvent event(QEvent::User);
     QApplication::sendEvent(&receiver, &event);
-    EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert"});
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert."});
 }
 
 TEST(Styles, RegistryOffersTheNamedStylesOnce)

@@ -70,7 +70,7 @@ TEST_F(Chooser, ACountOutsideOneToTwentyLoadsNothing)
     TForm12* chooser = laden();
     ASSERT_TRUE(driver::choose(chooser, odd));
     chooser->Button1->click();
-    EXPECT_EQ(doubles.messages->texts(), QStringList{"'21' ist kein gültiger Integerwert"});
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"'21' ist kein gültiger Integerwert."});
     EXPECT_TRUE(Form6->isVisible());
     EXPECT_EQ(Form6->FilterGrid2->Cells(2, 3), "1:1");
     EXPECT_EQ(Form6->entrants(), 5);

@@ -101,7 +101,7 @@ TEST_F(OldGame, AGameThatCannotBeLoadedChangesNothing)
     chooseOld(names[2]);
     chooseOld("D1_Tab1Gr00_03_05_2024.Tab");
     EXPECT_EQ(doubles.messages->texts(), (QStringList{"Die Datei " + folder.file(splitCross) + " konnte nicht gelesen werden.",
-                                                      "'00' ist kein gültiger Integerwert"}));
+                                                      "'00' ist kein gültiger Integerwert."}));
     EXPECT_FALSE(Form16->isVisible());
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_EQ(Form16->FilterGrid1->Cells(0, 1), "Offen");

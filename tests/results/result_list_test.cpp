@@ -293,7 +293,7 @@ TEST_F(Lists, AFileThatCannotBeShownOpensNoList)
     QFile::remove(folder.file("D2_Gr02_05_05_2024.grp")); // gone before "Auswahl"
     Form12->Button1->click();
     EXPECT_EQ(doubles.messages->texts(),
-              (QStringList{"'11' ist kein gültiger Integerwert", "'xx' ist kein gültiger Integerwert",
+              (QStringList{"'11' ist kein gültiger Integerwert.", "'xx' ist kein gültiger Integerwert.",
                            "Die Datei " + folder.file("D2_Gr02_04_05_2024.grp") + " konnte nicht gelesen werden.",
                            "Die Datei " + folder.file("D2_Gr02_05_05_2024.grp") + " konnte nicht gelesen werden."}));
     EXPECT_EQ(Form13, nullptr);
@@ -316,7 +316,7 @@ TEST_F(Lists, ExportNeedsTheShownFileAndAWritableTarget)
     list->Button2->click();
     EXPECT_EQ(doubles.messages->texts(),
               QStringList{"Die Datei " + folder.file("taken/liste.csv") + " konnte nicht gespeichert werden."});
-    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Error);
+    EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
 
     QFile::remove(folder.file(OneTeam));
     list->Button2->click(); // the file is gone: no dialog, no message

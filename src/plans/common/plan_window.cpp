@@ -62,6 +62,17 @@ PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
+PlanWindow::~PlanWindow()
+{
+    // The window's base goes on to hide it and delete its tables, which may end an open
+    // cell edit: none of this window's handlers may run on what is left of it then.
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
+        if (grid) {
+            grid->detachHandlers();
+            disconnect(grid->itemDelegate(), nullptr, this, nullptr);
+        }
+}
+
 void PlanWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);

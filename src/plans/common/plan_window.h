@@ -61,6 +61,7 @@ struct PlanDesign {
 class PlanWindow : public TForm {
     Q_OBJECT
 public:
+    ~PlanWindow() override;
     // Shows the window modally. When "Laden" hides it for a file chooser, the modal
     // display ends; this waits until the chooser is done and shows the window again.
     int ShowModal();

@@ -90,7 +90,7 @@ void SplitPlanWindow::buildOwnControls()
     Label10 = widthLabel;
     SpeedButton1 = soundButton;
     SpeedButton2 = resetButton;
-    FilterGrid2->OnClick = [this](TFilterGrid*) { FilterGrid2Click(); };
+    FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
     FilterGrid2->OnSelectCell = [this](FilterGridCore*, int c, int r, bool& can) { FilterGrid2SelectCell(c, r, can); };
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));

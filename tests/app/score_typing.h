@@ -1,0 +1,125 @@
+#pragma once
+// The four plan windows with scores typed into their cross tables as the organiser types
+// them: a key at a time, inside the running event loop, with message boxes that block and
+// take the focus as on the desktop.
+#include "participants/participants_fixture.h"
+#include "results/saved_games.h"
+#include "support/box_answerer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace typing {
+
+struct PlanKind {
+    savedgames::ModeSetup mode;
+    QPoint cell, other;               // a score cell, and another cell of the plan
+    QPoint rowEntrant, columnEntrant; // the standings cells the score cell's two parts go to
+    QPoint rowPlace;                  // the row entrant's place
+    bool checksOnClick;               // a click into the cross table runs the entry again
+    const char* name() const { return mode.mode; }
+    PlanWindow* window() const { return savedgames::window(mode); }
+};
+
+inline const PlanKind Kinds[] = {
+    {{"E1", "Einzelspiel", 4, 1, false}, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, false},
+    {{"D1", "Doppelspiel", 4, 2, false}, {1, 2}, {2, 3}, {1, 2}, {1, 1}, {5, 2}, true},
+    {{"E2", "Splittspiel", 3, 1, true}, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true},
+    {{"D2", "Doppelsplittspiel", 3, 2, true}, {1, 1}, {2, 2}, {1, 12}, {1, 1}, {5, 12}, true},
+};
+
+// The program started with a plan of `kind` open beside the main window, as the organiser
+// has it.
+inline PlanWindow* openPlan(const TempFolder& folder, const PlanKind& kind, const std::function<void()>& start)
+{
+    savedgames::prepare(folder, kind.mode);
+    start();
+    Form1->show();
+    Form1->urnierplananzeigen1Click();
+    return kind.window();
+}
+
+// The cell editor open in the grid; null when none is.
+inline QLineEdit* openEditor(TFilterGrid* grid)
+{
+    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// Types `text` key by key into `cell`; the first key opens its editor unless one is open.
+// The editor stays open.
+inline void typeKeys(TFilterGrid* grid, QPoint cell, const QString& text)
+{
+    if (!openEditor(grid)) {
+        grid->setFocus();
+        grid->SelectCellsEditing(cell.x(), cell.y());
+    }
+    for (QChar ch : text) {
+        QLineEdit* editor = openEditor(grid);
+        QTest::keyClick(editor ? static_cast<QWidget*>(editor) : grid, ch.toLatin1());
+        QTest::qWait(20); // a person's pace: the window is active again after a box
+    }
+}
+
+// Opens the editor of `cell` with F2, its text kept and the cursor at its end.
+inline QLineEdit* editCell(TFilterGrid* grid, QPoint cell)
+{
+    grid->setFocus();
+    grid->SelectCellsEditing(cell.x(), cell.y());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = openEditor(grid);
+    if (editor)
+        QTest::keyClick(editor, Qt::Key_End);
+    return editor;
+}
+
+// Pastes `text` from the clipboard into the editor of `cell`.
+inline void paste(TFilterGrid* grid, QPoint cell, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QLineEdit* editor = openEditor(grid);
+    if (!editor)
+        editor = editCell(grid, cell);
+    if (editor)
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Lets what the program queued run, its deferred deletions included.
+inline void letRun()
+{
+    QTest::qWait(60);
+}
+
+// Ends the open edit with Enter.
+inline void endEdit(TFilterGrid* grid)
+{
+    if (QLineEdit* editor = openEditor(grid))
+        QTest::keyClick(editor, Qt::Key_Return);
+    letRun();
+}
+
+// The cell's editor opened, its text replaced by `text` typed key by key, and Enter.
+inline void retype(TFilterGrid* grid, QPoint cell, const QString& text)
+{
+    if (QLineEdit* editor = editCell(grid, cell)) {
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+    typeKeys(grid, cell, text);
+    endEdit(grid);
+}
+
+inline QString at(TFilterGrid* grid, QPoint p)
+{
+    return grid->Cells(p.x(), p.y()).trimmed();
+}
+
+// The conversion error for `text` as the window framework words it.
+inline QString notAnInteger(const QString& text)
+{
+    return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text);
+}
+
+} // namespace typing
