@@ -77,6 +77,16 @@ protected:
         playAll();
         Form5->Button1->click();
     }
+    // The saved game of four, its window closed and the game loaded again by "Altes Spiel laden".
+    void savedGameOfFourLoadedByAltesSpielLaden()
+    {
+        savedGameOfFour();
+        Form5->Button3->click();
+        Form1->Spielladen1Click();
+        ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
+        Form9->Button1->click();
+        ASSERT_TRUE(Form5->isVisible());
+    }
     QString team(int k) const { return Form5->FilterGrid2->Cells(0, k); }
     void playAll()
     {
@@ -283,12 +293,7 @@ TEST_F(DoublesGame, AGameOfAnotherSizeIsRankedWithItsOwnCount)
 // the next opening.
 TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
 {
-    savedGameOfFour();
-    Form5->Button3->click();
-    Form1->Spielladen1Click();
-    ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
-    Form9->Button1->click();
-    ASSERT_TRUE(Form5->isVisible());
+    ASSERT_NO_FATAL_FAILURE(savedGameOfFourLoadedByAltesSpielLaden());
     ASSERT_FALSE(Form5->isModal());
     const auto bars = [] {
         return std::pair{Form5->FilterGrid2->horizontalScrollBarPolicy(), Form5->FilterGrid2->verticalScrollBarPolicy()};
@@ -321,11 +326,7 @@ TEST_F(DoublesGame, LadenInTheWindowThatAltesSpielLadenOpened)
 // match has its score is told by the window's own plan, not by the shared match count.
 TEST_F(DoublesGame, SortingFollowsTheWindowsOwnMatchCount)
 {
-    savedGameOfFour();
-    Form5->Button3->click();
-    Form1->Spielladen1Click();
-    ASSERT_TRUE(driver::choose(Form9, driver::today("Tab", 4, "D1")));
-    Form9->Button1->click();
+    ASSERT_NO_FATAL_FAILURE(savedGameOfFourLoadedByAltesSpielLaden());
     Form5->Button2->click(); // "Laden" switches header sorting off
     ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 4, "D1")));
     Form12->Button1->click();
