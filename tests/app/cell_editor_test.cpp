@@ -37,12 +37,12 @@ struct WrongScore {
 };
 
 const WrongScore WrongScores[] = {
-    {"letter left", "a:1", nullptr, "a:1", {notAnInteger("a")}, "a", "", "", "a"},
-    {"o for a zero", "1:o", nullptr, "1:o", {notAnInteger("o")}, "o", "", "", "o2"},
-    {"two colons", "3:2:1", nullptr, "3:2:1", {notAnInteger("2:"), notAnInteger("2:")}, "2:", "3", "2", "2:"},
+    {"letter left", "a:1", nullptr, "a:1", {conversionError("a")}, "a", "", "", "a"},
+    {"o for a zero", "1:o", nullptr, "1:o", {conversionError("o")}, "o", "", "", "o2"},
+    {"two colons", "3:2:1", nullptr, "3:2:1", {conversionError("2:"), conversionError("2:")}, "2:", "3", "2", "2:"},
     {"colon alone", ":", nullptr, ":", {}, nullptr, "", "", nullptr},
     {"pasted with a line break", nullptr, "3:1\n4:2", "3:1 4:2", {}, nullptr, "3", "1", nullptr},
-    {"pasted wrong with a line break", nullptr, "x\n1:2", "x 1:2", {notAnInteger("x 1")}, "x 1", "", "", "x 1"},
+    {"pasted wrong with a line break", nullptr, "x\n1:2", "x 1:2", {conversionError("x 1")}, "x 1", "", "", "x 1"},
 };
 
 // Each change that leaves the text wrong gives its message once, and so does the end of
@@ -72,7 +72,7 @@ TEST_F(CellEditor, AWrongScoreGivesOneMessageForEachChangeItsTextStaysAndTheEdit
                 endEdit(cross);
             }));
             if (w.refused)
-                expected << notAnInteger(w.refused);
+                expected << conversionError(w.refused);
             EXPECT_EQ(editorAfterBoxes, w.cellText);
             EXPECT_EQ(focusAfterBoxes, "editor");
             EXPECT_EQ(boxes.texts(), expected);
@@ -93,9 +93,9 @@ TEST_F(CellEditor, AWrongScoreGivesOneMessageForEachChangeItsTextStaysAndTheEdit
                 letRun();
             }));
             if (w.refusedWithTwo)
-                expected << notAnInteger(w.refusedWithTwo) << notAnInteger(w.refusedWithTwo);
+                expected << conversionError(w.refusedWithTwo) << conversionError(w.refusedWithTwo);
             if (w.refusedWithTwo && kind.checksOnClick)
-                expected << notAnInteger(w.refusedWithTwo);
+                expected << conversionError(w.refusedWithTwo);
             EXPECT_EQ(boxes.texts(), expected);
             EXPECT_EQ(at(cross, kind.cell), QString::fromLatin1(w.cellText) + "2");
 

@@ -33,7 +33,7 @@ protected:
             }
             endEdit(cross);
         }));
-        ASSERT_EQ(boxes.texts(), QStringList{notAnInteger("a")});
+        ASSERT_EQ(boxes.texts(), QStringList{conversionError("a")});
         EXPECT_EQ(boxes.boxes[0].title, QApplication::applicationName());
         EXPECT_EQ(boxes.mostAtOnce, 1);
         EXPECT_EQ(afterBox, "a:1");

@@ -5,6 +5,7 @@
 #include "participants/participants_fixture.h"
 #include "results/saved_games.h"
 #include "support/box_answerer.h"
+#include "support/conversion_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -114,12 +115,6 @@ inline void retype(TFilterGrid* grid, QPoint cell, const QString& text)
 inline QString at(TFilterGrid* grid, QPoint p)
 {
     return grid->Cells(p.x(), p.y()).trimmed();
-}
-
-// The conversion error for `text` as the window framework words it.
-inline QString notAnInteger(const QString& text)
-{
-    return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text);
 }
 
 } // namespace typing

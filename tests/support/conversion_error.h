@@ -1,14 +1,8 @@
 #pragma once
-// The conversion error's message for a rejected text, worded by the program's own routine.
-#include "platform/errors.h"
-#include "platform/german.h"
+// The conversion error's message for a rejected text, as the window framework words it.
+#include <QString>
 
 inline QString conversionError(const QString& text)
 {
-    try {
-        german::integerError(text);
-    } catch (const EConvertError& e) {
-        return e.message();
-    }
-    return {};
+    return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text);
 }
