@@ -170,15 +170,22 @@ void openSplitDoubles()
     w->Show();
 }
 
+// The options' count taken as the plan's: it sizes every table of the plan, so one outside
+// the range of `mode` (none: no plan mode) opens none.
+void takePlanCount(const savedname::Mode* mode)
+{
+    if (mode)
+        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), mode->maxCount);
+    UhrGestartet = 0;
+    PlanGroesse = Optionen.Teilnehmerzahl();
+}
+
 } // namespace
 
 void TForm1::einzelplanVorbereiten()
 {
     optionen_lesen();
-    // The count sizes the tables the window is made with, as at every opening.
-    teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), savedname::byCode(QStringLiteral("E1"))->maxCount);
-    UhrGestartet = 0;
-    PlanGroesse = Optionen.Teilnehmerzahl();
+    takePlanCount(savedname::byCode(QStringLiteral("E1")));
     prepareSingles();
 }
 
@@ -186,12 +193,8 @@ void TForm1::urnierplananzeigen1Click()
 {
     optionen_lesen();
     const QString mode = Optionen.Spielart();
-    // The count sizes every table of the plan: one outside the mode's range opens none.
-    if (const savedname::Mode* own = savedname::byName(mode))
-        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), own->maxCount);
+    takePlanCount(savedname::byName(mode));
     hidePanel5();
-    UhrGestartet = 0;
-    PlanGroesse = Optionen.Teilnehmerzahl();
     if (mode == QLatin1String("Doppelspiel"))
         openDoubles(); // fits its tables before it shows
     else if (mode == QLatin1String("Einzelspiel"))
