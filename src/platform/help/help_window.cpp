@@ -34,20 +34,25 @@ QUrl HelpBrowser::pageUrl(const QString& path)
     return url;
 }
 
+std::optional<QUrl> HelpBrowser::inFile(const QUrl& address) const
+{
+    const QUrl url = address.isRelative() ? source().resolved(address) : address;
+    if (!archive || url.scheme() != scheme || !archive->contains(url.path()))
+        return std::nullopt;
+    return url;
+}
+
 QVariant HelpBrowser::loadResource(int, const QUrl& name)
 {
-    const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (!archive || url.scheme() != scheme || !archive->contains(url.path()))
-        return {};
-    const auto bytes = archive->read(url.path());
+    const auto url = inFile(name);
+    const auto bytes = url ? archive->read(url->path()) : std::nullopt;
     return bytes ? QVariant(*bytes) : QVariant();
 }
 
 void HelpBrowser::follow(const QUrl& link)
 {
-    const QUrl url = link.isRelative() ? source().resolved(link) : link;
-    if (archive && url.scheme() == scheme && archive->contains(url.path()))
-        setSource(url);
+    if (const auto url = inFile(link))
+        setSource(*url);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -23,6 +24,9 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    // The address of a page or picture of this file, seen from the page shown; none for an
+    // address outside it.
+    std::optional<QUrl> inFile(const QUrl& address) const;
     void follow(const QUrl& link);
     std::shared_ptr<const ChmArchive> archive;
 };
