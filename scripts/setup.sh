@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; safe to run again.
 set -euo pipefail
-# xvfb: the window tests that need a real X display; qt6-translations-l10n: Qt's own
-# dialogs in German; libchm-dev: the help window reads the compiled help file.
+# xvfb, openbox, libxcb1-dev: the window tests that run on a real X display under a window
+# manager and ask the X server what it shows; qt6-translations-l10n: Qt's own dialogs in
+# German; libchm-dev: the help window reads the compiled help file.
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils
-          xvfb xauth qt6-translations-l10n libchm-dev)
+          xvfb xauth openbox libxcb1-dev qt6-translations-l10n libchm-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,191 @@
+#include "x11_desktop.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace desktop {
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> own(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
+uint32_t idOf(const QWidget* window)
+{
+    return uint32_t(window->winId());
+}
+
+} // namespace
+
+X11::X11()
+{
+    int screenNumber = 0;
+    c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        c = nullptr;
+        return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    root = it.data->root;
+}
+
+X11::~X11()
+{
+    if (c)
+        xcb_disconnect(c);
+}
+
+uint32_t X11::atom(const char* name)
+{
+    auto reply = own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : 0;
+}
+
+std::vector<uint32_t> X11::cardinals(uint32_t window, const char* property, uint32_t type)
+{
+    auto reply = own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(property), type, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool X11::managed()
+{
+    const std::vector<uint32_t> check = cardinals(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.empty())
+        return false;
+    const std::vector<uint32_t> self = cardinals(check[0], "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !self.empty() && self[0] == check[0];
+}
+
+QRect X11::screen()
+{
+    auto reply = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr));
+    return reply ? QRect(0, 0, reply->width, reply->height) : QRect();
+}
+
+QRect X11::workArea()
+{
+    const std::vector<uint32_t> area = cardinals(root, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+    if (area.size() < 4)
+        return {};
+    return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+QRect X11::inner(const QWidget* window)
+{
+    const uint32_t id = idOf(window);
+    auto size = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    if (!size || !at)
+        return {};
+    return QRect(at->dst_x, at->dst_y, size->width, size->height);
+}
+
+QRect X11::frame(const QWidget* window)
+{
+    const std::vector<uint32_t> e = cardinals(idOf(window), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() < 4)
+        return {};
+    return inner(window).marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
+}
+
+std::vector<uint32_t> X11::stacking()
+{
+    return cardinals(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+}
+
+bool X11::stacksAbove(const QWidget* upper, const QWidget* lower)
+{
+    const std::vector<uint32_t> order = stacking();
+    const auto u = std::find(order.begin(), order.end(), idOf(upper));
+    const auto l = std::find(order.begin(), order.end(), idOf(lower));
+    return u != order.end() && l != order.end() && u > l;
+}
+
+bool X11::shown(const QWidget* window)
+{
+    auto reply = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, idOf(window)), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void X11::sendToRoot(uint32_t window, const char* message, std::vector<uint32_t> data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(message);
+    data.resize(5);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+void X11::activate(const QWidget* window)
+{
+    sendToRoot(idOf(window), "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
+}
+
+void X11::minimise(const QWidget* window)
+{
+    sendToRoot(idOf(window), "WM_CHANGE_STATE", {3 /* IconicState */});
+}
+
+void X11::setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(property), type, 32, uint32_t(values.size()),
+                        values.data());
+}
+
+void X11::addTopPanel(int height)
+{
+    const uint32_t panel = xcb_generate_id(c);
+    const uint32_t width = uint32_t(screen().width());
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, root, 0, 0, uint16_t(width), uint16_t(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    setCardinals(panel, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    const uint32_t h = uint32_t(height);
+    setCardinals(panel, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
+    setCardinals(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, h, 0, 0, 0, 0, 0, 0, width - 1, 0, 0});
+    xcb_map_window(c, panel);
+    xcb_flush(c);
+}
+
+std::string describe(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+           + std::to_string(r.height());
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop as the window manager shows it, asked from outside the program through a
+// connection of its own to the X server: the work area, the frames it draws around the
+// program's windows, their stacking order, and what a task bar does with them.
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+struct xcb_connection_t;
+
+namespace desktop {
+
+class X11 {
+public:
+    X11(); // the display of $DISPLAY
+    ~X11();
+    X11(const X11&) = delete;
+    X11& operator=(const X11&) = delete;
+
+    bool connected() const { return c != nullptr; }
+    // A window manager runs: it has announced itself on the root window.
+    bool managed();
+    QRect screen();
+    // _NET_WORKAREA of the first desktop; empty when the window manager sets none.
+    QRect workArea();
+    // The window's inner area in screen coordinates, as the X server places it.
+    QRect inner(const QWidget* window);
+    // Its outer frame as the window manager draws it: the inner area grown by the
+    // _NET_FRAME_EXTENTS it reports.
+    QRect frame(const QWidget* window);
+    // The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
+    std::vector<uint32_t> stacking();
+    // Whether `upper` stands above `lower` in that order (both must be listed).
+    bool stacksAbove(const QWidget* upper, const QWidget* lower);
+    // Mapped and not minimised: what the user sees of it.
+    bool shown(const QWidget* window);
+    // What a task bar button or Alt+Tab does: asks the window manager to activate it.
+    void activate(const QWidget* window);
+    // What the title bar's minimise button or a task bar does: asks for it to be minimised.
+    void minimise(const QWidget* window);
+    // A task bar along the top edge, `height` pixels high, that the window manager keeps
+    // free of other windows; it goes when this connection ends.
+    void addTopPanel(int height);
+
+private:
+    uint32_t atom(const char* name);
+    std::vector<uint32_t> cardinals(uint32_t window, const char* property, uint32_t type);
+    void sendToRoot(uint32_t window, const char* message, std::vector<uint32_t> data);
+    void setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values);
+
+    xcb_connection_t* c = nullptr;
+    uint32_t root = 0;
+};
+
+// "x,y wxh", for failure messages.
+std::string describe(const QRect& r);
+
+// Lets the program run until `condition` holds; false when it does not within `ms`.
+bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+
+} // namespace desktop
