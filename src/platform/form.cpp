@@ -76,11 +76,6 @@ QMargins frameOf(const QWidget* w)
 
 } // namespace
 
-void TForm::fillWorkArea()
-{
-    setGeometry(platform::screen().workArea());
-}
-
 void TForm::fitFrameToWorkArea()
 {
     frameTarget = platform::screen().workArea();
@@ -96,18 +91,27 @@ void TForm::fitFrame()
 bool TForm::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    // The window manager frames the window when it first shows it, sometimes later; a
-    // maximised window keeps what the user chose.
     const QEvent::Type t = event->type();
-    if (frameTarget && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) &&
-        windowState() == Qt::WindowNoState && frameOf(this) != fittedFor)
+    if (!frameTarget || windowState() != Qt::WindowNoState) // a maximised window keeps what the user chose
+        return handled;
+    if (t == QEvent::Show && platform::screen().workArea() != *frameTarget) {
+        // Made at start-up and shown later: the work area of the moment.
+        fitFrameToWorkArea();
+    } else if ((t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) && frameOf(this) != fittedFor) {
+        // The window manager frames the window when it first shows it, sometimes later.
         fitFrame();
+    }
     return handled;
+}
+
+int TForm::halfOuterWidth() const
+{
+    return int(std::trunc(frameGeometry().width() / 2.0));
 }
 
 void TForm::placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third)
 {
-    const int h = int(std::trunc(frameGeometry().width() / 2.0));
+    const int h = halfOuterWidth();
     const int w = first->width(), y = 8;
     first->move(h - (int(std::trunc(1.5 * w)) + 15), y);
     second->move(h - (int(std::trunc(w / 2.0)) + 10), y);

@@ -27,13 +27,13 @@ public:
 
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
-    // Fill the screen's work area from its top left corner with the inner area (the plan
-    // windows lay out their tables from its height before they are shown).
-    void fillWorkArea();
-    // Fill it with the outer frame, title bar and borders included. The frame is known only
-    // once the window is on screen, so the window fits itself again while the frame differs
-    // from the one it was fitted for.
+    // Fill the screen's work area from its top left corner with the outer frame, title bar
+    // and borders included. The frame is known only once the window is on screen, so the
+    // window fits itself again while the frame differs from the one it was fitted for, and
+    // when it is shown on a work area that has changed since (a task bar came or went).
     void fitFrameToWorkArea();
+    // Half the window's outer width, cut to a whole number: the bottom buttons stand around it.
+    int halfOuterWidth() const;
     // Three buttons of equal width in a bottom bar, around half the window's outer width.
     void placeAroundMiddle(QWidget* first, QWidget* second, QWidget* third);
     // One of those buttons: 75 by 25 pixels, named `name`.

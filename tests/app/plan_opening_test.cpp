@@ -400,8 +400,8 @@ TEST_F(PlanOpening, DoublesSplitAndSplitDoublesOpenTheirWindows)
 }
 
 // A stored table height of a million pixels, as a damaged or mistyped option leaves it:
-// every plan opens at once, its standings table within the plan area and the window as
-// large as the screen's work area. The doubles spin edit holds at most 1000.
+// every plan opens at once, its standings table within the plan area and the window's frame
+// as large as the screen's work area. The doubles spin edit holds at most 1000.
 TEST_F(PlanOpening, AMillionPixelTableHeightOpensEveryPlanAtOnce)
 {
     driver::prepareSingles(folder, names(8));
@@ -419,10 +419,48 @@ TEST_F(PlanOpening, AMillionPixelTableHeightOpensEveryPlanAtOnce)
         clock.start();
         PlanWindow* w = openMode(c.mode);
         EXPECT_LT(clock.elapsed(), 2000);
-        EXPECT_EQ(w->size(), platform::screen().workArea().size());
+        EXPECT_EQ(w->frameGeometry(), platform::screen().workArea());
         EXPECT_EQ(w->FilterGrid1->height(), w->planArea->height() - w->RzPanel1->height());
         EXPECT_EQ(w->RxSpinEdit1->value(), c.kept);
         EXPECT_EQ(int((Optionen.*c.height)()), c.kept);
+        w->hide();
+    }
+}
+
+// A plan window whose inner area changes size, as when the window manager frames it or the
+// organiser resizes it: the standings table takes its share of the new plan area (half, two
+// thirds in the split windows) plus the stored table height and the arrow clicks made since,
+// while a typed table height still waits for the next opening; the bottom buttons stand
+// around half the new outer width and the sound button keeps its place beside the view
+// controls.
+TEST_F(PlanOpening, APlanWindowOfANewSizeIsLaidOutForIt)
+{
+    driver::prepareSingles(folder, names(4));
+    start();
+    const struct { const char* mode; OptionField height; bool split; } cases[] = {
+        {"Einzelspiel", &TOptionen::HoeheTabelle1E1, false},
+        {"Doppelspiel", &TOptionen::HoeheTabelle1D1, false},
+        {"Splittspiel", &TOptionen::HoeheTabelle1E2, true},
+        {"Doppelsplittspiel", &TOptionen::HoeheTabelle1D2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        (Optionen.*c.height)() = 7;
+        PlanWindow* w = openMode(c.mode);
+        w->RxSpinEdit1->stepUp();
+        w->RxSpinEdit1->stepUp();
+        w->RxSpinEdit1->setValue(50);
+        const int besideViewControls = w->viewPanel->x() - w->soundButton->x();
+        w->resize(w->width() - 200, w->height() - 101);
+        QApplication::processEvents();
+        const int area = w->planArea->height();
+        EXPECT_EQ(area, w->height() - w->Panel1->height());
+        EXPECT_EQ(w->FilterGrid1->height(), (c.split ? area * 2 / 3 : area / 2) + 7 + 2);
+        EXPECT_EQ(w->FilterGrid2->geometry().bottom(), area - 1);
+        const int h = w->frameGeometry().width() / 2;
+        EXPECT_EQ(w->Button1->x(), h - 3 * w->Button1->width() - 20);
+        EXPECT_EQ(w->Button4->x(), h - 5);
+        EXPECT_EQ(w->viewPanel->x() - w->soundButton->x(), besideViewControls);
         w->hide();
     }
 }

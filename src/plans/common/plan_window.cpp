@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -78,6 +79,9 @@ void PlanWindow::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window takes the work area, whatever its tables ask: the standings table is laid
+    // out again for the room that remains.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     planArea = new QFrame(this);
     planArea->setObjectName(d.planArea);
     layout->addWidget(planArea, 1);
@@ -119,7 +123,7 @@ void PlanWindow::buildBottomBar()
 
 void PlanWindow::placeButtons()
 {
-    const int h = width() / 2, y = 8;
+    const int h = halfOuterWidth(), y = 8;
     Button1->move(h - 3 * Button1->width() - 20, y);
     Button2->move(h - 2 * Button2->width() - 15, y);
     Button3->move(h - Button3->width() - 10, y);
@@ -223,6 +227,7 @@ void PlanWindow::buildHeaderBar()
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addStretch(1);
     bar->addWidget(viewPanel);
+    viewPanel->installEventFilter(this);
 }
 
 void PlanWindow::configureTable(TFilterGrid* grid)
@@ -465,14 +470,45 @@ void PlanWindow::RxSpinEdit1Change()
     (Optionen.*d.tableHeight)() = RxSpinEdit1->value();
 }
 
+void PlanWindow::layOutStandings(qint64 offset)
+{
+    standingsOffset = offset;
+    setStandingsHeight(standingsShare(planAreaHeight()) + offset);
+}
+
+void PlanWindow::moveStandings(int pixels)
+{
+    setStandingsHeight(FilterGrid1->height() + pixels);
+    standingsOffset = FilterGrid1->height() - standingsShare(planAreaHeight()); // as the organiser sees it
+}
+
+void PlanWindow::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    if (!Panel1)
+        return; // the controls are not made yet
+    placeButtons();
+    if (standingsOffset)
+        setStandingsHeight(standingsShare(planAreaHeight()) + *standingsOffset);
+}
+
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewPanel && event->type() == QEvent::Move) {
+        const auto* move = static_cast<QMoveEvent*>(event);
+        soundButton->move(soundButton->x() + move->pos().x() - move->oldPos().x(), soundButton->y());
+    }
+    return TForm::eventFilter(watched, event);
+}
+
 void PlanWindow::RxSpinEdit1TopClick()
 {
-    setStandingsHeight(FilterGrid1->height() + 1);
+    moveStandings(1);
 }
 
 void PlanWindow::RxSpinEdit1BottomClick()
 {
-    setStandingsHeight(FilterGrid1->height() - 1);
+    moveStandings(-1);
 }
 
 void PlanWindow::RxSpinEdit2Change()

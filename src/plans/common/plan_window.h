@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 class TFilterGrid;
 class TSpiel;
@@ -118,6 +119,10 @@ public:
     // The standings table takes `height` pixels, at most the room of both tables, and
     // the cross table the rest.
     void setStandingsHeight(qint64 height);
+    // The standings table takes its share of the plan area and `offset` pixels more (the
+    // stored table height), now and whenever the window's inner area changes size, as it
+    // does once the window manager has framed the window.
+    void layOutStandings(qint64 offset);
     // Lays out the panels and tables of the hidden window at its current size.
     void layOut();
     int planAreaHeight();
@@ -184,8 +189,16 @@ protected:
     virtual void FilterGrid2RowColorProc(TFilterGrid* Sender, int& Ausr, TCanvas* Can, int ACol, int ARow,
                                          int State) = 0;
     const PlanDesign& design() const { return d; }
-    // Places the bottom buttons around half the window's width.
+    // Places the bottom buttons around half the window's outer width.
     void placeButtons();
+    // The standings table's height before the table-height offset, from the plan area's
+    // height: half of it in the round robins.
+    virtual qint64 standingsShare(int planHeight) const { return planHeight / 2; }
+    // A new inner size: the bottom buttons, the standings table and the cross table below
+    // it are laid out for it again.
+    void resizeEvent(QResizeEvent* event) override;
+    // The sound button keeps its distance to the view panel at the right edge.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Score entry for one cross-table cell, then the ranking (none in the base).
     virtual void scoreChanged(int, int) {}
     // Before a reload: both tables emptied and sized for n entrants, the match count
@@ -212,6 +225,8 @@ protected:
 private:
     // Column 0 of both tables.
     void setFirstColumn(int width);
+    // An arrow of the table-height spin edit: the standings table `pixels` higher.
+    void moveStandings(int pixels);
     void buildBottomBar();
     void buildHeaderBar();
     void buildTables();
@@ -219,6 +234,8 @@ private:
     static void configureTable(TFilterGrid* grid);
 
     PlanDesign d;
+    // The standings table's height beyond its share; none until the tables are laid out.
+    std::optional<qint64> standingsOffset;
     bool waitingForChooser = false;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;

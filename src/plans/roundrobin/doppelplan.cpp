@@ -108,7 +108,7 @@ void TForm5::buildOwnControls()
 
 void TForm5::FormCreate()
 {
-    fillWorkArea();
+    fitFrameToWorkArea();
     Timer1->stop();
 }
 
@@ -158,7 +158,7 @@ void TForm5::daten_ansehen()
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
     applyFirstColumn(storedFirstColumn());
-    setStandingsHeight(planAreaHeight() / 2 + qint64(Optionen.HoeheTabelle1D1()));
+    layOutStandings(Optionen.HoeheTabelle1D1());
 
     applyRowHeight(Optionen.ZeilenhoeheD1());
     RxSpinEdit2->setValue(Optionen.ZeilenhoeheD1());

@@ -102,7 +102,7 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
 
 void TForm6::FormCreate()
 {
-    fillWorkArea();
+    fitFrameToWorkArea();
     placeButtons();
 }
 
@@ -132,7 +132,7 @@ void TForm6::daten_ansehen()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
-    setStandingsHeight(planAreaHeight() / 2 + qint64(Optionen.HoeheTabelle1E1()));
+    layOutStandings(Optionen.HoeheTabelle1E1());
     RzSpinner2->setValue(Optionen.Spalte1BreiteE1());
 
     const int band = fontBand(n);

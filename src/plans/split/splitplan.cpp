@@ -126,7 +126,7 @@ void SplitPlanWindow::layOutGroups()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)
             grid->setColWidths(c, 0);
-    setStandingsHeight(qint64(std::trunc(planAreaHeight() / 3.0 * 2.0)) + (Optionen.*design().tableHeight)());
+    layOutStandings((Optionen.*design().tableHeight)());
     SpeedButton1->move(Panel7->x() - 50, SpeedButton1->y());
     showTitle(entrants());
     FilterGrid1->setCells(0, 0, QStringLiteral("Gruppe 1"));
@@ -139,6 +139,11 @@ void SplitPlanWindow::layOutGroups()
     for (int c = 2; c <= n; ++c)
         FilterGrid1->SetColType(c, QLatin1Char('I'), 37);
     AnzahlSpiele = matchCount();
+}
+
+qint64 SplitPlanWindow::standingsShare(int planHeight) const
+{
+    return qint64(std::trunc(planHeight / 3.0 * 2.0));
 }
 
 void SplitPlanWindow::fitTables()
@@ -226,7 +231,7 @@ TForm16::TForm16(QWidget* parent) : SplitPlanWindow(splitDesign(false), SplitSin
 
 void TForm16::FormCreate()
 {
-    fillWorkArea();
+    fitFrameToWorkArea();
 }
 
 // ---- split doubles --------------------------------------------------------------------------
@@ -250,6 +255,6 @@ void TForm17::buildOwnControls()
 
 void TForm17::FormCreate()
 {
-    fillWorkArea();
+    fitFrameToWorkArea();
 }
 

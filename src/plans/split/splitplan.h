@@ -69,6 +69,8 @@ protected:
     void prepareReload(int n) override;
     QString titleFor(int n) const override;
     int standingsColumnsFor(int n) const override { return n + 3; }
+    // Two thirds of the plan area.
+    qint64 standingsShare(int planHeight) const override;
     QDate planDate() const override;
     void finishReload(const QString& date) override;
 

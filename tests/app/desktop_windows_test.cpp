@@ -1,0 +1,150 @@
+// The program's large windows on a desktop with a window manager, checked from outside the
+// program as the organiser sees them: the frame the window manager draws, title bar and
+// borders included, fills the work area that the task bar leaves, and the bottom buttons lie
+// inside it.
+#include "participants/adressen_drucken.h"
+#include "results/ergebnisse.h"
+#include "results/result_bytes.h"
+#include "score_typing.h"
+#include "support/x11_desktop.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using desktop::describe;
+using desktop::waitFor;
+using typing::Kinds;
+using typing::PlanKind;
+
+constexpr int StoredTableHeight = 12;
+
+class Desktop : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.connected() && x.managed()) << "an X display with a window manager: tests/support/window_manager.sh";
+        platform::install(std::unique_ptr<platform::ScreenService>()); // the work area the window manager sets
+    }
+
+    // The program started with the main window shown as the program shows it.
+    void startShown()
+    {
+        for (auto height : {&TOptionen::HoeheTabelle1E1, &TOptionen::HoeheTabelle1D1, &TOptionen::HoeheTabelle1E2,
+                            &TOptionen::HoeheTabelle1D2})
+            (Optionen.*height)() = StoredTableHeight;
+        optionen_speichern();
+        start();
+        Form1->showMaximized();
+    }
+    // The plan of `kind` opened; `meanwhile` runs after the start, before the opening.
+    PlanWindow* openPlan(const PlanKind& kind, const std::function<void()>& meanwhile = {})
+    {
+        return typing::openPlan(folder, kind, [&] {
+            startShown();
+            if (meanwhile)
+                meanwhile();
+        });
+    }
+    // A result file of one doubles team chosen in "Ergebnisse ansehen": the list that shows it.
+    ResultList* openResultList()
+    {
+        savedgames::prepare(folder, savedgames::Modes[1]);
+        startShown();
+        resultbytes::File f;
+        f.name(1, "P1 / P2").total(1, "3");
+        folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
+        Form1->Ergebnisseansehen1Click();
+        if (!driver::choose(Form12, "D1_Gr02_03_05_2024.grp"))
+            return nullptr;
+        Form12->Button1->click();
+        return Form13;
+    }
+    TForm14* openPrintWindow()
+    {
+        savedgames::prepare(folder, savedgames::Modes[0]);
+        startShown();
+        Form1->Adressendrucken1Click();
+        return Form14;
+    }
+    // The window on screen, framed by the window manager.
+    bool framed(QWidget* w) { return QTest::qWaitForWindowExposed(w) && waitFor([&] { return !x.frame(w).isEmpty(); }); }
+    // The frame fills the work area and each button lies inside it.
+    void expectFitted(QWidget* w, std::initializer_list<QWidget*> buttons)
+    {
+        const QRect work = x.workArea();
+        ASSERT_LT(work.height(), x.screen().height()); // a band is kept free, as for a task bar
+        EXPECT_TRUE(waitFor([&] { return x.frame(w) == work; }))
+            << "frame " << describe(x.frame(w)) << ", work area " << describe(work);
+        const QPoint inner = x.inner(w).topLeft();
+        for (QWidget* b : buttons) {
+            const QRect onScreen(inner + b->mapTo(w, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(work.contains(onScreen)) << b->objectName().toStdString() << " at " << describe(onScreen);
+        }
+    }
+
+    desktop::X11 x;
+};
+
+// Each plan window as "Turnierplan anzeigen" opens it: its frame fills the work area, its
+// bottom buttons lie inside it, and the tables are laid out in the inner area that remains:
+// the plan area above the bottom bar, the standings table its half (in the split windows its
+// two thirds) plus the stored table height.
+TEST_F(Desktop, EveryPlanWindowFitsItsFrameToTheWorkArea)
+{
+    for (const PlanKind& kind : Kinds) {
+        SCOPED_TRACE(kind.name());
+        PlanWindow* plan = openPlan(kind);
+        ASSERT_NE(plan, nullptr);
+        ASSERT_TRUE(framed(plan));
+        expectFitted(plan, {plan->Button1, plan->Button2, plan->Button3, plan->Button4, plan->Button5, plan->Button6});
+        const int area = plan->planArea->height();
+        EXPECT_EQ(area, x.inner(plan).height() - plan->Panel1->height());
+        const int share = kind.mode.split ? area * 2 / 3 : area / 2;
+        EXPECT_EQ(plan->FilterGrid1->height(), share + StoredTableHeight);
+        programm_beenden();
+    }
+}
+
+// A task bar that comes after the program started: the plan windows made at the start fit
+// the work area that remains when they are shown.
+TEST_F(Desktop, AWindowMadeAtTheStartFitsTheWorkAreaOfTheMomentItIsShown)
+{
+    const QRect before = x.workArea();
+    // The program knows the work area the window manager sets.
+    const auto known = [&](const QRect& work) {
+        return waitFor([&] { return x.workArea() == work && platform::screen().workArea() == work; });
+    };
+    for (const PlanKind& kind : {Kinds[1], Kinds[2]}) {
+        SCOPED_TRACE(kind.name());
+        auto panel = std::make_unique<desktop::X11>();
+        PlanWindow* plan = openPlan(kind, [&] {
+            panel->addTopPanel(30);
+            ASSERT_TRUE(known(before.adjusted(0, 30, 0, 0)));
+        });
+        ASSERT_NE(plan, nullptr);
+        ASSERT_TRUE(framed(plan));
+        expectFitted(plan, {plan->Button1, plan->Button6});
+        programm_beenden();
+        panel.reset();
+        ASSERT_TRUE(known(before));
+    }
+}
+
+// The result list and the print window: the frame fills the work area, the buttons lie in it.
+TEST_F(Desktop, TheResultListAndThePrintWindowFitTheWorkArea)
+{
+    ResultList* list = openResultList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(framed(list));
+    expectFitted(list, {list->Button1, list->Button2, list->Button3});
+    programm_beenden();
+
+    TForm14* print = openPrintWindow();
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(framed(print));
+    expectFitted(print, {print->Button1, print->Button2, print->Button3, print->Button6});
+}
+
+} // namespace
