@@ -93,6 +93,7 @@ TForm14::TForm14(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(NicePreview1, 1);
     layout->addWidget(Panel1);
+    standBesideOwner();
     fitFrameToWorkArea(); // when it is no longer maximised
     setWindowState(Qt::WindowMaximized);
 

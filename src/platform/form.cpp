@@ -19,14 +19,30 @@ TForm::TForm(const QString& instanceName, const QString& caption, QWidget* paren
 int TForm::ShowModal()
 {
     setModal(true);
+    setWindowKind(Qt::Dialog);
     return platform::windows().execModal(this);
 }
 
 void TForm::Show()
 {
     setModal(false);
+    setWindowKind(Qt::Window);
     show();
     raise();
+}
+
+void TForm::setWindowKind(Qt::WindowType kind)
+{
+    // Only a dialog is made transient for its owner on X11, which keeps it above the owner
+    // and minimises the two together. A change hides the window; the caller shows it.
+    if (!besideOwner || windowType() == kind)
+        return;
+    const bool shown = isVisible();
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | kind);
+    // Shown again at once, the same X window could reach the window manager before it has
+    // let go of it: a new one is made at the showing.
+    if (shown)
+        destroy();
 }
 
 void TForm::Close()

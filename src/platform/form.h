@@ -15,6 +15,7 @@ public:
     // `instanceName` is the global instance's name; tests find the window by it.
     TForm(const QString& instanceName, const QString& caption, QWidget* parent = nullptr);
 
+    // A window beside its owner (below) is a dialog above the owner while it is modal.
     int ShowModal();
     void Show();
     void Close();
@@ -32,6 +33,10 @@ public:
     // window fits itself again while the frame differs from the one it was fitted for, and
     // when it is shown on a work area that has changed since (a task bar came or went).
     void fitFrameToWorkArea();
+    // A window that fills the work area beside its owner, the main window: shown without
+    // modality it is a window of its own, which the window manager may cover with the main
+    // window and minimises alone, rather than a dialog kept above the main window.
+    void standBesideOwner() { besideOwner = true; }
     // Half the window's outer width, cut to a whole number: the bottom buttons stand around it.
     int halfOuterWidth() const;
     // Three buttons of equal width in a bottom bar, around half the window's outer width.
@@ -48,8 +53,11 @@ protected:
 
 private:
     void fitFrame();
+    // Dialog or window of its own, for a window beside its owner.
+    void setWindowKind(Qt::WindowType kind);
 
     bool built = false;
+    bool besideOwner = false;
     std::optional<QRect> frameTarget; // the work area the frame fills
     QMargins fittedFor;
 };

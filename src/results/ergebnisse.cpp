@@ -101,6 +101,7 @@ void designGrid(TFilterGrid* g, bool singles)
 ResultList::ResultList(const Design& design, QWidget* parent)
     : TForm(design.instance, QStringLiteral("Ergebnisliste"), parent), d(design)
 {
+    standBesideOwner();
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);

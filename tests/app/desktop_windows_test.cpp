@@ -1,7 +1,8 @@
 // The program's large windows on a desktop with a window manager, checked from outside the
 // program as the organiser sees them: the frame the window manager draws, title bar and
-// borders included, fills the work area that the task bar leaves, and the bottom buttons lie
-// inside it.
+// borders included, fills the work area that the task bar leaves, the bottom buttons lie
+// inside it, and a window shown beside the main window without modality is a window of its
+// own that the main window can cover and that is minimised alone.
 #include "participants/adressen_drucken.h"
 #include "results/ergebnisse.h"
 #include "results/result_bytes.h"
@@ -68,6 +69,41 @@ protected:
         Form1->Adressendrucken1Click();
         return Form14;
     }
+    // A split singles game kept, then loaded by "Altes Spiel laden" in a tournament of `current`.
+    PlanWindow* openOldGame(const savedgames::ModeSetup& current)
+    {
+        const savedgames::ModeSetup& split = savedgames::Modes[2];
+        savedgames::prepare(folder, split);
+        start();
+        Form1->urnierplananzeigen1Click();
+        const QString name = savedgames::keep(folder, split, split.entrants);
+        Form16->hide();
+        programm_beenden();
+        savedgames::prepare(folder, current);
+        startShown();
+        Form1->Spielladen1Click();
+        if (!driver::choose(Form9, name))
+            return nullptr;
+        Form9->Button1->click();
+        return Form16;
+    }
+
+    // A window and what opens it.
+    struct Opening {
+        const char* what;
+        std::function<QWidget*()> open;
+    };
+    // The window opened and on screen, then the main window activated as its task bar button
+    // or Alt+Tab does; null when the window did not come.
+    QWidget* openThenActivateMain(const Opening& o)
+    {
+        QWidget* w = o.open();
+        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1))
+            return nullptr;
+        x.activate(Form1);
+        return w;
+    }
+
     // The window on screen, framed by the window manager.
     bool framed(QWidget* w) { return QTest::qWaitForWindowExposed(w) && waitFor([&] { return !x.frame(w).isEmpty(); }); }
     // The frame fills the work area and each button lies inside it.
@@ -145,6 +181,62 @@ TEST_F(Desktop, TheResultListAndThePrintWindowFitTheWorkArea)
     ASSERT_NE(print, nullptr);
     ASSERT_TRUE(framed(print));
     expectFitted(print, {print->Button1, print->Button2, print->Button3, print->Button6});
+}
+
+// A window beside the main window, not modal: once the main window is activated (its task
+// bar button, Alt+Tab) the main window stands above it, and minimising the window leaves
+// the main window shown.
+TEST_F(Desktop, AWindowBesideTheMainWindowGoesBehindItAndIsMinimisedAlone)
+{
+    const Opening cases[] = {
+        {"split doubles plan", [this] { return openPlan(Kinds[3]); }},
+        {"result list", [this] { return openResultList(); }},
+        {"print window", [this] { return openPrintWindow(); }},
+        {"plan of Altes Spiel laden", [this] { return openOldGame(savedgames::Modes[1]); }},
+    };
+    for (const Opening& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = openThenActivateMain(c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(waitFor([&] { return x.stacksAbove(Form1, w); }));
+        x.minimise(w);
+        EXPECT_TRUE(waitFor([&] { return !x.shown(w); }));
+        QTest::qWait(200);
+        EXPECT_TRUE(x.shown(Form1));
+        programm_beenden();
+    }
+}
+
+// The modal plan windows and the file chooser stay above the main window, also when the
+// main window is activated; a plan window shown modally after "Altes Spiel laden" had shown
+// it beside the main window too, and it still fills the work area.
+TEST_F(Desktop, ModalPlansAndTheChooserStayAboveTheMainWindow)
+{
+    const Opening cases[] = {
+        {"singles plan", [this] { return openPlan(Kinds[0]); }},
+        {"split singles plan", [this] { return openPlan(Kinds[2]); }},
+        {"split singles plan opened after Altes Spiel laden showed it", [this] {
+             openOldGame(savedgames::Modes[2]);
+             Form1->urnierplananzeigen1Click();
+             return Form16;
+         }},
+        {"file chooser", [this] {
+             savedgames::prepare(folder, savedgames::Modes[1]);
+             startShown();
+             Form1->Ergebnisseansehen1Click();
+             return Form12;
+         }},
+    };
+    for (const Opening& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = openThenActivateMain(c);
+        ASSERT_NE(w, nullptr);
+        QTest::qWait(300);
+        EXPECT_TRUE(x.stacksAbove(w, Form1));
+        if (w != Form12)
+            expectFitted(w, {});
+        programm_beenden();
+    }
 }
 
 } // namespace

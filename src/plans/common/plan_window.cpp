@@ -56,6 +56,7 @@ QToolButton* speedButton(QWidget* parent, const QString& name, QStyle::StandardP
 PlanWindow::PlanWindow(const PlanDesign& design, QWidget* parent)
     : TForm(design.instance, design.caption, parent), d(design)
 {
+    standBesideOwner();
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
