@@ -34,7 +34,6 @@ struct PlanDesign {
     QString rowLabel, fontLabel, widthLabel;
     QString soundButton;
     QString resetButton;   // empty: the window has no clock reset
-    QString pictureButton; // empty: none
     QString button4;       // "Daten löschen" or "Ergebnis löschen"
     int bottomBarHeight;
     int buttonWidth, helpWidth, helpGap;
@@ -100,8 +99,9 @@ public:
 
     // View controls.
     void RxSpinEdit1Change();
-    void RxSpinEdit1TopClick();
-    void RxSpinEdit1BottomClick();
+    // The standings table a pixel higher or lower for each step of the table-height spin edit.
+    void RxSpinEdit1TopClick(int steps);
+    void RxSpinEdit1BottomClick(int steps);
     void RxSpinEdit2Change();
     void RxSpinEdit3Change();
     void RzSpinner2Change();
@@ -166,7 +166,6 @@ public:
     QLabel* widthLabel = nullptr;
     QToolButton* soundButton = nullptr;
     QToolButton* resetButton = nullptr;
-    QToolButton* pictureButton = nullptr;
     PlanClock* clock = nullptr;
 
 protected:

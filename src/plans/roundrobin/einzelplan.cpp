@@ -29,7 +29,7 @@ PlanDesign einzelDesign()
     d.fontLabel = QStringLiteral("Label10");
     d.widthLabel = QStringLiteral("Label12");
     d.soundButton = QStringLiteral("SpeedButton4");
-    d.pictureButton = QStringLiteral("SpeedButton3");
+    d.resetButton = QStringLiteral("SpeedButton3");
     d.button4 = QStringLiteral("Daten löschen");
     d.bottomBarHeight = 40;
     d.buttonWidth = 80;
@@ -86,7 +86,7 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     Label10 = fontLabel;
     Label11 = rowLabel;
     Label12 = widthLabel;
-    SpeedButton3 = pictureButton;
+    SpeedButton3 = resetButton;
     SpeedButton4 = soundButton;
 
     FilterGrid1->SetSortierenEd(true);
