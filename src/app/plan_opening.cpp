@@ -22,6 +22,7 @@ template <typename Window>
 Window* freshWindow(Window*& global)
 {
     if (global) {
+        global->endCellEdits(); // an open edit goes with its window, handed on to no table
         global->Timer1->stop();
         // A window still open, or waiting for its file chooser, is inside its own opening.
         if (global->isVisible() || global->hiddenForChooser()) {
@@ -37,6 +38,7 @@ Window* freshWindow(Window*& global)
 
 void emptyTables(PlanWindow* w)
 {
+    w->endCellEdits();
     w->FilterGrid1->ClearGrid(false);
     w->FilterGrid2->ClearGrid(false);
 }

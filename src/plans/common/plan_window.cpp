@@ -527,8 +527,16 @@ void PlanWindow::FilterGrid2KeyPress(QChar& key)
         key = QLatin1Char(':');
 }
 
+void PlanWindow::endCellEdits()
+{
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
+        if (grid) // a window never opened has no tables yet
+            grid->cancelEdit();
+}
+
 void PlanWindow::clearScores()
 {
+    endCellEdits();
     ListBox1->clear();
     for (int c = 1; c <= 24; ++c)
         FilterGrid1->ColClear(c);
@@ -558,6 +566,7 @@ void PlanWindow::prepareReload(int n)
 void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
 {
     ensureBuilt();
+    endCellEdits();
     planSize = n;
     PlanGroesse = n;
     prepareReload(n);

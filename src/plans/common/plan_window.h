@@ -96,6 +96,9 @@ public:
     // "Daten löschen": every score, total, place and the ranking list are emptied; the
     // names and headers stay.
     void clearScores();
+    // Before the tables are replaced (a reload, a clearing, a new opening): an open cell edit
+    // belongs to the game shown, so it ends without handing its text to the next one.
+    void endCellEdits();
 
     // View controls.
     void RxSpinEdit1Change();
