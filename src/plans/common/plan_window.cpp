@@ -185,11 +185,6 @@ void PlanWindow::buildHeaderBar()
         resetButton->move(x, 38);
         x += 30;
     }
-    if (!d.pictureButton.isEmpty()) {
-        pictureButton = speedButton(RzPanel1, d.pictureButton, QStyle::SP_MediaPause);
-        pictureButton->move(x, 38);
-        x += 30;
-    }
     Button7 = button(RzPanel1, QStringLiteral("Button7"), QStringLiteral("Start"), 60);
     Button7->move(x, 38);
     soundButton = speedButton(RzPanel1, d.soundButton, QStyle::SP_MediaVolume);
@@ -309,8 +304,10 @@ void PlanWindow::designColumns()
 void PlanWindow::connectHandlers()
 {
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit1Change(); }));
-    connect(RxSpinEdit1, &TRxSpinEdit::TopClick, this, platform::guarded([this] { RxSpinEdit1TopClick(); }));
-    connect(RxSpinEdit1, &TRxSpinEdit::BottomClick, this, platform::guarded([this] { RxSpinEdit1BottomClick(); }));
+    connect(RxSpinEdit1, &TRxSpinEdit::TopClick, this,
+            [this](int steps) { platform::guardHandler([&] { RxSpinEdit1TopClick(steps); }); });
+    connect(RxSpinEdit1, &TRxSpinEdit::BottomClick, this,
+            [this](int steps) { platform::guardHandler([&] { RxSpinEdit1BottomClick(steps); }); });
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
     connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
     connect(RzSpinner2, &QSpinBox::valueChanged, this, platform::guarded([this] { RzSpinner2Change(); }));
@@ -465,14 +462,14 @@ void PlanWindow::RxSpinEdit1Change()
     (Optionen.*d.tableHeight)() = RxSpinEdit1->value();
 }
 
-void PlanWindow::RxSpinEdit1TopClick()
+void PlanWindow::RxSpinEdit1TopClick(int steps)
 {
-    setStandingsHeight(FilterGrid1->height() + 1);
+    setStandingsHeight(qint64(FilterGrid1->height()) + steps);
 }
 
-void PlanWindow::RxSpinEdit1BottomClick()
+void PlanWindow::RxSpinEdit1BottomClick(int steps)
 {
-    setStandingsHeight(FilterGrid1->height() - 1);
+    setStandingsHeight(qint64(FilterGrid1->height()) - steps);
 }
 
 void PlanWindow::RxSpinEdit2Change()
@@ -530,8 +527,16 @@ void PlanWindow::FilterGrid2KeyPress(QChar& key)
         key = QLatin1Char(':');
 }
 
+void PlanWindow::endCellEdits()
+{
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
+        if (grid) // a window never opened has no tables yet
+            grid->cancelEdit();
+}
+
 void PlanWindow::clearScores()
 {
+    endCellEdits();
     ListBox1->clear();
     for (int c = 1; c <= 24; ++c)
         FilterGrid1->ColClear(c);
@@ -561,6 +566,7 @@ void PlanWindow::prepareReload(int n)
 void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
 {
     ensureBuilt();
+    endCellEdits();
     planSize = n;
     PlanGroesse = n;
     prepareReload(n);
