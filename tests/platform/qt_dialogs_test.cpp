@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,6 +122,43 @@ TEST(QtDialogs, TheSaveDialogShowsDatesSizesAndTypesInGerman)
     dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), folder.path(), QStringLiteral("Alle (*)"));
     EXPECT_EQ(headers, (QStringList{"Name", "Größe", "Typ", "Änderungsdatum"}));
     EXPECT_EQ(cells, (QStringList{"daten.zzz", "5 Bytes", "unbekannt", "15.12.23 14:03"}));
+}
+
+// The save dialog of "Export" asks before it lets a file be replaced; "Nein" keeps it open.
+TEST(QtDialogs, TheSaveDialogAsksBeforeReplacingAFile)
+{
+    TempFolder folder;
+    folder.write("liste.csv", "alt");
+    QStringList questions;
+    const auto answerWith = [&](const char* answer) {
+        whenOpen<QMessageBox>([&questions, answer](QMessageBox* box) {
+            questions << box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String(answer))
+                    b->click();
+        });
+    };
+    bool stayedOpen = false;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("liste.csv"));
+        const auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* save = box->buttons().value(texts(box->buttons()).indexOf("Speichern"));
+        ASSERT_NE(save, nullptr);
+        answerWith("Nein");
+        save->click();
+        stayedOpen = dialog->isVisible();
+        answerWith("Ja");
+        save->click();
+    });
+    platform::RealFileDialogService dialogs;
+    EXPECT_EQ(dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), folder.path(),
+                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)")),
+              folder.file("liste.csv"));
+    EXPECT_TRUE(stayedOpen);
+    const QString question = QStringLiteral("Die Datei liste.csv existiert bereits.\nSoll sie überschrieben werden?");
+    EXPECT_EQ(questions, (QStringList{question, question}));
+    EXPECT_EQ(folder.read("liste.csv"), "alt"); // the dialog only names the file
 }
 
 TEST(QtDialogs, AQuestionOffersJaAndNein)
