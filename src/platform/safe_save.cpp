@@ -10,10 +10,15 @@ namespace safesave {
 
 namespace {
 
-std::function<bool(const QString&)>& failure()
+std::function<bool(Step, const QString&)>& failure()
 {
-    static std::function<bool(const QString&)> fails;
+    static std::function<bool(Step, const QString&)> fails;
     return fails;
+}
+
+bool injected(Step step, const QString& target)
+{
+    return failure() && failure()(step, target);
 }
 
 // Qt keeps no error number; the one the failed system call left is the best there is.
@@ -40,7 +45,7 @@ std::error_code writeBeside(QSaveFile& file, const QByteArray& bytes, bool* open
         return lastError(std::errc::io_error);
     if (opened)
         *opened = true;
-    if (failure() && failure()(path)) {
+    if (injected(Step::Write, path)) {
         file.write(bytes.left(bytes.size() / 2));
         file.flush();
         file.cancelWriting();
@@ -58,6 +63,11 @@ std::error_code writeBeside(QSaveFile& file, const QByteArray& bytes, bool* open
 
 std::error_code commit(QSaveFile& file)
 {
+    injected(Step::Sync, file.fileName()); // commit() syncs and ignores a failure
+    if (injected(Step::Rename, file.fileName())) {
+        file.cancelWriting();
+        return std::make_error_code(std::errc::io_error);
+    }
     errno = 0;
     return file.commit() ? std::error_code() : lastError(std::errc::io_error);
 }
@@ -72,13 +82,13 @@ std::error_code write(const QString& path, const QByteArray& bytes, bool* opened
     return commit(file);
 }
 
-std::error_code writeAll(const std::vector<File>& files, QString* failed)
+std::error_code writeAll(const std::vector<File>& files, Failure* failed)
 {
     // A new file that is not committed is removed with its QSaveFile.
     std::vector<std::unique_ptr<QSaveFile>> written;
     const auto fail = [&](const QString& path, std::error_code error) {
         if (failed)
-            *failed = path;
+            failed->path = path;
         return error;
     };
     for (const File& f : files) {
@@ -97,6 +107,11 @@ QString notSavedMessage(const QString& path)
     return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(path);
 }
 
+QString notSavedMessage(const Failure& game)
+{
+    return notSavedMessage(game.path);
+}
+
 std::error_code copy(const QString& source, const QString& target)
 {
     errno = 0;
@@ -109,9 +124,18 @@ std::error_code copy(const QString& source, const QString& target)
     return write(target, bytes);
 }
 
-void setFailureForTests(std::function<bool(const QString&)> fails)
+void setStepFailureForTests(std::function<bool(Step, const QString&)> fails)
 {
     failure() = std::move(fails);
+}
+
+void setFailureForTests(std::function<bool(const QString&)> fails)
+{
+    if (!fails)
+        return setStepFailureForTests({});
+    setStepFailureForTests([fails = std::move(fails)](Step step, const QString& path) {
+        return step == Step::Write && fails(path);
+    });
 }
 
 } // namespace safesave

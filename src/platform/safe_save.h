@@ -20,20 +20,33 @@ struct File {
     QString path;
     QByteArray bytes;
 };
+// What a failed group left: the file that failed, and whether every target is as it was.
+struct Failure {
+    QString path;
+    bool undone = true;
+};
 // Puts every file of `files` in place or none: all are written beside their targets and
 // checked first, and only then renamed over them. An empty error when all are there;
-// otherwise the system's error, `failed` names the file that failed, and every target (or
+// otherwise the system's error and, in `failure`, the file that failed; every target (or
 // its absence) is as it was.
-std::error_code writeAll(const std::vector<File>& files, QString* failed = nullptr);
+std::error_code writeAll(const std::vector<File>& files, Failure* failure = nullptr);
 
 // The text the windows show for a file that could not be saved.
 QString notSavedMessage(const QString& path);
+// The text for a game whose files could not be saved together.
+QString notSavedMessage(const Failure& game);
 
 // Copies `source` over `target` the same way: the source is read whole first.
 std::error_code copy(const QString& source, const QString& target);
 
-// Test seam: while set, a save whose target the predicate accepts writes part of its
-// bytes and then fails as on a full disk.
+// Test seam. The steps of a save: the new bytes written beside the target and synced, a
+// second name kept for the file they replace, the rename over the target, the folder synced.
+enum class Step { Write, Sync, Link, Rename, FolderSync };
+// While set, every step asks `fails`, with the target it serves, before it runs, and fails
+// when told so: a write after part of its bytes as on a full disk, the others as on a
+// failing disk. The calls come in the order of the steps, so a test can count them.
+void setStepFailureForTests(std::function<bool(Step step, const QString& target)> fails);
+// The same for writes alone.
 void setFailureForTests(std::function<bool(const QString& path)> fails);
 
 } // namespace safesave

@@ -82,9 +82,9 @@ TEST_F(SafeSave, AGroupIsReplacedWholeOrNotAtAll)
         SCOPED_TRACE(failing);
         const QString target = folder.file(failing);
         safesave::setFailureForTests([target](const QString& path) { return path == target; });
-        QString failed;
+        safesave::Failure failed;
         EXPECT_EQ(safesave::writeAll(group, &failed), std::errc::no_space_on_device);
-        EXPECT_EQ(failed, target);
+        EXPECT_EQ(failed.path, target);
         EXPECT_EQ(folder.read("a.Tab"), QByteArray("alt a"));
         EXPECT_EQ(folder.read("b.Tub"), QByteArray("alt b"));
         EXPECT_EQ(entries(folder), (QStringList{"a.Tab", "b.Tub"}));
@@ -92,9 +92,9 @@ TEST_F(SafeSave, AGroupIsReplacedWholeOrNotAtAll)
     // A target that cannot be replaced stops the group before anything is renamed.
     QDir(folder.path()).mkdir("c.grp");
     safesave::setFailureForTests({});
-    QString failed;
+    safesave::Failure failed;
     EXPECT_EQ(safesave::writeAll(group, &failed), std::errc::is_a_directory);
-    EXPECT_EQ(failed, folder.file("c.grp"));
+    EXPECT_EQ(failed.path, folder.file("c.grp"));
     EXPECT_EQ(folder.read("a.Tab"), QByteArray("alt a"));
     QDir(folder.path()).rmdir("c.grp");
 
