@@ -1,7 +1,9 @@
 #pragma once
 // The one way the program replaces a file: the new bytes go into a file beside the
-// target, every write and the flush are checked, and only then is it renamed over the
-// target. A save that fails leaves the previous file exactly as it was.
+// target ("<target>.XXXXXX"), every write and the sync to the disk are checked, and only
+// then is it renamed over the target and the folder synced. A save that fails at any of
+// these steps leaves the previous file exactly as it was. Files of that form that a save
+// cut off by a crash left beside a target are removed before its next save.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -20,20 +22,22 @@ struct File {
     QString path;
     QByteArray bytes;
 };
-// What a failed group left: the file that failed, and whether every target is as it was.
+// What a failed group left.
 struct Failure {
-    QString path;
-    bool undone = true;
+    QString path;       // the file that failed
+    bool undone = true; // every target (or its absence) is as it was; false only when a
+                        // renamed file could not be put back either
 };
-// Puts every file of `files` in place or none: all are written beside their targets and
-// checked first, and only then renamed over them. An empty error when all are there;
-// otherwise the system's error and, in `failure`, the file that failed; every target (or
-// its absence) is as it was.
+// Puts every file of `files` in place or none: all are written and synced beside their
+// targets first, the files they replace kept under a second name; then the renames follow
+// one after the other, and the folder is synced. A failure at any step puts back what was
+// renamed. An empty error when all are there; otherwise the system's error and, in
+// `failure`, what it left. Only a crash between two renames leaves a group of two saves.
 std::error_code writeAll(const std::vector<File>& files, Failure* failure = nullptr);
 
 // The text the windows show for a file that could not be saved.
 QString notSavedMessage(const QString& path);
-// The text for a game whose files could not be saved together.
+// The same for a game whose files are saved together, saying what became of the game.
 QString notSavedMessage(const Failure& game);
 
 // Copies `source` over `target` the same way: the source is read whole first.
