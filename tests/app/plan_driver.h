@@ -147,4 +147,12 @@ inline QString today(const char* kind, int n, const char* code = "E1")
     return savednames::resultFile(mode, n, d);
 }
 
+// What a plan window shows when "Speichern" failed at `path` and the saved game is as it was.
+inline QString gameNotSaved(const QString& path)
+{
+    return "Die Datei " + path
+           + " konnte nicht gespeichert werden.\nDas Spiel wurde nicht gespeichert; keine seiner Dateien wurde "
+             "ge\u00e4ndert.";
+}
+
 } // namespace driver
