@@ -6,6 +6,7 @@
 #include "help_fixture.h"
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
+#include "support/conversion_error.h"
 #include "support/fake_services.h"
 
 #include <QDialog>
@@ -101,6 +102,24 @@ TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
         EXPECT_EQ(shown(), "/einstellungen.htm") << outside;
         EXPECT_FALSE(window()->page->loadResource(QTextDocument::HtmlResource, QUrl(outside)).isValid()) << outside;
     }
+}
+
+// The plan page tells what the plan windows do: the cells of no match show the blocking
+// colour chosen in the settings, black on a fresh installation and always red in the doubles
+// plan; a score that is no number brings the program's message and stays in its cell.
+TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
+{
+    help.showContext(600);
+    ASSERT_EQ(shown(), "/turnierplan.htm");
+    const QString text = window()->page->toPlainText().simplified();
+    for (const QString& said :
+         {QStringLiteral("sie erscheinen in der Sperrfarbe, die Sie in den Einstellungen wählen (nach der "
+                         "Installation ist sie schwarz); im Doppelspiel sind sie immer rot."),
+          QStringLiteral("Was in einer gesperrten Zelle steht, zählt nicht."),
+          "meldet das Programm „" + conversionError("o") + "“ Der Text bleibt in der Zelle stehen"})
+        EXPECT_TRUE(text.contains(said)) << said.toStdString();
+    for (const char* wrong : {"grau gefärbten", "weißen Zellen", "überschreiben"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong;
 }
 
 // A modal window blocks the input of every window but its own: the help window asked for
