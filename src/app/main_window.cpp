@@ -404,8 +404,11 @@ void TForm1::AufverfgbareUpdateprfen1Click()
         {21, QStringLiteral("Anwendung benötigt Windows-32-Bit-Erweiterungen.")},
     };
     const int code = platform::shell().startProgram(DatenVerzeichnis + QStringLiteral("Update.Exe"), DatenVerzeichnis);
-    if (code <= 32)
+    if (code <= 32) {
+        // Not started: the program goes on, with whatever plan is open and not yet saved.
         platform::messages().show(platform::MsgKind::Plain, messages.value(code));
+        return;
+    }
     close();
 }
 

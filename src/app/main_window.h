@@ -25,8 +25,9 @@ public:
     void SpeedButton3Click();
     void Gruppenanzeigen1Click();
     void urnierplananzeigen1Click();
-    // The singles plan window made and prepared as "Turnierplan anzeigen" does, not shown.
-    void einzelplanVorbereiten();
+    // The singles plan window made and prepared as "Turnierplan anzeigen" does, not shown, for
+    // a plan of `count` entrants (a saved game's); the options keep their own count.
+    void einzelplanVorbereiten(int count);
     void Ergebnisseansehen1Click();
     void Gruppenerstellen1Click();
     void Adressendrucken1Click();

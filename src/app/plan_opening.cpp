@@ -22,6 +22,7 @@ template <typename Window>
 Window* freshWindow(Window*& global)
 {
     if (global) {
+        global->endCellEdits(); // an open edit goes with its window, handed on to no table
         global->Timer1->stop();
         // A window still open, or waiting for its file chooser, is inside its own opening.
         if (global->isVisible() || global->hiddenForChooser()) {
@@ -37,6 +38,7 @@ Window* freshWindow(Window*& global)
 
 void emptyTables(PlanWindow* w)
 {
+    w->endCellEdits();
     w->FilterGrid1->ClearGrid(false);
     w->FilterGrid2->ClearGrid(false);
 }
@@ -83,11 +85,12 @@ void openDoubles()
     w->ShowModal();
 }
 
-TForm6* prepareSingles()
+// The singles window made anew and prepared for a plan of n entrants.
+TForm6* prepareSingles(int n)
 {
     Spielcode = QStringLiteral("E1");
     gruppe_lesen();
-    PlanGroesse = Optionen.Teilnehmerzahl();
+    PlanGroesse = n;
     TForm6* w = freshWindow(Form6);
     emptyTables(w);
     w->RxSpinEdit1->setValue(Optionen.HoeheTabelle1E1());
@@ -95,7 +98,7 @@ TForm6* prepareSingles()
     w->RxSpinEdit3->setValue(Optionen.SchriftgroesseE1());
     w->RxSpinEdit2->setValue(Optionen.ZeilenhoeheE1());
     w->ListBox1->clear();
-    w->showTitle(Optionen.Teilnehmerzahl());
+    w->showTitle(n);
     w->DateEdit2->setDate(QDate::currentDate());
     w->RzPanel1->setCaption(w->headerText(LineFeedReturn));
     w->layOut();
@@ -113,7 +116,7 @@ TForm6* prepareSingles()
 
 void openSingles()
 {
-    prepareSingles()->ShowModal();
+    prepareSingles(Optionen.Teilnehmerzahl())->ShowModal();
 }
 
 void openSplitSingles()
@@ -170,30 +173,30 @@ void openSplitDoubles()
     w->Show();
 }
 
-// The options' count taken as the plan's: it sizes every table of the plan, so one outside
-// the range of `mode` (none: no plan mode) opens none.
-void takePlanCount(const savedname::Mode* mode)
+// The count a plan is laid out with: it sizes every table of the plan, so one outside the
+// range of `mode` (none: no plan mode) opens none.
+void takePlanCount(int count, const savedname::Mode* mode)
 {
     if (mode)
-        teilnehmerzahlPruefen(Optionen.Teilnehmerzahl(), mode->maxCount);
+        teilnehmerzahlPruefen(count, mode->maxCount);
     UhrGestartet = 0;
-    PlanGroesse = Optionen.Teilnehmerzahl();
+    PlanGroesse = count;
 }
 
 } // namespace
 
-void TForm1::einzelplanVorbereiten()
+void TForm1::einzelplanVorbereiten(int count)
 {
     optionen_lesen();
-    takePlanCount(savedname::byCode(QStringLiteral("E1")));
-    prepareSingles();
+    takePlanCount(count, savedname::byCode(QStringLiteral("E1")));
+    prepareSingles(count);
 }
 
 void TForm1::urnierplananzeigen1Click()
 {
     optionen_lesen();
     const QString mode = Optionen.Spielart();
-    takePlanCount(savedname::byName(mode));
+    takePlanCount(Optionen.Teilnehmerzahl(), savedname::byName(mode));
     hidePanel5();
     if (mode == QLatin1String("Doppelspiel"))
         openDoubles(); // fits its tables before it shows

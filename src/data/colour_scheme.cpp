@@ -120,6 +120,16 @@ QString slotName(int i)
     return QStringLiteral("Color") + QChar(char16_t('A' + i));
 }
 
+// The line that bears the slot's name (the text before its "=", in any case), or -1.
+qsizetype slotLine(const QStringList& lines, int i)
+{
+    const QString name = slotName(i);
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (lines[k].section(QLatin1Char('='), 0, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
+}
+
 QStringList readLines(const QString& path)
 {
     QFile file(path);
@@ -140,16 +150,13 @@ CustomColours farb_txt_lesen()
     CustomColours colours;
     const QStringList lines = readLines(DatenVerzeichnis + FarbDatei);
     for (int i = 0; i < 16; ++i) {
-        const QString prefix = slotName(i) + QLatin1Char('=');
-        for (const QString& line : lines) {
-            if (!line.startsWith(prefix))
-                continue;
-            bool ok = false;
-            const uint value = line.mid(prefix.size()).trimmed().toUInt(&ok, 16);
-            if (ok)
-                colours[i] = int32_t(value);
-            break;
-        }
+        const qsizetype k = slotLine(lines, i);
+        if (k < 0)
+            continue;
+        bool ok = false;
+        const uint value = lines[k].section(QLatin1Char('='), 1).trimmed().toUInt(&ok, 16);
+        if (ok)
+            colours[i] = int32_t(value);
     }
     return colours;
 }
@@ -162,11 +169,9 @@ void farb_txt_speichern(const CustomColours& colours)
         const uint value = uint(colours[i].value_or(0xFFFFFF));
         const QString entry = slotName(i) + QLatin1Char('=') +
                               QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0'));
-        const QString prefix = slotName(i) + QLatin1Char('=');
-        auto it = std::find_if(lines.begin(), lines.end(),
-                               [&](const QString& l) { return l.startsWith(prefix) || l == slotName(i); });
-        if (it != lines.end())
-            *it = entry;
+        const qsizetype k = slotLine(lines, i);
+        if (k >= 0)
+            lines[k] = entry;
         else
             lines << entry;
     }

@@ -77,7 +77,7 @@ bool spiel_speichern()
     return recordfile::write(inFolder(Spieldatei), Spiel);
 }
 
-bool spiel_speichern(std::vector<safesave::File> gameFiles, QString* failed)
+bool spiel_speichern(std::vector<safesave::File> gameFiles, safesave::Failure* failed)
 {
     gameFiles.push_back({inFolder(Spieldatei), QByteArray(Spiel.data(), TSpiel::size)});
     return !safesave::writeAll(gameFiles, failed);

@@ -44,8 +44,8 @@ bool spiel_lesen();
 // False when the file could not be written (callers that must tell the user look at it).
 bool spiel_speichern();
 // The result file together with the other files of its game: all of them are replaced or
-// none (safesave::writeAll); false, and the path of the file that failed in `failed`.
-bool spiel_speichern(std::vector<safesave::File> gameFiles, QString* failed);
+// none (safesave::writeAll); false, and what the failure left in `failed`.
+bool spiel_speichern(std::vector<safesave::File> gameFiles, safesave::Failure* failed);
 void version_lesen();
 
 // A count read from a file, checked before it sizes anything: `n` when it lies between 1

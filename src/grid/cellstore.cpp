@@ -55,3 +55,16 @@ void CellStore::swapRows(int a, int b)
         rows.resize(need);
     rows[size_t(a)].swap(rows[size_t(b)]);
 }
+
+void CellStore::copyRow(int dest, int source)
+{
+    if (dest < 0 || source < 0 || dest == source)
+        return;
+    if (size_t(source) >= rows.size()) {
+        clearRow(dest);
+        return;
+    }
+    if (size_t(dest) >= rows.size())
+        rows.resize(size_t(dest) + 1);
+    rows[size_t(dest)] = rows[size_t(source)];
+}

@@ -13,6 +13,8 @@ public:
     void clearCol(int col);
     void clear();
     void swapRows(int a, int b);
+    // Row dest becomes a copy of the whole stored row source, cells beyond the counts too.
+    void copyRow(int dest, int source);
 
 private:
     std::vector<std::vector<QString>> rows;

@@ -263,8 +263,7 @@ void FilterGridCore::setRowText(int aRow, const QString& text)
 
 void FilterGridCore::assignRow(int dest, int source)
 {
-    for (int c = 0; c < colCount; ++c)
-        cells.set(c, dest, cells.get(c, source));
+    cells.copyRow(dest, source);
     cellsChanged();
 }
 

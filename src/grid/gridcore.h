@@ -93,7 +93,9 @@ public:
     // of the row first; an empty line puts one blank into its cell.
     QString RowText(int aRow) const;
     void setRowText(int aRow, const QString& text);
-    void assignRow(int dest, int source); // cell by cell, no blank rule
+    // Row dest takes the cells of row source, no blank rule. The cells beyond ColCount go
+    // along: the rows RowAdd and RowDelete shift keep the unseen fields a result list holds.
+    void assignRow(int dest, int source);
     QString ColText(int aCol) const;
     void setColText(int aCol, const QString& text);
     void assignCol(int dest, int source);

@@ -187,8 +187,10 @@ bool FilterGridCore::loadCells(const QByteArray& bytes, bool load_ColInfo, bool 
     if (rowCount < R)
         setRowCount(R);
     for (int r = 0; r < R; ++r) {
+        // A CR the line end left inside a cell shows as a blank: it is read as one, as a
+        // pasted line break is, so that saving writes back what was shown.
         for (int c = 0; c < C && !in.atEnd(); ++c)
-            cells.set(c, r, in.next());
+            cells.set(c, r, EineZeile(in.next()));
         if (wmWait != 0)
             Fortschritt(wmWait, 1, r);
     }

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TForm14* Form14 = nullptr;
 
@@ -49,8 +50,9 @@ TForm14::TForm14(QWidget* parent)
     : TForm(QStringLiteral("Form14"), QStringLiteral("Drucken"), parent),
       printer(new QPrinter(QPrinter::HighResolution))
 {
-    printer->setDocName(QStringLiteral("Printing ..."));
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    // The job, and a PDF printed from it, bear the list's name; the paper is German.
+    printer->setDocName(adressliste::Titel);
+    printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setFullPage(true);
 
@@ -124,8 +126,10 @@ void TForm14::seitenZeichnen(QPrinter* target)
     QPainter painter(target);
     if (!painter.isActive())
         return;
-    // The page is laid out in 1/96 inch whatever the printer's resolution.
-    const double scale = target->resolution() / 96.0;
+    // The page is laid out in 1/96 inch on 816 x 1056 and fitted to the paper, so the
+    // narrower A4 sheet loses nothing at its right edge.
+    const double scale = std::min(target->width() / double(adressliste::PageWidth),
+                                  target->height() / double(adressliste::PageHeight));
     painter.scale(scale, scale);
     Tagesdatum = QDate::currentDate();
     const adressliste::Vorgaben vorgaben{Optionen.DruckSchriftart(), Optionen.DruckSchriftgroesse(), Tagesdatum};

@@ -43,7 +43,7 @@ Gruppenschritt gruppenschritt(bool einzel, bool doppel, bool automatisch, bool m
         return Gruppenschritt::EinzelAutomatisch;
     if (doppel && automatisch)
         return Gruppenschritt::DoppelAutomatisch;
-    if (manuell)
+    if (manuell && (einzel || doppel)) // the mode tells players from teams; without one, no split
         return Gruppenschritt::Manuell;
     if (einzel && jederGegenJeden)
         return Gruppenschritt::EinzelJederGegenJeden;

@@ -20,7 +20,7 @@ enum class Gruppenschritt {
     DoppelJederGegenJeden,
     EinzelAutomatisch,   // "Splittspiel", drawn
     DoppelAutomatisch,   // "Doppelsplittspiel", drawn
-    Manuell,             // two groups by hand in the dual list, whatever the mode
+    Manuell,             // two groups by hand in the dual list, for either mode
     EinzelJederGegenJeden,
 };
 Gruppenschritt gruppenschritt(bool einzel, bool doppel, bool automatisch, bool manuell, bool jederGegenJeden);

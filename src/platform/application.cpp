@@ -3,22 +3,75 @@
 #include "errors.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
 
-// The dialogs Qt supplies (files, printing, colours, the standard buttons) speak German
-// whatever the desktop's language; without Qt's translation files they stay English.
+// The dialogs Qt supplies (files, printing, colours, the standard buttons) speak the
+// program's language; without Qt's translation files they stay English.
 void loadQtTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
     else
         delete translator;
 }
 
 } // namespace
+
+namespace platform {
+
+namespace {
+
+// An environment variable set (or, for a null value, removed) while the object lives;
+// the earlier state comes back afterwards.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QByteArray& value)
+        : name(name), wasSet(qEnvironmentVariableIsSet(name)), was(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (wasSet)
+            qputenv(name, was);
+        else
+            qunsetenv(name);
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name;
+    bool wasSet;
+    QByteArray was;
+};
+
+} // namespace
+
+GermanLocale::GermanLocale()
+{
+    // Qt's file dialog formats dates and sizes by the system locale, which Qt reads from
+    // the environment once, at its first use. It is read here under German; the desktop's
+    // settings come back at once, so the C library and the programs started from here
+    // (the updater, the browser) keep theirs. LC_ALL outranks the other LC_ variables and
+    // LANG; LANGUAGE, when set, outranks LC_ALL for the language.
+    {
+        const EnvironmentOverride all("LC_ALL", "de_DE.UTF-8");
+        const EnvironmentOverride language("LANGUAGE", QByteArray());
+        QLocale::system();
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+} // namespace platform
 
 TurnierApplication::TurnierApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -1,95 +1,355 @@
 #include "safe_save.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
 #include <cerrno>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace safesave {
 
 namespace {
 
-std::function<bool(const QString&)>& failure()
+std::function<bool(Step, const QString&)>& failure()
 {
-    static std::function<bool(const QString&)> fails;
+    static std::function<bool(Step, const QString&)> fails;
     return fails;
 }
 
-// Qt keeps no error number; the one the failed system call left is the best there is.
-std::error_code lastError(std::errc otherwise)
+bool injected(Step step, const QString& target)
 {
-    const int code = errno;
-    return code != 0 ? std::error_code(code, std::generic_category()) : std::make_error_code(otherwise);
+    return failure() && failure()(step, target);
 }
 
-// Writes `bytes` into a new file beside `file`'s target and checks every write and the
-// flush; the target is untouched until the caller commits.
-std::error_code writeBeside(QSaveFile& file, const QByteArray& bytes, bool* opened)
+std::error_code systemError()
 {
-    if (opened)
-        *opened = false;
-    const QString path = file.fileName();
-    const QFileInfo target(path);
-    // A file the user made read-only stays as it is, as it would under an in-place write.
-    if (target.exists() && (!target.isFile() || !target.isWritable()))
-        return std::make_error_code(target.isFile() ? std::errc::permission_denied : std::errc::is_a_directory);
+    return {errno, std::generic_category()};
+}
 
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return lastError(std::errc::io_error);
-    if (opened)
-        *opened = true;
-    if (failure() && failure()(path)) {
-        file.write(bytes.left(bytes.size() / 2));
-        file.flush();
-        file.cancelWriting();
-        return std::make_error_code(std::errc::no_space_on_device);
-    }
-    errno = 0;
-    // The flush must be checked here: a failed one does not stop commit() from renaming.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const std::error_code error = lastError(std::errc::io_error);
-        file.cancelWriting();
-        return error;
-    }
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A file system that cannot sync a file or folder at all says so with these; that is no
+// failure of the save.
+bool cannotSync()
+{
+    return errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP;
+}
+
+// The file a link stands for is replaced, not the link.
+QString resolved(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Every file a save makes beside its target is named "<target>.XXXXXX", six ASCII letters
+// in place of the X (the form Qt's save files had, so that theirs are found too).
+constexpr int Letters = 6;
+constexpr int Attempts = 100;
+
+bool isBesideName(const QString& name, const QString& targetName)
+{
+    if (name.size() != targetName.size() + 1 + Letters || !name.startsWith(targetName)
+        || name[targetName.size()] != QLatin1Char('.'))
+        return false;
+    for (const QChar c : QStringView(name).right(Letters))
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    return true;
+}
+
+QString besideName(const QString& target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString name = target + QLatin1Char('.');
+    for (int i = 0; i < Letters; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(52)]);
+    return name;
+}
+
+// What a save cut off by a crash left beside `target` goes before its next save: regular
+// files of exactly that form in the target's own folder, nothing else.
+void removeLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& name : names)
+        if (isBesideName(name, info.fileName()))
+            ::unlink(native(folder.filePath(name)).constData());
+}
+
+// A file the user made read-only stays as it is, as it would under an in-place write.
+std::error_code checkReplaceable(const QString& target)
+{
+    const QFileInfo info(target);
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        return std::make_error_code(info.isFile() ? std::errc::permission_denied : std::errc::is_a_directory);
     return {};
 }
 
-std::error_code commit(QSaveFile& file)
+std::error_code writeFully(int fd, const QByteArray& bytes, const QString& target)
+{
+    const bool fails = injected(Step::Write, target);
+    const char* data = bytes.constData();
+    qsizetype left = fails ? bytes.size() / 2 : bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? systemError() : std::make_error_code(std::errc::io_error);
+        data += n;
+        left -= n;
+    }
+    return fails ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+}
+
+std::error_code syncFile(int fd, const QString& target)
+{
+    if (injected(Step::Sync, target))
+        return std::make_error_code(std::errc::io_error);
+    return ::fsync(fd) != 0 && !cannotSync() ? systemError() : std::error_code();
+}
+
+// A new file beside `target` holding `bytes`, written, synced and closed, with the target's
+// permissions when there is one; its name in `made` once it exists.
+std::error_code writeBeside(const QString& target, const QByteArray& bytes, QString* made)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
+        const QString name = besideName(target);
+        fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            *made = name;
+        else if (errno != EEXIST)
+            return systemError();
+    }
+    if (fd < 0)
+        return std::make_error_code(std::errc::file_exists);
+    struct stat old;
+    if (::stat(native(target).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    std::error_code error = writeFully(fd, bytes, target);
+    if (!error)
+        error = syncFile(fd, target);
+    if (::close(fd) != 0 && !error)
+        error = systemError();
+    return error;
+}
+
+std::error_code readWhole(const QString& path, QByteArray* bytes)
 {
     errno = 0;
-    return file.commit() ? std::error_code() : lastError(std::errc::io_error);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return errno != 0 ? systemError() : std::make_error_code(std::errc::no_such_file_or_directory);
+    *bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return errno != 0 ? systemError() : std::make_error_code(std::errc::io_error);
+    return {};
 }
+
+// The replaced file stays under a second name beside its target until the save is through,
+// so that a failure can put it back. A file system without second names (FAT) gets a copy.
+std::error_code keepAside(const QString& target, QString* aside)
+{
+    if (!injected(Step::Link, target))
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            const QString name = besideName(target);
+            if (::link(native(target).constData(), native(name).constData()) == 0) {
+                *aside = name;
+                return {};
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    QByteArray old;
+    if (const std::error_code error = readWhole(target, &old))
+        return error;
+    return writeBeside(target, old, aside);
+}
+
+std::error_code syncFolder(const QString& target)
+{
+    if (injected(Step::FolderSync, target))
+        return std::make_error_code(std::errc::io_error);
+    const int fd = ::open(native(QFileInfo(target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {}; // a folder that cannot be opened for reading cannot be synced either
+    const bool failed = ::fsync(fd) != 0 && !cannotSync();
+    const std::error_code error = failed ? systemError() : std::error_code();
+    ::close(fd);
+    return error;
+}
+
+// One save of a group of files, from the new files beside their targets to the renames.
+// Whatever it made and did not put in place is removed with it.
+class Replacement {
+public:
+    explicit Replacement(const std::vector<File>& files)
+    {
+        for (const File& f : files)
+            entries.push_back({resolved(f.path), f.bytes, false, {}, {}, false});
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement()
+    {
+        for (const Entry& e : entries) {
+            if (!e.fresh.isEmpty() && !e.inPlace)
+                ::unlink(native(e.fresh).constData());
+            if (!e.aside.isEmpty() && !(e.inPlace && !done)) // kept when it could not be put back
+                ::unlink(native(e.aside).constData());
+        }
+    }
+
+    std::error_code run()
+    {
+        std::error_code error = prepare();
+        if (!error)
+            error = writeNew();
+        if (!error)
+            error = keepReplaced();
+        if (error)
+            return error;
+        // Nothing but the renames happens between the first and the last of them: a crash can
+        // leave a game of two saves only there.
+        error = renameAll();
+        if (!error)
+            error = syncFolders();
+        if (error)
+            undone = putBack();
+        done = !error;
+        return error;
+    }
+
+    QString failed;
+    bool undone = true;
+    bool opened = false;
+
+private:
+    struct Entry {
+        QString target;
+        QByteArray bytes;
+        bool existed = false;
+        QString fresh; // the new file beside the target
+        QString aside; // the replaced file, under a second name
+        bool inPlace = false;
+    };
+
+    std::error_code fail(const Entry& e, std::error_code error)
+    {
+        failed = e.target;
+        return error;
+    }
+
+    std::error_code prepare()
+    {
+        for (Entry& e : entries) {
+            removeLeftovers(e.target);
+            if (const std::error_code error = checkReplaceable(e.target))
+                return fail(e, error);
+            e.existed = QFileInfo::exists(e.target);
+        }
+        return {};
+    }
+
+    std::error_code writeNew()
+    {
+        for (Entry& e : entries) {
+            const std::error_code error = writeBeside(e.target, e.bytes, &e.fresh);
+            opened = opened || !e.fresh.isEmpty();
+            if (error)
+                return fail(e, error);
+        }
+        return {};
+    }
+
+    std::error_code keepReplaced()
+    {
+        for (Entry& e : entries)
+            if (e.existed)
+                if (const std::error_code error = keepAside(e.target, &e.aside))
+                    return fail(e, error);
+        return {};
+    }
+
+    std::error_code renameAll()
+    {
+        for (Entry& e : entries) {
+            if (injected(Step::Rename, e.target))
+                return fail(e, std::make_error_code(std::errc::io_error));
+            if (::rename(native(e.fresh).constData(), native(e.target).constData()) != 0)
+                return fail(e, systemError());
+            e.inPlace = true;
+        }
+        return {};
+    }
+
+    std::error_code syncFolders()
+    {
+        for (const Entry& e : entries)
+            if (const std::error_code error = syncFolder(e.target))
+                return fail(e, error);
+        return {};
+    }
+
+    // Puts back what the renamed files replaced (or removes them where there was nothing);
+    // false when one could not be.
+    bool putBack()
+    {
+        bool all = true;
+        for (Entry& e : entries) {
+            if (!e.inPlace)
+                continue;
+            const bool back = !injected(Step::Rename, e.target)
+                              && (e.existed ? ::rename(native(e.aside).constData(), native(e.target).constData())
+                                            : ::unlink(native(e.target).constData()))
+                                     == 0;
+            if (back) {
+                e.inPlace = false;
+                e.fresh.clear();
+                e.aside.clear();
+            }
+            all = all && back;
+        }
+        for (const Entry& e : entries)
+            syncFolder(e.target); // as far as the disk still takes it
+        return all;
+    }
+
+    std::vector<Entry> entries;
+    bool done = false;
+};
 
 } // namespace
 
 std::error_code write(const QString& path, const QByteArray& bytes, bool* opened)
 {
-    QSaveFile file(path);
-    if (const std::error_code error = writeBeside(file, bytes, opened))
-        return error;
-    return commit(file);
+    Replacement replacement({{path, bytes}});
+    const std::error_code error = replacement.run();
+    if (opened)
+        *opened = replacement.opened;
+    return error;
 }
 
-std::error_code writeAll(const std::vector<File>& files, QString* failed)
+std::error_code writeAll(const std::vector<File>& files, Failure* failure)
 {
-    // A new file that is not committed is removed with its QSaveFile.
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    const auto fail = [&](const QString& path, std::error_code error) {
-        if (failed)
-            *failed = path;
-        return error;
-    };
-    for (const File& f : files) {
-        written.push_back(std::make_unique<QSaveFile>(f.path));
-        if (const std::error_code error = writeBeside(*written.back(), f.bytes, nullptr))
-            return fail(f.path, error);
-    }
-    for (const std::unique_ptr<QSaveFile>& file : written)
-        if (const std::error_code error = commit(*file))
-            return fail(file->fileName(), error);
-    return {};
+    Replacement replacement(files);
+    const std::error_code error = replacement.run();
+    if (error && failure)
+        *failure = {replacement.failed, replacement.undone};
+    return error;
 }
 
 QString notSavedMessage(const QString& path)
@@ -97,21 +357,33 @@ QString notSavedMessage(const QString& path)
     return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(path);
 }
 
+QString notSavedMessage(const Failure& game)
+{
+    return notSavedMessage(game.path) + QLatin1Char('\n')
+           + (game.undone ? QStringLiteral("Das Spiel wurde nicht gespeichert; keine seiner Dateien wurde geändert.")
+                          : QStringLiteral("Das Spiel wurde nur zum Teil gespeichert. Bitte speichern Sie es noch einmal."));
+}
+
 std::error_code copy(const QString& source, const QString& target)
 {
-    errno = 0;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return lastError(std::errc::no_such_file_or_directory);
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return lastError(std::errc::io_error);
+    QByteArray bytes;
+    if (const std::error_code error = readWhole(source, &bytes))
+        return error;
     return write(target, bytes);
+}
+
+void setStepFailureForTests(std::function<bool(Step, const QString&)> fails)
+{
+    failure() = std::move(fails);
 }
 
 void setFailureForTests(std::function<bool(const QString&)> fails)
 {
-    failure() = std::move(fails);
+    if (!fails)
+        return setStepFailureForTests({});
+    setStepFailureForTests([fails = std::move(fails)](Step step, const QString& path) {
+        return step == Step::Write && fails(path);
+    });
 }
 
 } // namespace safesave

@@ -1,7 +1,9 @@
 #pragma once
 // The one way the program replaces a file: the new bytes go into a file beside the
-// target, every write and the flush are checked, and only then is it renamed over the
-// target. A save that fails leaves the previous file exactly as it was.
+// target ("<target>.XXXXXX"), every write and the sync to the disk are checked, and only
+// then is it renamed over the target and the folder synced. A save that fails at any of
+// these steps leaves the previous file exactly as it was. Files of that form that a save
+// cut off by a crash left beside a target are removed before its next save.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -20,20 +22,35 @@ struct File {
     QString path;
     QByteArray bytes;
 };
-// Puts every file of `files` in place or none: all are written beside their targets and
-// checked first, and only then renamed over them. An empty error when all are there;
-// otherwise the system's error, `failed` names the file that failed, and every target (or
-// its absence) is as it was.
-std::error_code writeAll(const std::vector<File>& files, QString* failed = nullptr);
+// What a failed group left.
+struct Failure {
+    QString path;       // the file that failed
+    bool undone = true; // every target (or its absence) is as it was; false only when a
+                        // renamed file could not be put back either
+};
+// Puts every file of `files` in place or none: all are written and synced beside their
+// targets first, the files they replace kept under a second name; then the renames follow
+// one after the other, and the folder is synced. A failure at any step puts back what was
+// renamed. An empty error when all are there; otherwise the system's error and, in
+// `failure`, what it left. Only a crash between two renames leaves a group of two saves.
+std::error_code writeAll(const std::vector<File>& files, Failure* failure = nullptr);
 
 // The text the windows show for a file that could not be saved.
 QString notSavedMessage(const QString& path);
+// The same for a game whose files are saved together, saying what became of the game.
+QString notSavedMessage(const Failure& game);
 
 // Copies `source` over `target` the same way: the source is read whole first.
 std::error_code copy(const QString& source, const QString& target);
 
-// Test seam: while set, a save whose target the predicate accepts writes part of its
-// bytes and then fails as on a full disk.
+// Test seam. The steps of a save: the new bytes written beside the target and synced, a
+// second name kept for the file they replace, the rename over the target, the folder synced.
+enum class Step { Write, Sync, Link, Rename, FolderSync };
+// While set, every step asks `fails`, with the target it serves, before it runs, and fails
+// when told so: a write after part of its bytes as on a full disk, the others as on a
+// failing disk. The calls come in the order of the steps, so a test can count them.
+void setStepFailureForTests(std::function<bool(Step step, const QString& target)> fails);
+// The same for writes alone.
 void setFailureForTests(std::function<bool(const QString& path)> fails);
 
 } // namespace safesave

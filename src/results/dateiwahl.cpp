@@ -113,7 +113,7 @@ void TForm9::Button1Click()
     // Name and files first: a game that cannot be loaded changes nothing.
     const reload::Checked game = reload::check(name, *mode);
     if (!reload::windowOf(*mode))
-        Form1->einzelplanVorbereiten(); // the singles window exists once it was opened
+        Form1->einzelplanVorbereiten(game.count); // the singles window exists once it was opened
     PlanWindow* plan = reload::windowOf(*mode);
     plan->ensureBuilt();
     Spielcode = QLatin1String(mode->name);

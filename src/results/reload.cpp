@@ -42,6 +42,7 @@ void loadBoth(PlanWindow* plan, const QString& standings, const QString& cross)
 {
     checkReadable(standings);
     checkReadable(cross);
+    plan->endCellEdits();
     load(plan->FilterGrid1, standings);
     load(plan->FilterGrid2, cross);
 }

@@ -171,4 +171,144 @@ TEST_F(CellEditor, APastedLineBreakIsSavedAsABlank)
     }
 }
 
+// What replaces the game in a plan window while a cell's editor is open there.
+enum class Replaced { ByLaden, ByOldGame, ByClearing, ByNewOpening };
+
+struct Replacement {
+    const char* name;
+    Replaced how;
+    const char* codes;   // the plan windows where the organiser can do it with an edit open
+    bool openedByOldGame; // the plan was opened by "Altes Spiel laden", beside the main window
+};
+
+const Replacement Replacements[] = {
+    // The split windows' choosers leave the plan usable while they are open.
+    {"Laden, its chooser open beside the plan", Replaced::ByLaden, "E2 D2", false},
+    {"Altes Spiel laden beside the plan", Replaced::ByOldGame, "E1 D1 E2 D2", true},
+    {"Daten löschen / Ergebnis löschen", Replaced::ByClearing, "E1 D1 E2 D2", false},
+    {"Turnierplan anzeigen beside the plan", Replaced::ByNewOpening, "E1 D1 E2 D2", true},
+};
+
+struct Seen {
+    QString typed, marker, cell, rowEntrant, columnEntrant;
+    QByteArray savedCross, savedResult;
+};
+
+// "9:9" is typed into a cell of the plan and its editor left open; then the game is replaced,
+// the edit ends, and the plan that follows is saved.
+std::vector<Step> typedThenReplaced(const PlanKind& kind, const Replacement& r, const QString& saved,
+                                    const TempFolder& folder, Seen& seen)
+{
+    auto typedInto = std::make_shared<QPointer<TFilterGrid>>();
+    const auto plan = [kind] { return kind.window(); };
+    std::vector<Step> steps;
+    if (r.openedByOldGame)
+        steps.push_back({[saved] {
+            Form1->Spielladen1Click();
+            driver::choose(Form9, saved);
+            driver::clickThrough(Form9->Button1);
+        }});
+    else
+        steps.push_back({[] { Form1->urnierplananzeigen1Click(); }, true});
+    if (r.how == Replaced::ByLaden)
+        steps.push_back({[plan] { driver::clickThrough(plan()->Button2); }});
+    if (r.how == Replaced::ByOldGame)
+        steps.push_back({[] { Form1->Spielladen1Click(); }});
+    steps.push_back({[plan, kind, typedInto, &seen] {
+        plan()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(plan()));
+        *typedInto = plan()->FilterGrid2;
+        typeKeys(plan()->FilterGrid2, kind.cell, "9:9");
+        QLineEdit* editor = openEditor(plan()->FilterGrid2);
+        seen.typed = editor ? editor->text() : QStringLiteral("<closed>");
+    }});
+    switch (r.how) {
+    case Replaced::ByLaden:
+        steps.push_back({[saved] {
+            driver::choose(Form12, saved);
+            Form12->activateWindow();
+            driver::clickThrough(Form12->Button1); // "Auswahl"
+        }});
+        break;
+    case Replaced::ByOldGame:
+        steps.push_back({[saved] {
+            driver::choose(Form9, saved);
+            Form9->activateWindow();
+            driver::clickThrough(Form9->Button1);
+        }});
+        break;
+    case Replaced::ByClearing:
+        steps.push_back({[plan] { driver::clickThrough(plan()->Button4); }});
+        break;
+    case Replaced::ByNewOpening:
+        steps.push_back({[] {
+            Form1->activateWindow();
+            Form1->urnierplananzeigen1Click();
+        }, true});
+        break;
+    }
+    steps.push_back({[typedInto] {
+        if (*typedInto)
+            endEdit(*typedInto); // the edit ends later, wherever it was left open
+    }});
+    steps.push_back({[plan, kind, &seen, &folder] {
+        PlanWindow* w = plan();
+        seen.marker = w->FilterGrid1->Cells(0, 1);
+        seen.cell = at(w->FilterGrid2, kind.cell);
+        seen.rowEntrant = at(w->FilterGrid1, kind.rowEntrant);
+        seen.columnEntrant = at(w->FilterGrid1, kind.columnEntrant);
+        driver::clickThrough(w->Button1); // "Speichern"
+        letRun();
+        const int n = kind.mode.entrants;
+        seen.savedCross = folder.read(driver::today("Tub", n, kind.mode.code));
+        seen.savedResult = folder.read(driver::today("grp", n, kind.mode.code));
+    }});
+    steps.push_back({[] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != Form1)
+                w->hide(); // every modal display ends
+    }});
+    return steps;
+}
+
+class OpenEdit : public ProgramTest {};
+
+// A reload, "Daten löschen" / "Ergebnis löschen" or a new opening replaces the tables while a
+// cell's editor is open: the text typed there belongs to the game replaced, so nothing of it
+// reaches the game that follows, its ranking or its saved files.
+TEST_F(OpenEdit, AnEditOpenWhenTheGameIsReplacedStaysWithTheGameReplaced)
+{
+    for (const Replacement& r : Replacements)
+        for (const PlanKind& kind : Kinds) {
+            if (!QString(r.codes).contains(kind.mode.code))
+                continue;
+            SCOPED_TRACE(std::string(kind.name()) + ": " + r.name);
+            programm_beenden();
+            platform::install(std::make_unique<fake::Windows>()); // the saved game is kept first
+            savedgames::prepare(folder, kind.mode);
+            start();
+            Form1->show();
+            Form1->urnierplananzeigen1Click();
+            kind.window()->FilterGrid1->setCells(0, 1, "Geladen");
+            const QString saved = savedgames::keep(folder, kind.mode, kind.mode.entrants);
+            kind.window()->hide();
+
+            QObject timeLimit;
+            driver::useRealWindows(timeLimit);
+            Seen seen;
+            ASSERT_TRUE(runSteps(typedThenReplaced(kind, r, saved, folder, seen)));
+            EXPECT_EQ(seen.typed, "9:9");
+            if (r.how == Replaced::ByLaden || r.how == Replaced::ByOldGame)
+                EXPECT_EQ(seen.marker, "Geladen");
+            EXPECT_EQ(seen.cell, "");
+            EXPECT_EQ(seen.rowEntrant, "");
+            EXPECT_EQ(seen.columnEntrant, "");
+            ASSERT_FALSE(seen.savedCross.isEmpty());
+            EXPECT_FALSE(seen.savedCross.contains("9:9"));
+            ASSERT_EQ(seen.savedResult.size(), 5441);
+            EXPECT_FALSE(seen.savedResult.contains(QByteArray("\x01" "9", 2))) << "a score 9 saved";
+            EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join(" | ").toStdString();
+        }
+}
+
 } // namespace

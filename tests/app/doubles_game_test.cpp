@@ -346,7 +346,7 @@ TEST_F(DoublesGame, AGameFileThatCannotBeWrittenIsReported)
     safesave::setFailureForTests([result](const QString& path) { return path == result; });
     Form5->Button1->click();
     safesave::setFailureForTests({});
-    EXPECT_EQ(doubles.messages->texts().join("|"), "Die Datei " + result + " konnte nicht gespeichert werden.");
+    EXPECT_EQ(doubles.messages->texts().join("|"), driver::gameNotSaved(result));
     EXPECT_FALSE(QFileInfo::exists(result));
     EXPECT_FALSE(Form5->FilterGrid1->SortMouseEd); // the save did not end: no sorting switched on
 }

@@ -1,4 +1,5 @@
-// Every saver driven into a write that fails half way: the previous file stays byte for
+// Every saver driven into a failure at each step of replacing its file (a write that stops
+// half way, a sync, the rename, the sync of the folder): the previous file stays byte for
 // byte, nothing is left beside it, and the failure is shown exactly where it is reported.
 #include "app/backup_files.h"
 #include "app/datensicherung.h"
@@ -33,8 +34,9 @@ struct Saver {
     std::function<void(FailedSave&)> prepare;
     // Round 0 leaves the previous file; round 1 saves different bytes over it.
     std::function<void(FailedSave&, int round)> save;
-    // The message the program shows for the failure (none where it keeps quiet).
-    std::function<QString(const QString& target)> message;
+    // The message the program shows for the failure (none where it keeps quiet), given the
+    // system's code and text of the error.
+    std::function<QString(const QString& target, const QString& systemError)> message;
 };
 
 void PrintTo(const Saver& saver, std::ostream* os)
@@ -42,7 +44,28 @@ void PrintTo(const Saver& saver, std::ostream* os)
     *os << saver.name;
 }
 
-class FailedSave : public ProgramTest, public ::testing::WithParamInterface<Saver> {
+using safesave::Step;
+
+// The step of replacing the target that fails, and the system's code and text for it.
+struct Fault {
+    Step step;
+    const char* name;
+    const char* systemError;
+};
+
+void PrintTo(const Fault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+const Fault faults[] = {
+    {Step::Write, "Write", "28.\nNo space left on device"},
+    {Step::Sync, "Sync", "5.\nInput/output error"},
+    {Step::Rename, "Rename", "5.\nInput/output error"},
+    {Step::FolderSync, "FolderSync", "5.\nInput/output error"},
+};
+
+class FailedSave : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Saver, Fault>> {
 protected:
     void TearDown() override
     {
@@ -82,14 +105,24 @@ public:
     using ProgramTest::folder;
 };
 
-QString notSaved(const QString& path)
+QString notSaved(const QString& path, const QString&)
 {
     return "Die Datei " + path + " konnte nicht gespeichert werden.";
 }
 
-QString quiet(const QString&)
+QString gameNotSaved(const QString& path, const QString&)
+{
+    return driver::gameNotSaved(path);
+}
+
+QString quiet(const QString&, const QString&)
 {
     return {};
+}
+
+QString systemError(const QString&, const QString& error)
+{
+    return "Systemfehler.  Code: " + error;
 }
 
 std::function<QString(FailedSave&)> inFolder(const QString& name)
@@ -196,7 +229,7 @@ const Saver savers[] = {
          t.doubles.messages->answers = {platform::Answer::Yes};
          Adressen->Button3->click();
      },
-     [](const QString&) { return QStringLiteral("Wollen Sie diese Adresse wirklich löschen ??"); }},
+     [](const QString&, const QString&) { return QStringLiteral("Wollen Sie diese Adresse wirklich löschen ??"); }},
     {"AddressBookEmptied", inFolder("Adressen.adr"),
      [](FailedSave& t) {
          t.folder.write("Adressen.adr", addressRecord("Abel", "Udo"));
@@ -226,9 +259,9 @@ const Saver savers[] = {
          settle();
      },
      notSaved},
-    {"PlanStandingsOnTheSecondSave", gameFile("Tab"), openFour, saveGame, notSaved},
-    {"PlanCrossTableOnTheSecondSave", gameFile("Tub"), openFour, saveGame, notSaved},
-    {"PlanResultOnTheSecondSave", gameFile("grp"), openFour, saveGame, notSaved},
+    {"PlanStandingsOnTheSecondSave", gameFile("Tab"), openFour, saveGame, gameNotSaved},
+    {"PlanCrossTableOnTheSecondSave", gameFile("Tub"), openFour, saveGame, gameNotSaved},
+    {"PlanResultOnTheSecondSave", gameFile("grp"), openFour, saveGame, gameNotSaved},
     {"ScreenCapture", inFolder("Runde.jpg"), openFour,
      [](FailedSave& t, int round) {
          if (round == 1)
@@ -236,8 +269,8 @@ const Saver savers[] = {
          t.doubles.fileDialogs->saveAnswers.push_back(t.folder.file("Runde"));
          Form6->Button5->click();
      },
-     [](const QString& target) {
-         return "Die Datei " + target + " ist schon vorhanden.\nSoll sie ersetzt werden?\n" + notSaved(target);
+     [](const QString& target, const QString&) {
+         return "Die Datei " + target + " ist schon vorhanden.\nSoll sie ersetzt werden?\n" + notSaved(target, {});
      }},
     {"BackupCopy", [](FailedSave& t) { return t.backup.file("Zarpeln.opt"); },
      [](FailedSave& t) { t.startQuietly(); },
@@ -249,19 +282,19 @@ const Saver savers[] = {
          Back5->Button1->click();
          Back5->close();
      },
-     [](const QString&) { return QStringLiteral("Systemfehler.  Code: 28.\nNo space left on device"); }},
+     systemError},
     {"RestoreCopy", inFolder("Gruppe.grup"), [](FailedSave& t) { t.startQuietly(); },
      [](FailedSave& t, int round) {
          t.backup.write("Gruppe.grup", Zwei[round]);
          platform::guardHandler(
              [&] { sicherung::kopiereDatei(t.backup.file("Gruppe.grup"), t.folder.file("Gruppe.grup")); });
      },
-     [](const QString&) { return QStringLiteral("Systemfehler.  Code: 28.\nNo space left on device"); }},
+     systemError},
 };
 
 TEST_P(FailedSave, KeepsThePreviousFileAndReportsWhereTheProgramDoes)
 {
-    const Saver& saver = GetParam();
+    const auto& [saver, fault] = GetParam();
     saver.prepare(*this);
     const QString target = saver.target(*this);
     saver.save(*this, 0);
@@ -270,13 +303,14 @@ TEST_P(FailedSave, KeepsThePreviousFileAndReportsWhereTheProgramDoes)
     const QStringList filesBefore = everything();
     doubles.messages->shown.clear();
 
-    safesave::setFailureForTests([target](const QString& path) { return path == target; });
+    safesave::setStepFailureForTests(
+        [target, step = fault.step](Step now, const QString& path) { return now == step && path == target; });
     saver.save(*this, 1);
-    safesave::setFailureForTests({});
+    safesave::setStepFailureForTests({});
 
     EXPECT_EQ(bytes(target), previous);
     EXPECT_EQ(everything(), filesBefore); // no half-written file beside it
-    const QString expected = saver.message(target);
+    const QString expected = saver.message(target, QString::fromUtf8(fault.systemError));
     EXPECT_EQ(doubles.messages->texts().join("\n"), expected);
 
     // The same save without the failure does change the file: the check above can fail.
@@ -285,7 +319,10 @@ TEST_P(FailedSave, KeepsThePreviousFileAndReportsWhereTheProgramDoes)
     EXPECT_NE(bytes(target), previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySaver, FailedSave, ::testing::ValuesIn(savers),
-                         [](const ::testing::TestParamInfo<Saver>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EverySaver, FailedSave, ::testing::Combine(::testing::ValuesIn(savers), ::testing::ValuesIn(faults)),
+    [](const ::testing::TestParamInfo<FailedSave::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "plan_driver.h"
 #include "participants/auswahl.h"
 #include "participants/gruppen_fenster.h"
+#include "plans/split/splitplan.h"
 #include "platform/german.h"
 #include "platform/styles.h"
 #include "results/dateiwahl.h"
@@ -117,19 +118,43 @@ TEST_F(ProgramTest, StoredStyleIsAppliedAndAnUnknownOneReported)
     EXPECT_FALSE(Form1->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(ProgramTest, UpdateReportsAMissingUpdaterAndEndsTheProgram)
+// "Update" with an updater that did not start: its error is shown and the program goes on,
+// with the split doubles plan open beside the main window and its unsaved score.
+TEST_F(ProgramTest, UpdateReportsAStartErrorAndTheProgramGoesOn)
 {
+    const struct { int code; QString message; } failures[] = {
+        {2, "Datei wurde nicht gefunden."},
+        {3, "Verzeichnis wurde nicht gefunden."},
+        {0, "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"},
+        {5, "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte "
+            "Datei im Netz."},
+        {11, "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei."},
+        {32, ""},
+    };
+    driver::prepareSingles(folder, {"A", "B", "C", "D"});
+    Optionen.Spielart() = "Doppelsplittspiel";
+    Optionen.Teilnehmerzahl() = 1;
+    optionen_speichern();
     start();
     Form1->show();
-    doubles.messages->shown.clear();
-    doubles.shell->startResult = 2;
-    Form1->findChild<QAction*>("Update1")->trigger();
-    EXPECT_EQ(doubles.messages->texts(), QStringList{"Datei wurde nicht gefunden."});
-    EXPECT_EQ(doubles.shell->started, QStringList{folder.file("Update.Exe")});
-    EXPECT_FALSE(Form1->isVisible());
+    Form1->urnierplananzeigen1Click();
+    ASSERT_NE(Form17, nullptr);
+    Form17->FilterGrid2->setCells(1, 1, "5:3");
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.code);
+        doubles.messages->shown.clear();
+        doubles.shell->started.clear();
+        doubles.shell->startResult = f.code;
+        Form1->findChild<QAction*>("Update1")->trigger();
+        EXPECT_EQ(doubles.messages->texts(), QStringList{f.message});
+        EXPECT_EQ(doubles.shell->started, QStringList{folder.file("Update.Exe")});
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(Form17->isVisible());
+        EXPECT_EQ(Form17->FilterGrid2->Cells(1, 1), "5:3");
+    }
 }
 
-TEST_F(ProgramTest, UpdaterThatStartsShowsNothingAndStillEnds)
+TEST_F(ProgramTest, AnUpdaterThatStartsShowsNothingAndEndsTheProgram)
 {
     start();
     Form1->show();

@@ -4,13 +4,37 @@
 #include "app_fixture.h"
 #include "grid/filtergrid.h"
 #include "plans/common/saved_names.h"
+#include "platform/real_services.h"
 #include "results/dateiwahl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace driver {
+
+// The real window service from here on: a modal window's loop blocks. Should a step fail,
+// every window is hidden after ten seconds, so that the test ends; the limit ends with
+// `timeLimit`.
+inline void useRealWindows(QObject& timeLimit)
+{
+    platform::install(std::make_unique<platform::RealWindowService>());
+    QTimer::singleShot(10000, &timeLimit, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    });
+}
+
+// A click on the button through its window, as the platform delivers one: a window that a
+// modal one blocks drops it, and the button takes the focus from the widget that had it.
+inline void clickThrough(QAbstractButton* b)
+{
+    QWidget* w = b->window();
+    if (QTest::qWaitForWindowExposed(w))
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+}
 
 // The options and the group record a selection of `names` for a singles round robin leaves.
 inline void prepareSingles(const TempFolder& folder, const QStringList& names)
@@ -121,6 +145,14 @@ inline QString today(const char* kind, int n, const char* code = "E1")
     if (k == QLatin1String("Tub"))
         return savednames::crossFile(mode, n, d);
     return savednames::resultFile(mode, n, d);
+}
+
+// What a plan window shows when "Speichern" failed at `path` and the saved game is as it was.
+inline QString gameNotSaved(const QString& path)
+{
+    return "Die Datei " + path
+           + " konnte nicht gespeichert werden.\nDas Spiel wurde nicht gespeichert; keine seiner Dateien wurde "
+             "ge\u00e4ndert.";
 }
 
 } // namespace driver

@@ -68,6 +68,17 @@ protected:
 
 const char* const Modes[] = {"Einzelspiel", "Doppelspiel", "Splittspiel", "Doppelsplittspiel"};
 
+// The options each mode's plan window keeps its table height and first-column width in.
+const struct ViewOptions {
+    const char* mode;
+    OptionField tableHeight, firstColumn;
+} ViewOptionsOf[] = {
+    {"Einzelspiel", &TOptionen::HoeheTabelle1E1, &TOptionen::Spalte1BreiteE1},
+    {"Doppelspiel", &TOptionen::HoeheTabelle1D1, &TOptionen::Spalte1BreiteD1},
+    {"Splittspiel", &TOptionen::HoeheTabelle1E2, &TOptionen::Spalte1BreiteE2},
+    {"Doppelsplittspiel", &TOptionen::HoeheTabelle1D2, &TOptionen::Spalte1BreiteD2},
+};
+
 // The colour painted at the top of cell (c, r), where its background starts.
 QColor paintedAt(TFilterGrid* grid, int c, int r)
 {
@@ -276,6 +287,62 @@ TEST_F(PlanOpening, ClockStartsOnlyAfterAStartSound)
     EXPECT_EQ(doubles.sound->played.size(), 3);
 }
 
+// The button right of the clock display resets the clock as the doubles window's does, with
+// the same picture: the countdown stops and the clock is armed for one minute again.
+TEST_F(PlanOpening, TheButtonBesideTheClockResetsIt)
+{
+    open(10);
+    QToolButton* reset = Form6->SpeedButton3;
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->objectName(), "SpeedButton3");
+    EXPECT_GE(reset->x(), Form6->Panel5->geometry().right());
+    Form5->ensureBuilt();
+    EXPECT_EQ(reset->icon().pixmap(16).toImage(), Form5->SpeedButton2->icon().pixmap(16).toImage());
+
+    withStartSound();
+    Form6->RzSpinner1->setValue(5);
+    Form6->Button7->click();
+    for (int k = 0; k < 3; ++k)
+        Form6->clock->tick();
+    ASSERT_TRUE(Form6->Timer1->isActive());
+    ASSERT_EQ(Form6->Panel5->text(), "04 : 57");
+    reset->click();
+    EXPECT_FALSE(Form6->Timer1->isActive());
+    EXPECT_EQ(Form6->RzSpinner1->value(), 1);
+    EXPECT_EQ(Form6->Panel5->text(), "01 : 00");
+    EXPECT_EQ(shownColour(Form6->Panel5), colors::toQColor(colors::clBtnFace));
+    EXPECT_EQ(Form6->Label6->text(), ":45"); // the total for one minute a match
+    EXPECT_EQ(matchclock::remainingSeconds(), 60);
+    Form6->Button7->click(); // armed: "Start" counts the one minute down
+    EXPECT_TRUE(Form6->Timer1->isActive());
+    Form6->clock->tick();
+    EXPECT_EQ(Form6->Panel5->text(), "00 : 59");
+}
+
+// PageUp and PageDown step the table height by ten, and the table follows the value in every
+// plan window, as it does for the arrows.
+TEST_F(PlanOpening, TheTableFollowsTheHeightValueWhateverTheStep)
+{
+    driver::prepareSingles(folder, names(4));
+    start();
+    for (const ViewOptions& c : ViewOptionsOf) {
+        SCOPED_TRACE(c.mode);
+        PlanWindow* w = openMode(c.mode);
+        ASSERT_NE(w, nullptr);
+        const int value = w->RxSpinEdit1->value(), height = w->FilterGrid1->height();
+        QTest::keyClick(w->RxSpinEdit1, Qt::Key_PageUp);
+        EXPECT_EQ(w->RxSpinEdit1->value(), value + 10);
+        EXPECT_EQ(w->FilterGrid1->height(), height + 10);
+        QTest::keyClick(w->RxSpinEdit1, Qt::Key_PageDown);
+        QTest::keyClick(w->RxSpinEdit1, Qt::Key_PageDown);
+        QTest::keyClick(w->RxSpinEdit1, Qt::Key_Down);
+        EXPECT_EQ(w->RxSpinEdit1->value(), value - 11);
+        EXPECT_EQ(w->FilterGrid1->height(), height - 11);
+        EXPECT_EQ(int((Optionen.*c.tableHeight)()), value - 11);
+        w->hide();
+    }
+}
+
 TEST_F(PlanOpening, TableHeightArrowsAndBeenden)
 {
     open(4);
@@ -406,23 +473,18 @@ TEST_F(PlanOpening, AMillionPixelTableHeightOpensEveryPlanAtOnce)
 {
     driver::prepareSingles(folder, names(8));
     start();
-    const struct { const char* mode; OptionField height; int kept; } cases[] = {
-        {"Einzelspiel", &TOptionen::HoeheTabelle1E1, 1000000},
-        {"Doppelspiel", &TOptionen::HoeheTabelle1D1, 1000},
-        {"Splittspiel", &TOptionen::HoeheTabelle1E2, 1000000},
-        {"Doppelsplittspiel", &TOptionen::HoeheTabelle1D2, 1000000},
-    };
-    for (const auto& c : cases) {
+    for (const ViewOptions& c : ViewOptionsOf) {
         SCOPED_TRACE(c.mode);
-        (Optionen.*c.height)() = 1000000;
+        const int kept = QString(c.mode) == "Doppelspiel" ? 1000 : 1000000;
+        (Optionen.*c.tableHeight)() = 1000000;
         QElapsedTimer clock;
         clock.start();
         PlanWindow* w = openMode(c.mode);
         EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_EQ(w->frameGeometry(), platform::screen().workArea());
         EXPECT_EQ(w->FilterGrid1->height(), w->planArea->height() - w->RzPanel1->height());
-        EXPECT_EQ(w->RxSpinEdit1->value(), c.kept);
-        EXPECT_EQ(int((Optionen.*c.height)()), c.kept);
+        EXPECT_EQ(w->RxSpinEdit1->value(), kept);
+        EXPECT_EQ(int((Optionen.*c.tableHeight)()), kept);
         w->hide();
     }
 }
@@ -508,22 +570,16 @@ TEST_F(PlanOpening, AStoredFirstColumnWidthIsBoundedByItsSpinner)
 {
     driver::prepareSingles(folder, names(8));
     start();
-    const struct { const char* mode; OptionField width; } cases[] = {
-        {"Einzelspiel", &TOptionen::Spalte1BreiteE1},
-        {"Doppelspiel", &TOptionen::Spalte1BreiteD1},
-        {"Splittspiel", &TOptionen::Spalte1BreiteE2},
-        {"Doppelsplittspiel", &TOptionen::Spalte1BreiteD2},
-    };
-    for (const auto& c : cases) {
+    for (const ViewOptions& c : ViewOptionsOf) {
         SCOPED_TRACE(c.mode);
-        (Optionen.*c.width)() = std::numeric_limits<int>::max();
+        (Optionen.*c.firstColumn)() = std::numeric_limits<int>::max();
         PlanWindow* w = openMode(c.mode);
         for (TFilterGrid* grid : {w->FilterGrid1, w->FilterGrid2}) {
             EXPECT_EQ(grid->ColWidths(0), 500);
             EXPECT_GT(grid->CellRect(1, 0).left(), grid->CellRect(0, 0).left());
         }
         EXPECT_EQ(w->RzSpinner2->value(), 500);
-        EXPECT_EQ(int((Optionen.*c.width)()), 500);
+        EXPECT_EQ(int((Optionen.*c.firstColumn)()), 500);
         w->hide();
     }
 }

@@ -102,8 +102,7 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsReportedAndNothingFollows)
     const QByteArray optionsBefore = folder.read("Zarpeln.opt");
     QDir(folder.path()).mkdir(driver::today("Tab", 4)); // something in the way of the first file
     Form6->Button1->click();
-    EXPECT_EQ(doubles.messages->texts(),
-              QStringList{"Die Datei " + folder.file(driver::today("Tab", 4)) + " konnte nicht gespeichert werden."});
+    EXPECT_EQ(doubles.messages->texts(), QStringList{driver::gameNotSaved(folder.file(driver::today("Tab", 4)))});
     EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Exception);
     EXPECT_FALSE(folder.exists(driver::today("Tub", 4)));
     EXPECT_FALSE(folder.exists(driver::today("grp", 4)));
@@ -115,13 +114,13 @@ TEST_F(Saving, AFileThatCannotBeWrittenIsReportedAndNothingFollows)
     Form6->Button1->click();
     EXPECT_FALSE(folder.exists(driver::today("Tab", 4)));
     EXPECT_FALSE(folder.exists(driver::today("Tub", 4)));
-    EXPECT_EQ(doubles.messages->texts().last(),
-              "Die Datei " + folder.file(driver::today("grp", 4)) + " konnte nicht gespeichert werden.");
+    EXPECT_EQ(doubles.messages->texts().last(), driver::gameNotSaved(folder.file(driver::today("grp", 4))));
     EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);
 }
 
-// A save that fails on any one of a game's three files leaves all three as the last save
-// wrote them: a reload or a result list never meets a game of two states.
+// A save that fails at any step of any one of a game's three files, its write, its sync,
+// its rename or the sync of the folder after it, leaves all three as the last save wrote
+// them: a reload or a result list never meets a game of two states.
 TEST_F(Saving, AFailedSaveReplacesNoneOfTheGamesFiles)
 {
     openFour();
@@ -132,21 +131,67 @@ TEST_F(Saving, AFailedSaveReplacesNoneOfTheGamesFiles)
     for (const QString& k : kinds)
         saved[k] = folder.read(driver::today(k.toLatin1(), 4));
     driver::typeScore(Form6->FilterGrid2, 3, 4, "9:0"); // a new state that must not get in
-    for (const QString& failing : kinds) {
-        SCOPED_TRACE(failing.toStdString());
-        const QString target = folder.file(driver::today(failing.toLatin1(), 4));
-        doubles.messages->shown.clear();
-        safesave::setFailureForTests([target](const QString& path) { return path == target; });
-        Form6->Button1->click();
-        safesave::setFailureForTests({});
-        EXPECT_EQ(doubles.messages->texts(), QStringList{"Die Datei " + target + " konnte nicht gespeichert werden."});
-        for (const QString& k : kinds)
-            EXPECT_EQ(folder.read(driver::today(k.toLatin1(), 4)), saved[k]) << k.toStdString();
-        EXPECT_EQ(gameFiles().size(), 3); // nothing left beside them
-    }
+    using safesave::Step;
+    for (const Step step : {Step::Write, Step::Sync, Step::Rename, Step::FolderSync})
+        for (const QString& failing : kinds) {
+            SCOPED_TRACE(QString("step %1 of %2").arg(int(step)).arg(failing).toStdString());
+            const QString target = folder.file(driver::today(failing.toLatin1(), 4));
+            doubles.messages->shown.clear();
+            safesave::setStepFailureForTests(
+                [step, target](Step now, const QString& path) { return now == step && path == target; });
+            Form6->Button1->click();
+            safesave::setStepFailureForTests({});
+            EXPECT_EQ(doubles.messages->texts(), QStringList{driver::gameNotSaved(target)});
+            for (const QString& k : kinds)
+                EXPECT_EQ(folder.read(driver::today(k.toLatin1(), 4)), saved[k]) << k.toStdString();
+            EXPECT_EQ(gameFiles().size(), 3); // nothing left beside them
+        }
     Form6->Button1->click(); // without a failure the new state is saved
     for (const QString& k : kinds)
         EXPECT_NE(folder.read(driver::today(k.toLatin1(), 4)), saved[k]) << k.toStdString();
+}
+
+// The cross table renamed in place failed and the standings could not be put back either:
+// the message asks for a new save, and that one makes the game whole.
+TEST_F(Saving, AGameLeftPartlyNewAsksForANewSave)
+{
+    openFour();
+    play();
+    Form6->Button1->click();
+    const QByteArray cross = folder.read(driver::today("Tub", 4));
+    driver::typeScore(Form6->FilterGrid2, 3, 4, "9:0");
+    doubles.messages->shown.clear();
+    safesave::setStepFailureForTests(
+        [n = 0](safesave::Step step, const QString&) mutable { return step == safesave::Step::Rename && ++n >= 2; });
+    Form6->Button1->click();
+    safesave::setStepFailureForTests({});
+    const QString target = folder.file(driver::today("Tub", 4));
+    EXPECT_EQ(doubles.messages->texts(),
+              QStringList{"Die Datei " + target + " konnte nicht gespeichert werden.\n"
+                                                  "Das Spiel wurde nur zum Teil gespeichert. Bitte speichern Sie es noch einmal."});
+    EXPECT_EQ(folder.read(driver::today("Tub", 4)), cross);
+    Form6->Button1->click();
+    EXPECT_NE(folder.read(driver::today("Tub", 4)), cross);
+    EXPECT_EQ(gameFiles().size(), 3);
+}
+
+// A save cut off on a USB stick (FAT, no unnamed files) leaves its new files beside the
+// game's; the next "Speichern" of that game removes them and nothing else.
+TEST_F(Saving, LeftoversOfACutOffSaveGoWithTheNextOne)
+{
+    openFour();
+    play();
+    const QStringList leftovers = {driver::today("Tab", 4) + ".RiuKVt", driver::today("Tub", 4) + ".pDNQbd",
+                                   driver::today("grp", 4) + ".aBcDeF"};
+    const QStringList kept = {driver::today("Tab", 4) + ".RiuKV", driver::today("grp", 4) + ".aBcD3F",
+                              "E1_Tab1Gr05_01_01_2020.Tab.RiuKVt"};
+    for (const QString& name : leftovers + kept)
+        folder.write(name, "x");
+    Form6->Button1->click();
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    QStringList expected = kept + QStringList{driver::today("grp", 4), driver::today("Tab", 4), driver::today("Tub", 4)};
+    expected.sort();
+    EXPECT_EQ(gameFiles(), expected);
 }
 
 TEST_F(Saving, AReadOnlyProgramFolderGivesTheMessage)
@@ -163,8 +208,7 @@ TEST_F(Saving, AReadOnlyProgramFolderGivesTheMessage)
     Form6->Button1->click();
     DatenVerzeichnis = folder.path();
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(doubles.messages->texts(),
-              QStringList{"Die Datei " + programFolder + driver::today("Tab", 4) + " konnte nicht gespeichert werden."});
+    EXPECT_EQ(doubles.messages->texts(), QStringList{driver::gameNotSaved(programFolder + driver::today("Tab", 4))});
     EXPECT_TRUE(gameFiles().isEmpty());
     EXPECT_FALSE(QFile::exists(programFolder + driver::today("grp", 4)));
     EXPECT_EQ(folder.read("Zarpeln.opt"), optionsBefore);

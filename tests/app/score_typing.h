@@ -8,7 +8,11 @@
 #include "support/conversion_error.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <vector>
 
 namespace typing {
 
@@ -115,6 +119,40 @@ inline void retype(TFilterGrid* grid, QPoint cell, const QString& text)
 inline QString at(TFilterGrid* grid, QPoint p)
 {
     return grid->Cells(p.x(), p.y()).trimmed();
+}
+
+// One step of what the organiser does. A step that shows a window modally waits in its loop,
+// and the steps after it run inside that loop, as the organiser works on in the window.
+struct Step {
+    std::function<void()> run;
+    bool showsModal = false;
+};
+
+// Runs the steps one after the other, each from the event loop running at its moment, inside
+// the application's running loop; false when they did not all come to their end.
+inline bool runSteps(const std::vector<Step>& steps)
+{
+    QObject pending; // steps not run yet are dropped with it
+    size_t ran = 0;
+    std::function<void(size_t)> queue = [&](size_t i) {
+        if (i >= steps.size())
+            return;
+        QTimer::singleShot(30, &pending, [&, i] {
+            if (steps[i].showsModal)
+                queue(i + 1);
+            steps[i].run();
+            ++ran;
+            if (!steps[i].showsModal)
+                queue(i + 1);
+        });
+    };
+    return inRunningLoop([&] {
+        queue(0);
+        QElapsedTimer clock;
+        clock.start();
+        while (ran < steps.size() && clock.elapsed() < 15000)
+            QTest::qWait(20);
+    }) && ran == steps.size();
 }
 
 } // namespace typing

@@ -6,7 +6,6 @@
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
 #include "plans/split/splitplan.h"
-#include "platform/real_services.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -53,17 +52,6 @@ void giveStartSound(TempFolder& folder)
     QDir(folder.path()).mkpath("Wav-Dateien");
     folder.write("Wav-Dateien/start.wav", "RIFF");
     Optionen.StartWav() = "start.wav";
-}
-
-// The real window service from here on. Should a step fail, the windows close after ten
-// seconds so that the test ends; the limit ends with `timeLimit`.
-void useRealWindows(QObject& timeLimit)
-{
-    platform::install(std::make_unique<platform::RealWindowService>());
-    QTimer::singleShot(10000, &timeLimit, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    });
 }
 
 class SplitGame : public ProgramTest {
@@ -238,7 +226,7 @@ TEST_F(SplitGame, ClearingTheResultsReopensThePlanWithoutANestedModalLoop)
 {
     selectAndDraw(&TForm2::RadioButton1, 6, Form15, "Splittspiel");
     QObject timeLimit; // ends with the test, and so does its timer
-    useRealWindows(timeLimit);
+    driver::useRealWindows(timeLimit);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         seen << QStringLiteral("level %1").arg(QThread::currentThread()->loopLevel());
@@ -387,18 +375,14 @@ TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
     Form16->Button1->click();
     Form16->Button3->click();
     QObject timeLimit; // ends with the test, and so does its timer
-    useRealWindows(timeLimit);
+    driver::useRealWindows(timeLimit);
     QStringList seen;
     QTimer::singleShot(0, [&] {
         // Through the window, as the platform delivers a click: a blocked window drops it.
-        const auto click = [](QPushButton* b) {
-            QWidget* w = b->window();
-            if (QTest::qWaitForWindowExposed(w))
-                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
-        };
-        click(Form16->Button2); // "Laden"
+        using driver::clickThrough;
+        clickThrough(Form16->Button2); // "Laden"
         QPointer<TForm12> first = Form12;
-        click(Form16->Button2);
+        clickThrough(Form16->Button2);
         QPointer<TForm12> second = Form12;
         seen << QStringLiteral("plan visible %1, still modal %2, two choosers %3, first blocks %4")
                     .arg(Form16->isVisible())
@@ -407,8 +391,8 @@ TEST_F(SplitPlan, TheSinglesWindowStaysBesideChoosersThatBlockNothing)
                     .arg(first && first->windowModality() != Qt::NonModal);
         if (first && second) {
             driver::choose(first, driver::today("Tab", 3, "E2"));
-            click(first->Button1); // "Auswahl"
-            click(second->Button2); // "Beenden"
+            clickThrough(first->Button1); // "Auswahl"
+            clickThrough(second->Button2); // "Beenden"
         }
         seen << QStringLiteral("loaded '%1', choosers open %2")
                     .arg(Form16->FilterGrid2->Cells(1, 1))

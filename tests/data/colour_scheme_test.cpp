@@ -180,4 +180,44 @@ TEST_F(ColourScheme, CustomColoursReplaceTheirLinesAndKeepOthers)
     EXPECT_EQ(file.count("\r\n"), 17);
 }
 
+// A file edited by hand: names in any case are their slots' lines, read and replaced where
+// they stand, written back with the name as the dialog spells it; comments, unknown names,
+// blank lines and other code-page text stay byte for byte.
+TEST_F(ColourScheme, CustomColourNamesAreMatchedWithoutRegardToCase)
+{
+    folder.write("farb.txt", "; Farben f\xFCr die Halle\r\n"
+                             "colora=0000ff\r\n"
+                             "\r\n"
+                             "COLORB=00FF80\r\n"
+                             "ColorBX=123\r\n"
+                             "coLorC=\r\n"
+                             "Rahmen=abcdef\r\n"
+                             "colorp=c0c0c0\r\n");
+    const CustomColours read = farb_txt_lesen();
+    EXPECT_EQ(read[0].value_or(-1), 0x0000FF);
+    EXPECT_EQ(read[1].value_or(-1), 0x00FF80);
+    EXPECT_FALSE(read[2].has_value()); // its line has no value
+    EXPECT_FALSE(read[3].has_value());
+    EXPECT_EQ(read[15].value_or(-1), 0xC0C0C0);
+
+    CustomColours colours;
+    colours[0] = 0x123456;
+    colours[1] = 0x00FF80;
+    colours[15] = int32_t(0xFF000005); // a system colour keeps all eight digits
+    farb_txt_speichern(colours);
+    EXPECT_EQ(folder.read("farb.txt"), QByteArray("; Farben f\xFCr die Halle\r\n"
+                                                  "ColorA=123456\r\n"
+                                                  "\r\n"
+                                                  "ColorB=00ff80\r\n"
+                                                  "ColorBX=123\r\n"
+                                                  "ColorC=ffffff\r\n"
+                                                  "Rahmen=abcdef\r\n"
+                                                  "ColorP=ff000005\r\n"
+                                                  "ColorD=ffffff\r\nColorE=ffffff\r\nColorF=ffffff\r\n"
+                                                  "ColorG=ffffff\r\nColorH=ffffff\r\nColorI=ffffff\r\n"
+                                                  "ColorJ=ffffff\r\nColorK=ffffff\r\nColorL=ffffff\r\n"
+                                                  "ColorM=ffffff\r\nColorN=ffffff\r\nColorO=ffffff\r\n"));
+    EXPECT_EQ(farb_txt_lesen()[15].value_or(-1), int32_t(0xFF000005));
+}
+
 } // namespace

@@ -303,3 +303,50 @@ TEST_F(GridFile, SaveToServerFileMergesByKeyAndEditTime)
         values << own.Cells(2, r);
     EXPECT_EQ(values, QStringList({"own A", "file B", "file C"}));
 }
+
+// A CR inside a cell of a file written elsewhere is read as a blank, as a pasted line
+// break is: in the middle, before the CR that the line end drops, or alone. The file
+// written back holds the blanks and reads back the same; a line-break mark in their place
+// would have changed the cells.
+TEST_F(GridFile, ACarriageReturnInsideALoadedCellIsReadAsABlank)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"lf.Tab", QByteArray("1\n2\n3\n\n\nName\nOrt\nM\xFCller\rJ\xFCrgen\nK\xF6ln\r\r\n\r\r\nBonn\n"
+                              "0\n40\n50\n-1\n-1\n-1\n-1\n")},
+        {"crlf.Tab", QByteArray("1\r\n2\r\n3\r\n\r\n\r\nName\r\nOrt\r\nM\xFCller\rJ\xFCrgen\r\nK\xF6ln\r\r\n"
+                                "\r\r\nBonn\r\n0\r\n40\r\n50\r\n-1\r\n-1\r\n-1\r\n-1\r\n")},
+    };
+    const QByteArray expected("1\n2\n3\n\n\nName\nOrt\nM\xFCller J\xFCrgen\nK\xF6ln \n \nBonn\n"
+                              "0\n40\n50\n-1\n-1\n-1\n-1\n");
+    const QStringList cells{"Name", "Ort", QString::fromUtf8("Müller Jürgen"), QString::fromUtf8("Köln "), " ", "Bonn"};
+    auto cellsOf = [](const FilterGridCore& g) {
+        QStringList out;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                out << g.Cells(c, r);
+        return out;
+    };
+    for (const auto& c : cases) {
+        folder.write(c.name, c.content);
+        FilterGridCore g;
+        g.setColCount(2);
+        g.setRowCount(3);
+        g.SetFileName(path(c.name));
+        ASSERT_TRUE(g.LoadFromFile(true, true, -1, 0)) << c.name;
+        EXPECT_EQ(cellsOf(g), cells) << c.name;
+
+        g.SetFileName(path("saved.Tab"));
+        ASSERT_TRUE(g.SaveToFile(true, 0));
+        EXPECT_EQ(folder.read("saved.Tab"), expected) << c.name;
+
+        FilterGridCore back;
+        back.setColCount(2);
+        back.setRowCount(3);
+        back.SetFileName(path("saved.Tab"));
+        ASSERT_TRUE(back.LoadFromFile(true, true, -1, 0));
+        EXPECT_EQ(cellsOf(back), cells) << c.name;
+    }
+}

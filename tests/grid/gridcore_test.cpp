@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -251,6 +252,44 @@ TEST(GridRows, RowDeleteAndDeleteEmpty)
         fill(e, {{"h", "h", "h"}, {"a", "x", "y"}, {"", " ", ""}, {"k", "", " "}, {"b", "u", ""}});
         EXPECT_EQ(e.RowDeleteEmpty(c.cols), c.removed);
         EXPECT_EQ(column(e, 0), c.left);
+    }
+}
+
+// The cells beyond ColCount that a result list keeps unseen belong to their row: rows
+// removed or inserted before them take them along, and nothing stays at the old number.
+TEST(GridRows, HiddenCellsMoveWithTheirRow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FilterGridCore&)> op;
+        QStringList names;  // column 0 of rows 0..4
+        QStringList hidden; // column 4 of rows 0..4
+    };
+    const Case cases[] = {
+        {"RowDelete", [](FilterGridCore& g) { g.RowDelete(2); },
+         {"T", "a", "c", "", ""}, {"hT", "ha", "hc", "", ""}},
+        {"RowMarkDelete", [](FilterGridCore& g) { g.SelectRows(1, 2); g.RowMarkDelete(); },
+         {"T", "c", "", "", ""}, {"hT", "hc", "", "", ""}},
+        {"RowDeleteEmpty", [](FilterGridCore& g) { g.setCells(1, 2, " "); g.RowDeleteEmpty(); },
+         {"T", "a", "c", "", ""}, {"hT", "ha", "hc", "", ""}},
+        {"RowAdd", [](FilterGridCore& g) { g.RowAdd(2, ""); },
+         {"T", "a", "", "b", "c"}, {"hT", "ha", "", "hb", "hc"}},
+        {"RowAdd with text", [](FilterGridCore& g) { g.RowAdd(1, "n\r\nx\r\n"); },
+         {"T", "n", "a", "b", "c"}, {"hT", "", "ha", "hb", "hc"}},
+    };
+    for (const Case& c : cases) {
+        FilterGridCore g;
+        fill(g, {{"T", "U"}, {"a", "1"}, {"b", "2"}, {"c", "3"}});
+        for (int r = 0; r < 4; ++r)
+            g.setCells(4, r, "h" + g.Cells(0, r));
+        c.op(g);
+        QStringList names, hidden;
+        for (int r = 0; r < 5; ++r) {
+            names << g.Cells(0, r);
+            hidden << g.Cells(4, r);
+        }
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(hidden, c.hidden) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -41,12 +42,17 @@ QByteArray latin1(const QString& s)
     return s.toLatin1();
 }
 
-QString pdfText(const QString& pdf)
+QString poppler(const QString& tool, const QStringList& arguments)
 {
     QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.start(tool, arguments);
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf)
+{
+    return poppler("pdftotext", {"-layout", pdf, "-"});
 }
 
 TEST(Adressliste, RecordsAreReadAtTheirOffsets)
@@ -132,6 +138,28 @@ TEST_F(PrintTest, SixtyParticipantsGoOnTwoPages)
     for (int i = 1; i <= 60; ++i)
         EXPECT_EQ(text.count(QStringLiteral("Nachname%1").arg(i, 2, 10, QLatin1Char('0'))), 1) << i;
     EXPECT_TRUE(text.contains(german::formatDate(QDate::currentDate())));
+}
+
+// German paper under the list's own name, which a PDF printed from it takes as its title.
+// The page, laid out 816 units wide, is fitted to the narrower sheet: the title "E-Mail"
+// at x 706 starts at 706/816 of the sheet's width, not beyond it.
+TEST_F(PrintTest, TheListGoesOnA4UnderItsName)
+{
+    TForm14* w = open();
+    EXPECT_EQ(w->printer->docName(), "Mitglieder Adressen");
+    EXPECT_EQ(w->printer->pageLayout().pageSize().id(), QPageSize::A4);
+    print(w);
+    const QString pdf = folder.file("liste.pdf");
+    const QString info = poppler("pdfinfo", {pdf});
+    const auto line = [](const char* pattern) {
+        return QRegularExpression(pattern, QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(info.contains(line("^Title: +Mitglieder Adressen$"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(line("^Page size: +595 x 842 pts \\(A4\\)$"))) << info.toStdString();
+    const QString words = poppler("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpressionMatch eMail = QRegularExpression("xMin=\"([0-9.]+)\"[^>]*>E-Mail<").match(words);
+    ASSERT_TRUE(eMail.hasMatch()) << words.toStdString();
+    EXPECT_NEAR(eMail.captured(1).toDouble() / 595, 706.0 / 816, 0.004);
 }
 
 TEST_F(PrintTest, EmptyBookPrintsTheHeaderOnly)

@@ -150,7 +150,7 @@ TEST(Selection, TheChoicesStartOneGroupStepAndStoreItsMode)
         {false, true, true, false, false, G::DoppelAutomatisch, "Doppelsplittspiel", 1, true},
         {true, false, false, true, false, G::Manuell, "Splittspiel", 0, false},
         {false, true, false, true, false, G::Manuell, "Doppelsplittspiel", 1, false},
-        {false, false, false, true, false, G::Manuell, "Splittspiel", 0, false}, // no mode: singles
+        {false, false, false, true, false, G::Keiner, "", 0, false}, // manual split, no mode
         {true, false, false, false, true, G::EinzelJederGegenJeden, "Einzelspiel", 0, false},
         {true, false, false, false, false, G::Keiner, "", 0, false}, // no grouping
         {false, false, true, false, false, G::Keiner, "", 0, false}, // no mode

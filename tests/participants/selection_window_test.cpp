@@ -186,7 +186,7 @@ TEST_F(Selection, SpeichernStartsTheGroupStepOfEachModeAndGrouping)
 {
     open();
     struct Fall {
-        QRadioButton* modus;
+        QRadioButton* modus;       // none: no mode chosen
         QRadioButton* gruppierung; // none: no group step
         const char* spielart;
         int doppel;
@@ -200,16 +200,18 @@ TEST_F(Selection, SpeichernStartsTheGroupStepOfEachModeAndGrouping)
         {Form2->RadioButton1, Form2->RadioButton3, "Splittspiel", 0, Form15, {{1, 4}, {11, 14}}, 4},
         {Form2->RadioButton2, Form2->RadioButton3, "Doppelsplittspiel", 1, Form18, {{1, 4}, {21, 24}}, 2},
         {Form2->RadioButton1, Form2->RadioButton5, "Einzelspiel", 0, Form8, {{1, 8}}, 8},
+        {nullptr, Form2->RadioButton4, "Einzelspiel", 0, nullptr, {{1, 8}}, 8}, // mode name stays
         {Form2->RadioButton1, Form2->RadioButton4, "Splittspiel", 0, DualListDlg, {{1, 8}}, 8},
         {Form2->RadioButton2, nullptr, "Splittspiel", 0, nullptr, {{1, 8}}, 8}, // mode name stays
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.spielart);
+        SCOPED_TRACE(std::string(f.spielart) + (f.modus ? "" : " without a mode"));
         Form1->Personenfestlegen1Click();
         const size_t vorher = doubles.windows->opened.size();
         for (int r = 1; r <= 8; ++r)
             tick(r);
-        choose(f.modus);
+        if (f.modus)
+            choose(f.modus);
         if (f.gruppierung)
             choose(f.gruppierung);
         speichern();

@@ -1,18 +1,26 @@
 // The help file kept in the repository: compiled from its sources as they are now, a page
 // for every context number the program's windows ask for, links that stay inside the file;
-// and a damaged or foreign file that is refused with a message instead of shown.
+// and a damaged or foreign file that is refused with a message instead of shown, or shows the
+// same pages at every opening.
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
+#include "platform/help/chm_format.h"
+#include "platform/help/help_window.h"
 #include "platform/help/help_service.h"
 #include "support/fake_services.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QTextBrowser>
+#include <QtEndian>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <set>
 
@@ -195,9 +203,7 @@ TEST(HelpFile, SpoiltCopiesAreReadOrRefusedButNeverCrashTheReader)
             for (char& b : bytes)
                 b = char(random());
         }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-        file.close();
+        ASSERT_TRUE(helpfiles::save(path, bytes));
         ChmArchive::Failure why = ChmArchive::Failure::None;
         const auto archive = ChmArchive::open(path, &why);
         if (!archive) {
@@ -218,11 +224,7 @@ TEST(HelpFile, SpoiltCopiesAreReadOrRefusedButNeverCrashTheReader)
 // Through the help service: the message, and no help window.
 class HelpFileMessages : public ::testing::Test {
 protected:
-    void write(const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-    }
+    void write(const QByteArray& bytes) { ASSERT_TRUE(helpfiles::save(path, bytes)); }
     QStringList shownFor(int context)
     {
         doubles.messages->shown.clear();
@@ -275,6 +277,130 @@ TEST_F(HelpFileMessages, ADamagedOrForeignFileIsReportedInGerman)
 TEST_F(HelpFileMessages, AMissingFileIsReportedAsAtTheStart)
 {
     EXPECT_EQ(shownFor(150), QStringList{"Hilfe-Datei nicht gefunden\n" + path});
+}
+
+// Memory given back holds the bytes its last user left: blocks of the sizes the help
+// library takes for decompressing are filled with `pattern` and freed, so the library gets
+// them again. A fence keeps them from the top of the heap, which would go back to the system.
+class UsedMemory {
+public:
+    explicit UsedMemory(char pattern)
+    {
+        std::vector<void*> blocks;
+        for (std::size_t size : {32768u, 32768u + 6144u, 65536u, 131072u - 64u})
+            for (int i = 0; i < 6; ++i) {
+                void* block = std::malloc(size);
+                std::memset(block, pattern, size);
+                blocks.push_back(block);
+            }
+        fence = std::malloc(64);
+        for (void* block : blocks)
+            std::free(block);
+    }
+    ~UsedMemory() { std::free(fence); }
+    UsedMemory(const UsedMemory&) = delete;
+    UsedMemory& operator=(const UsedMemory&) = delete;
+
+private:
+    void* fence = nullptr;
+};
+
+// Copies of the shipped file with a few bytes changed inside its compressed pages pass the
+// check of its headers; the help library may then decompress parts of them out of memory that
+// nothing wrote. Each copy is opened twice, that memory holding other bytes each time: it
+// shows the same page for every context both times, with every file of it the same, or it is
+// refused with the message. A page that cannot be read whole is never shown.
+class DamagedHelpCopies : public ::testing::Test {
+protected:
+    struct Opening {
+        QStringList shown;                  // per context: the message, or the page and its text
+        std::map<QString, QString> read; // every stored file as read, "-" when it cannot be
+    };
+
+    // Short enough to show two of them side by side when they differ.
+    static QString fingerprint(const QByteArray& bytes)
+    {
+        return QString::number(bytes.size()) + ':' +
+               QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
+    }
+
+    Opening open(char pattern)
+    {
+        const UsedMemory used(pattern);
+        Opening o;
+        platform::RealHelpService help;
+        help.setHelpFile(path);
+        for (int context : contexts) {
+            doubles.messages->shown.clear();
+            const QString before = help.window() ? help.window()->currentPage() : QString();
+            help.showContext(context);
+            platform::helpfile::HelpWindow* window = help.window();
+            if (!doubles.messages->shown.empty()) {
+                // the page shown before, if any, stays
+                EXPECT_EQ(window ? window->currentPage() : QString(), before);
+                o.shown << doubles.messages->texts().join('|');
+            } else if (window) {
+                o.shown << window->currentPage() + '\n' + fingerprint(window->page->toPlainText().toUtf8());
+            } else {
+                ADD_FAILURE() << "neither a page nor a message for context " << context;
+            }
+        }
+        if (const auto archive = ChmArchive::open(path)) {
+            for (const QString& file : archive->files()) {
+                const auto bytes = archive->read(file);
+                o.read[file] = bytes ? fingerprint(*bytes) : QStringLiteral("-");
+            }
+            // What the window showed, it could read whole.
+            for (std::size_t i = 0; i < std::size(contexts); ++i) {
+                const QString page = archive->pageOf(contexts[i]);
+                if (!archive->read(page))
+                    EXPECT_FALSE(o.shown.value(qsizetype(i)).startsWith(page + '\n')) << page.toStdString();
+            }
+        }
+        return o;
+    }
+
+    static constexpr int contexts[] = {150, 350, 600, 1050, 1150, 3100, 4711};
+    fake::Services doubles;
+    QTemporaryDir folder;
+    QString path = folder.filePath("Zarpel_Turnier-Hilfe.chm");
+};
+
+TEST_F(DamagedHelpCopies, ShowTheSamePagesAtEveryOpeningOrAreRefused)
+{
+    const QByteArray original = helpfiles::shipped();
+    const auto directory = chm::soundDirectory(original);
+    ASSERT_TRUE(directory.has_value());
+    const quint64 dataAt = qFromLittleEndian<quint64>(original.constData() + 88);
+    quint64 from = 0, length = 0;
+    for (const chm::Entry& e : *directory)
+        if (e.name == "::DataSpace/Storage/MSCompressed/Content") {
+            from = dataAt + e.offset;
+            length = e.length;
+        }
+    ASSERT_GT(length, 1000u);
+
+    std::mt19937 random(26);
+    int refused = 0, shown = 0, pageRefused = 0;
+    for (int copy = 0; copy < 30; ++copy) {
+        QByteArray bytes = original;
+        for (int n = 1 + int(random() % 3); n > 0; --n)
+            bytes[qsizetype(from + random() % length)] = char(random());
+        ASSERT_TRUE(helpfiles::save(path, bytes));
+        SCOPED_TRACE("copy " + std::to_string(copy));
+        const Opening first = open('A'), second = open('Z');
+        EXPECT_EQ(first.shown, second.shown);
+        EXPECT_EQ(first.read, second.read);
+        const auto isMessage = [](const QString& outcome) { return outcome.startsWith("Die Hilfe-Datei"); };
+        const auto messages = std::count_if(first.shown.begin(), first.shown.end(), isMessage);
+        refused += int(messages);
+        shown += int(first.shown.size() - messages);
+        pageRefused += messages > 0 && messages < first.shown.size();
+    }
+    // Every way out was taken: whole files refused, pages shown, single pages refused.
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(pageRefused, 0);
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 // The help window of the help service, on the shipped help file: the page of the context
 // asked for, one window for every request, back and forward, the contents page, links that
 // stay inside the file, quit() closing it; and, opened from a modal window, it takes clicks.
+// On a file written here: nothing a page names outside the file is read from the disk.
 #include "help_files.h"
+#include "help_fixture.h"
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
+#include "support/conversion_error.h"
 #include "support/fake_services.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QPixmap>
 #include <QTimer>
@@ -98,6 +104,24 @@ TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
     }
 }
 
+// The plan page tells what the plan windows do: the cells of no match show the blocking
+// colour chosen in the settings, black on a fresh installation and always red in the doubles
+// plan; a score that is no number brings the program's message and stays in its cell.
+TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
+{
+    help.showContext(600);
+    ASSERT_EQ(shown(), "/turnierplan.htm");
+    const QString text = window()->page->toPlainText().simplified();
+    for (const QString& said :
+         {QStringLiteral("sie erscheinen in der Sperrfarbe, die Sie in den Einstellungen wählen (nach der "
+                         "Installation ist sie schwarz); im Doppelspiel sind sie immer rot."),
+          QStringLiteral("Was in einer gesperrten Zelle steht, zählt nicht."),
+          "meldet das Programm „" + conversionError("o") + "“ Der Text bleibt in der Zelle stehen"})
+        EXPECT_TRUE(text.contains(said)) << said.toStdString();
+    for (const char* wrong : {"grau gefärbten", "weißen Zellen", "überschreiben"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong;
+}
+
 // A modal window blocks the input of every window but its own: the help window asked for
 // from it is one of its own, so its buttons and links work while the modal window is open.
 TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
@@ -124,6 +148,45 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
     help.showContext(1050);
     EXPECT_EQ(shown(), "/adressbuch.htm");
     EXPECT_EQ(window()->parentWidget(), nullptr);
+}
+
+// A page of a replaceable help file may name pictures and style sheets anywhere on the disk:
+// by a file address, by an absolute path, or leading out of the working folder. Nothing of
+// them is read; the page shows nothing in their place.
+class HelpWindowOutside : public WrittenHelpTest {};
+
+TEST_F(HelpWindowOutside, NothingAPageNamesOutsideTheFileIsReadFromTheDisk)
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString picture = folder.filePath("rot.png");
+    ASSERT_TRUE(red.save(picture));
+    const QString styleSheet = folder.filePath("rot.css");
+    ASSERT_TRUE(helpfiles::save(styleSheet, "p { color: #ff0000 }"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("arbeit"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.filePath("arbeit")));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    const QByteArray head = "<title>Inhalt</title><link rel=\"stylesheet\" type=\"text/css\" href=\"" +
+                            QUrl::fromLocalFile(styleSheet).toEncoded() + "\">";
+    const QByteArray body = "<p>Seite</p><p><img src=\"" + QUrl::fromLocalFile(picture).toEncoded() + "\"><img src=\"" +
+                            picture.toUtf8() + "\"><img src=\"../rot.png\"></p>";
+    write({{{"/inhalt.htm", "<html><head>" + head + "</head><body>" + body + "</body></html>"}}});
+    help.showContext(0);
+    ASSERT_TRUE(windowShown());
+    EXPECT_TRUE(doubles.messages->shown.empty());
+
+    QTextBrowser* page = window()->page;
+    const QImage drawn = page->viewport()->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            redPixels += drawn.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_EQ(redPixels, 0) << "a picture from the disk is drawn";
+    const QTextCursor text = page->document()->find("Seite");
+    ASSERT_FALSE(text.isNull());
+    EXPECT_NE(text.charFormat().foreground().color(), QColor(Qt::red)) << "a style sheet from the disk is applied";
 }
 
 } // namespace

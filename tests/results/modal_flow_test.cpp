@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "app/plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
-#include "platform/real_services.h"
 
 #include <QTimer>
 
@@ -19,12 +18,8 @@ TEST_F(ProgramTest, TheModalPlanWindowComesBackAfterTheChooser)
 {
     driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dirk"});
     start();
-    platform::install(std::make_unique<platform::RealWindowService>());
-    // Should a step fail, the windows close so that the test ends.
-    QTimer::singleShot(10000, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    });
+    QObject timeLimit; // ends with the test, and so does its timer
+    driver::useRealWindows(timeLimit);
     QStringList seen;
     then([&] {
         seen << QStringLiteral("modal %1").arg(Form6->isModal());

@@ -21,6 +21,21 @@ protected:
         ASSERT_TRUE(driver::choose(Form9, name)) << name.toStdString();
         Form9->Button1->click();
     }
+    // A singles game of five kept (entrant 2 beat entrant 1 4:1 in it); the program ends.
+    QString keepFive()
+    {
+        ModeSetup five = savedgames::Modes[0];
+        five.entrants = 5;
+        savedgames::prepare(folder, five);
+        start();
+        Form1->urnierplananzeigen1Click();
+        Form6->FilterGrid2->setCells(1, 2, "4:1");
+        Form6->FilterGrid1->setCells(1, 2, "4");
+        Form6->FilterGrid1->setCells(1, 1, "1");
+        const QString name = savedgames::keep(folder, five, 5);
+        programm_beenden();
+        return name;
+    }
     // Every mode's game kept, then the program started afresh in `current` mode.
     QStringList keepAll(const ModeSetup& current)
     {
@@ -114,13 +129,7 @@ TEST_F(OldGame, AGameThatCannotBeLoadedChangesNothing)
 // five the plan is laid out with, whether the window is made for the game or was open before.
 TEST_F(OldGame, ASinglesGameIsTitledWithItsOwnCount)
 {
-    ModeSetup five = savedgames::Modes[0];
-    five.entrants = 5;
-    savedgames::prepare(folder, five);
-    start();
-    Form1->urnierplananzeigen1Click();
-    const QString name = savedgames::keep(folder, five, 5);
-    programm_beenden();
+    const QString name = keepFive();
     savedgames::prepare(folder, savedgames::Modes[0]);
     start();
     for (const bool openedBefore : {false, true}) {
@@ -170,16 +179,53 @@ TEST_F(OldGame, TheListBeendenAndLoeschen)
     EXPECT_TRUE(Form9->isVisible());
 }
 
-// The singles window is made for the count of the options file first: a count no group can
-// have is refused as at every opening, before a window is made or a table sized.
-TEST_F(OldGame, ACountBeyondTwentyInTheOptionsMakesNoSinglesWindow)
+// A singles game copied into another program folder is laid out for the count in its own
+// name, whatever count the options hold: that of a new installation (0), one no group can
+// have, or another group's. The options file keeps its count.
+TEST_F(OldGame, ASinglesGameOpensWithItsOwnCountWhateverCountTheOptionsHold)
+{
+    const QString name = keepFive();
+    for (const int stored : {0, 200000, 3}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(folder.file("Zarpeln.opt"));
+        QFile::remove(folder.file("Gruppe.grup"));
+        start(); // the options of a new installation
+        if (stored != 0) {
+            Optionen.Teilnehmerzahl() = stored;
+            optionen_speichern();
+        }
+        const QByteArray storedCount = folder.read("Zarpeln.opt").mid(1092, 4);
+        ASSERT_EQ(Form6, nullptr);
+        chooseOld(name);
+        EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join("|").toStdString();
+        ASSERT_NE(Form6, nullptr);
+        EXPECT_TRUE(Form6->isVisible());
+        EXPECT_EQ(Form6->entrants(), 5);
+        EXPECT_EQ(PlanGroesse, 5);
+        EXPECT_EQ(Optionen.Teilnehmerzahl(), 5);
+        EXPECT_EQ(Form6->windowTitle(), "Spielplan für 5 Spieler");
+        EXPECT_EQ(Form6->FilterGrid1->RowCount(), 6);
+        EXPECT_EQ(Form6->FilterGrid1->Cells(5, 0), "Ges.");
+        EXPECT_EQ(Form6->FilterGrid1->Cells(1, 2), "4");
+        EXPECT_EQ(Form6->FilterGrid1->Cells(5, 2), "4"); // ranked with its own count
+        EXPECT_EQ(Form6->FilterGrid2->Cells(1, 2), "4:1");
+        EXPECT_EQ(folder.read("Zarpeln.opt").mid(1092, 4), storedCount);
+        programm_beenden();
+        daten_zuruecksetzen();
+    }
+}
+
+// A count in the chosen name that no plan can be laid out with is refused with the conversion
+// error for its two characters, before a window is made or a table sized.
+TEST_F(OldGame, ACountBeyondTwentyInTheNameMakesNoSinglesWindow)
 {
     const QStringList names = keepAll(savedgames::Modes[1]);
-    Optionen.Teilnehmerzahl() = 200000;
-    optionen_speichern();
+    const QDate d(2024, 5, 3);
+    folder.write(savednames::standingsFile("E1", 21, d), folder.read(savednames::standingsFile("E1", 3, d)));
+    folder.write(savednames::crossFile("E1", 21, d), folder.read(savednames::crossFile("E1", 3, d)));
     ASSERT_EQ(Form6, nullptr);
-    chooseOld(names[0]);
-    EXPECT_EQ(doubles.messages->texts(), QStringList{conversionError("200000")});
+    chooseOld(savednames::standingsFile("E1", 21, d));
+    EXPECT_EQ(doubles.messages->texts(), QStringList{conversionError("21")});
     EXPECT_EQ(Form6, nullptr);
     EXPECT_EQ(Optionen.Spielart().text(), "Doppelspiel");
 }

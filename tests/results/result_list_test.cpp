@@ -142,6 +142,27 @@ TEST_F(Lists, SinglesShowTheStoredTextsAndExportTheDocumentedLines)
     EXPECT_EQ(doubles.messages->shown[0].kind, platform::MsgKind::Information);
 }
 
+// A name-only row between two others is removed; the place slot each row keeps unseen
+// goes with its own row, not with the row that moves up into its place.
+TEST_F(Lists, ARemovedRowTakesItsUnseenPlaceSlotAlong)
+{
+    startIn("Einzelspiel");
+    File f;
+    f.name(1, "Anna").game(1, 1, "5").game(1, 2, "3").game(1, 3, "8").total(1, "1").place(1, "x");
+    f.name(2, "Bernd").place(2, "y");
+    f.name(3, "Clara").game(3, 1, "1").game(3, 2, "1").game(3, 3, "2").total(3, "2").place(3, "z");
+    folder.write("E1_Gr03_03_05_2024.grp", f.bytes);
+    choose("E1_Gr03_03_05_2024.grp");
+
+    const TFilterGrid* g = Form11->FilterGrid1;
+    ASSERT_EQ(g->RowCount(), 3);
+    EXPECT_EQ(row(g, 2), (QStringList{"Clara", "1", "1", "2", "2"}));
+    const QByteArray expected = "Spieler#Sp1#Sp2#Ges.#Platz#" + hashes(21) + "\r\n"
+                                "Anna#5#3#8#1#x#" + hashes(20) + "\r\n"
+                                "Clara#1#1#2#2#z#" + hashes(20) + "\r\n";
+    EXPECT_EQ(exported(Form11), expected);
+}
+
 // Every row carries the game slots 1-19, so the slots after the place stay in the table
 // unseen and reach the export; a name-only team is shown.
 TEST_F(Lists, DoublesRoundRobinCarriesTheGameSlotsBeyondThePlace)

@@ -20,9 +20,9 @@ void TRxSpinEdit::stepBy(int steps)
 {
     QSpinBox::stepBy(steps);
     if (steps > 0)
-        emit TopClick();
+        emit TopClick(steps);
     else if (steps < 0)
-        emit BottomClick();
+        emit BottomClick(-steps);
 }
 
 TRzSpinner::TRzSpinner(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)

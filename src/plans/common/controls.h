@@ -19,9 +19,10 @@ protected:
     StepEnabled stepEnabled() const override;
 
 signals:
-    // After the value changed through an arrow: up, or down.
-    void TopClick();
-    void BottomClick();
+    // After the value changed through an arrow (one step) or PageUp / PageDown (ten): up, or
+    // down, by that many steps.
+    void TopClick(int steps);
+    void BottomClick(int steps);
 };
 
 // A spinner with its own range.

@@ -7,7 +7,7 @@ namespace matchclock {
 //                                   mode, caption, minutes, divisor, prefix, enable Start, lime,
 //                                   own mode only, show at Start, reset to 1
 const Variant Einzelspiel{QStringLiteral("Einzelspiel"), QStringLiteral("00 : 00 "), 5, 1, QStringLiteral(":"),
-                          true, false, false, true, false};
+                          true, false, false, true, true};
 const Variant Doppelspiel{QStringLiteral("Doppelspiel"), QStringLiteral("00 : 00 "), 3, 3, QStringLiteral(":"),
                           true, true, false, true, true};
 const Variant Splittspiel{QStringLiteral("Splittspiel"), QStringLiteral("00 : 00"), 1, 3, QStringLiteral(":"),

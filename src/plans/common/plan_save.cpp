@@ -39,7 +39,7 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     fillRecord(Spiel);
     // A game's three files are replaced together or not at all: a mixed game would reload
     // standings that its cross table and result list contradict.
-    QString failed;
+    safesave::Failure failed;
     if (!spiel_speichern(std::move(grids), &failed)) {
         Spieldatei = previousResult;
         throw EInOutError(safesave::notSavedMessage(failed));

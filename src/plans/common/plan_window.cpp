@@ -190,11 +190,6 @@ void PlanWindow::buildHeaderBar()
         resetButton->move(x, 38);
         x += 30;
     }
-    if (!d.pictureButton.isEmpty()) {
-        pictureButton = speedButton(RzPanel1, d.pictureButton, QStyle::SP_MediaPause);
-        pictureButton->move(x, 38);
-        x += 30;
-    }
     Button7 = button(RzPanel1, QStringLiteral("Button7"), QStringLiteral("Start"), 60);
     Button7->move(x, 38);
     soundButton = speedButton(RzPanel1, d.soundButton, QStyle::SP_MediaVolume);
@@ -315,8 +310,10 @@ void PlanWindow::designColumns()
 void PlanWindow::connectHandlers()
 {
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit1Change(); }));
-    connect(RxSpinEdit1, &TRxSpinEdit::TopClick, this, platform::guarded([this] { RxSpinEdit1TopClick(); }));
-    connect(RxSpinEdit1, &TRxSpinEdit::BottomClick, this, platform::guarded([this] { RxSpinEdit1BottomClick(); }));
+    connect(RxSpinEdit1, &TRxSpinEdit::TopClick, this,
+            [this](int steps) { platform::guardHandler([&] { RxSpinEdit1TopClick(steps); }); });
+    connect(RxSpinEdit1, &TRxSpinEdit::BottomClick, this,
+            [this](int steps) { platform::guardHandler([&] { RxSpinEdit1BottomClick(steps); }); });
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit2Change(); }));
     connect(RxSpinEdit3, &QSpinBox::valueChanged, this, platform::guarded([this] { RxSpinEdit3Change(); }));
     connect(RzSpinner2, &QSpinBox::valueChanged, this, platform::guarded([this] { RzSpinner2Change(); }));
@@ -479,7 +476,7 @@ void PlanWindow::layOutStandings(qint64 offset)
 
 void PlanWindow::moveStandings(int pixels)
 {
-    setStandingsHeight(FilterGrid1->height() + pixels);
+    setStandingsHeight(qint64(FilterGrid1->height()) + pixels);
     standingsOffset = FilterGrid1->height() - standingsShare(planAreaHeight()); // as the organiser sees it
 }
 
@@ -502,14 +499,14 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
     return TForm::eventFilter(watched, event);
 }
 
-void PlanWindow::RxSpinEdit1TopClick()
+void PlanWindow::RxSpinEdit1TopClick(int steps)
 {
-    moveStandings(1);
+    moveStandings(steps);
 }
 
-void PlanWindow::RxSpinEdit1BottomClick()
+void PlanWindow::RxSpinEdit1BottomClick(int steps)
 {
-    moveStandings(-1);
+    moveStandings(-steps);
 }
 
 void PlanWindow::RxSpinEdit2Change()
@@ -567,8 +564,16 @@ void PlanWindow::FilterGrid2KeyPress(QChar& key)
         key = QLatin1Char(':');
 }
 
+void PlanWindow::endCellEdits()
+{
+    for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
+        if (grid) // a window never opened has no tables yet
+            grid->cancelEdit();
+}
+
 void PlanWindow::clearScores()
 {
+    endCellEdits();
     ListBox1->clear();
     for (int c = 1; c <= 24; ++c)
         FilterGrid1->ColClear(c);
@@ -598,6 +603,7 @@ void PlanWindow::prepareReload(int n)
 void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& crossFile)
 {
     ensureBuilt();
+    endCellEdits();
     planSize = n;
     PlanGroesse = n;
     prepareReload(n);

@@ -35,7 +35,6 @@ struct PlanDesign {
     QString rowLabel, fontLabel, widthLabel;
     QString soundButton;
     QString resetButton;   // empty: the window has no clock reset
-    QString pictureButton; // empty: none
     QString button4;       // "Daten löschen" or "Ergebnis löschen"
     int bottomBarHeight;
     int buttonWidth, helpWidth, helpGap;
@@ -98,11 +97,15 @@ public:
     // "Daten löschen": every score, total, place and the ranking list are emptied; the
     // names and headers stay.
     void clearScores();
+    // Before the tables are replaced (a reload, a clearing, a new opening): an open cell edit
+    // belongs to the game shown, so it ends without handing its text to the next one.
+    void endCellEdits();
 
     // View controls.
     void RxSpinEdit1Change();
-    void RxSpinEdit1TopClick();
-    void RxSpinEdit1BottomClick();
+    // The standings table a pixel higher or lower for each step of the table-height spin edit.
+    void RxSpinEdit1TopClick(int steps);
+    void RxSpinEdit1BottomClick(int steps);
     void RxSpinEdit2Change();
     void RxSpinEdit3Change();
     void RzSpinner2Change();
@@ -171,7 +174,6 @@ public:
     QLabel* widthLabel = nullptr;
     QToolButton* soundButton = nullptr;
     QToolButton* resetButton = nullptr;
-    QToolButton* pictureButton = nullptr;
     PlanClock* clock = nullptr;
 
 protected:
@@ -225,7 +227,7 @@ protected:
 private:
     // Column 0 of both tables.
     void setFirstColumn(int width);
-    // An arrow of the table-height spin edit: the standings table `pixels` higher.
+    // The steps of the table-height spin edit: the standings table `pixels` higher.
     void moveStandings(int pixels);
     void buildBottomBar();
     void buildHeaderBar();

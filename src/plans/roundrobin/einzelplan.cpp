@@ -29,7 +29,7 @@ PlanDesign einzelDesign()
     d.fontLabel = QStringLiteral("Label10");
     d.widthLabel = QStringLiteral("Label12");
     d.soundButton = QStringLiteral("SpeedButton4");
-    d.pictureButton = QStringLiteral("SpeedButton3");
+    d.resetButton = QStringLiteral("SpeedButton3");
     d.button4 = QStringLiteral("Daten löschen");
     d.bottomBarHeight = 40;
     d.buttonWidth = 80;
@@ -86,7 +86,7 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     Label10 = fontLabel;
     Label11 = rowLabel;
     Label12 = widthLabel;
-    SpeedButton3 = pictureButton;
+    SpeedButton3 = resetButton;
     SpeedButton4 = soundButton;
 
     FilterGrid1->SetSortierenEd(true);
@@ -118,16 +118,17 @@ void TForm6::NewColFeatures1(TFilterGrid* grid, int col, QChar typ, int align)
 
 void TForm6::daten_ansehen()
 {
-    const int n = PlanGroesse, t = Optionen.Teilnehmerzahl();
+    // The plan's count: the options' at an opening, a saved game's when its reload makes the window.
+    const int n = PlanGroesse;
     planSize = n;
     FilterGrid1->setFixedColor(colors::clBtnFace);
     FilterGrid2->setFixedColor(colors::clBtnFace);
-    const bool sized = t >= 1 && t <= 20; // no layout for a count no group can have
+    const bool sized = n >= 1 && n <= 20; // no layout for a count no group can have
     if (sized) {
-        FilterGrid1->setRowCount(t + 1);
-        FilterGrid1->setColCount(t + 2);
-        FilterGrid2->setColCount(t + 1);
-        FilterGrid2->setRowCount(t + 1);
+        FilterGrid1->setRowCount(n + 1);
+        FilterGrid1->setColCount(n + 2);
+        FilterGrid2->setColCount(n + 1);
+        FilterGrid2->setRowCount(n + 1);
     }
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         for (int c = 1; c < grid->ColCount(); ++c)

@@ -35,8 +35,8 @@ public:
     QLabel* Label10;
     QLabel* Label11;
     QLabel* Label12;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton3; // the clock reset
+    QToolButton* SpeedButton4; // the sound test
 
 protected:
     QString titleFor(int n) const override;

@@ -165,6 +165,7 @@ void SplitPlanWindow::Button3Click()
 
 void SplitPlanWindow::Button4Click()
 {
+    endCellEdits(); // the scores typed are dropped, the one being typed too
     Close();
     if (modalDepth > 0)
         reopenWanted = true; // not from inside the modal display that is ending

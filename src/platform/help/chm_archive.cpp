@@ -4,9 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 #include <chm_lib.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -53,6 +57,35 @@ bool isPage(const QByteArray& name)
     return name.startsWith('/') && !name.startsWith("/#") && !name.startsWith("/$") && !name.endsWith('/');
 }
 
+bool listed(const std::vector<chm::Entry>& directory, const char* name)
+{
+    return std::any_of(directory.begin(), directory.end(), [name](const chm::Entry& e) { return e.name == name; });
+}
+
+// The help library decompresses through memory of its own that it never clears, and a
+// damaged file makes it copy from parts of that memory nothing was written to. While this
+// lives, the C library (glibc) fills every fresh block of memory with `fill`; elsewhere it
+// changes nothing, and such bytes are then only as steady as the allocator's memory.
+class FreshMemoryFilled {
+public:
+    explicit FreshMemoryFilled(unsigned char fill)
+    {
+#ifdef M_PERTURB
+        mallopt(M_PERTURB, fill ^ 0xFF);
+#else
+        Q_UNUSED(fill);
+#endif
+    }
+    ~FreshMemoryFilled()
+    {
+#ifdef M_PERTURB
+        mallopt(M_PERTURB, 0);
+#endif
+    }
+    FreshMemoryFilled(const FreshMemoryFilled&) = delete;
+    FreshMemoryFilled& operator=(const FreshMemoryFilled&) = delete;
+};
+
 } // namespace
 
 std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, Failure* why)
@@ -71,11 +104,10 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, Failure* why)
 
     std::unique_ptr<ChmArchive> archive(new ChmArchive);
     archive->memory = sealedCopy(*bytes);
-    if (archive->memory < 0)
+    chmFile* library = archive->memory >= 0 ? archive->openLibrary() : nullptr;
+    if (!library)
         return fail(Failure::Unreadable);
-    archive->handle = chm_open(QStringLiteral("/proc/self/fd/%1").arg(archive->memory).toLocal8Bit().constData());
-    if (!archive->handle)
-        return fail(Failure::Unreadable);
+    chm_close(library);
 
     for (const chm::Entry& e : *directory)
         if (isPage(e.name))
@@ -86,9 +118,14 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, Failure* why)
     if (topic.isEmpty() || archive->contents.isEmpty() || !archive->read(archive->contents))
         return fail(Failure::Unreadable);
 
-    const auto ivb = archive->read(QStringLiteral("/#IVB"));
-    const auto strings = archive->read(QStringLiteral("/#STRINGS"));
-    if (ivb && strings)
+    // A file without a context map opens every context at its contents page; a map that is
+    // there but cannot be read is damage.
+    const bool hasMap = listed(*directory, "/#IVB") && listed(*directory, "/#STRINGS");
+    const auto ivb = hasMap ? archive->read(QStringLiteral("/#IVB")) : std::nullopt;
+    const auto strings = hasMap ? archive->read(QStringLiteral("/#STRINGS")) : std::nullopt;
+    if (hasMap && (!ivb || !strings))
+        return fail(Failure::Unreadable);
+    if (hasMap)
         for (const auto& [context, entry] : chm::contextMap(*ivb, *strings)) {
             const QString page = chm::pageOfEntry(entry, archive->stored);
             if (!page.isEmpty())
@@ -101,10 +138,13 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, Failure* why)
 
 ChmArchive::~ChmArchive()
 {
-    if (handle)
-        chm_close(handle);
     if (memory >= 0)
         ::close(memory);
+}
+
+chmFile* ChmArchive::openLibrary() const
+{
+    return chm_open(QStringLiteral("/proc/self/fd/%1").arg(memory).toLocal8Bit().constData());
 }
 
 std::optional<QByteArray> ChmArchive::read(const QString& path) const
@@ -114,13 +154,40 @@ std::optional<QByteArray> ChmArchive::read(const QString& path) const
     const QByteArray name = path.toUtf8();
     if (!name.startsWith('/') || name.size() > CHM_MAX_PATHLEN)
         return std::nullopt;
-    chmUnitInfo unit{};
-    if (chm_resolve_object(handle, name.constData(), &unit) != CHM_RESOLVE_SUCCESS || unit.length > chm::maxObjectSize)
+    // Read twice, the library's fresh memory filled differently each time: a byte that came
+    // from memory nothing wrote differs between the two.
+    std::optional<QByteArray> first, second;
+    {
+        const FreshMemoryFilled zeros(0x00);
+        first = readOnce(name);
+    }
+    if (!first)
         return std::nullopt;
-    QByteArray bytes(qsizetype(unit.length), Qt::Uninitialized);
+    {
+        const FreshMemoryFilled pattern(0x5A);
+        second = readOnce(name);
+    }
+    if (second != first)
+        return std::nullopt;
+    return first;
+}
+
+std::optional<QByteArray> ChmArchive::readOnce(const QByteArray& name) const
+{
+    // A handle of its own: the library keeps a block it failed to decompress in its cache
+    // and hands it out to the next read as if it had been decompressed.
+    chmFile* library = openLibrary();
+    if (!library)
+        return std::nullopt;
+    const auto close = qScopeGuard([library] { chm_close(library); });
+    chmUnitInfo unit{};
+    if (chm_resolve_object(library, name.constData(), &unit) != CHM_RESOLVE_SUCCESS ||
+        unit.length > chm::maxObjectSize)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(unit.length), '\0');
     if (unit.length == 0)
         return bytes;
-    const LONGINT64 got = chm_retrieve_object(handle, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
+    const LONGINT64 got = chm_retrieve_object(library, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
                                               LONGINT64(unit.length));
     if (got != LONGINT64(unit.length))
         return std::nullopt;

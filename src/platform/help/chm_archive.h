@@ -1,7 +1,8 @@
 #pragma once
 // A compiled help file opened for reading through the help library (chmlib), without
 // extracting anything to disk. The file is checked first (chm_format.h) and the library
-// reads the very bytes that were checked, from a sealed copy in memory.
+// reads the very bytes that were checked, from a sealed copy in memory. Every object is read
+// by a library handle of its own, so what one read leaves behind cannot spoil the next.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -26,7 +27,8 @@ public:
     ChmArchive& operator=(const ChmArchive&) = delete;
 
     // An object's bytes by its path in the file ("/inhalt.htm", "/#SYSTEM"); none when it
-    // is not there, longer than a page may be, or cannot be read whole.
+    // is not there, longer than a page may be, or cannot be read whole: every byte of it
+    // decompressed from the file, as many as the directory says.
     std::optional<QByteArray> read(const QString& path) const;
     // The stored files, each with its path ("/inhalt.htm", "/bilder/plan.png").
     const std::vector<QString>& files() const { return stored; }
@@ -40,7 +42,8 @@ public:
 
 private:
     ChmArchive() = default;
-    chmFile* handle = nullptr;
+    std::optional<QByteArray> readOnce(const QByteArray& name) const;
+    chmFile* openLibrary() const;
     int memory = -1;
     std::vector<QString> stored;
     QString contents;

@@ -23,21 +23,33 @@ void RealHelpService::showContext(int context)
         if (why == ChmArchive::Failure::Missing)
             messages().show(MsgKind::Plain, QStringLiteral("Hilfe-Datei nicht gefunden\n") + file);
         else
-            messages().show(MsgKind::Error, QStringLiteral("Die Hilfe-Datei kann nicht gelesen werden: Sie ist "
-                                                           "beschädigt oder keine Hilfe-Datei.\n") + file);
+            reportDamaged();
         return;
     }
     // Opened from a modal window, the help window belongs to it: a modal window blocks
     // every window but its own.
     QWidget* owner = QApplication::activeModalWidget();
-    if (!shown)
+    if (!shown) {
         shown = new helpfile::HelpWindow(owner);
-    else if (shown->parentWidget() != owner)
+        QObject::connect(shown, &helpfile::HelpWindow::damaged, shown, [this] { reportDamaged(); });
+    } else if (shown->parentWidget() != owner) {
         shown->setParent(owner, shown->windowFlags());
-    shown->showPage(archive, archive->pageOf(context));
+    }
+    if (!shown->showPage(archive, archive->pageOf(context))) {
+        // No page to show: a window that was not open yet stays closed.
+        if (!shown->isVisible())
+            delete shown.data();
+        return;
+    }
     shown->show();
     shown->raise();
     shown->activateWindow();
+}
+
+void RealHelpService::reportDamaged() const
+{
+    messages().show(MsgKind::Error, QStringLiteral("Die Hilfe-Datei kann nicht gelesen werden: Sie ist "
+                                                   "beschädigt oder keine Hilfe-Datei.\n") + file);
 }
 
 helpfile::HelpWindow* RealHelpService::window() const

@@ -1,7 +1,8 @@
 #pragma once
 // The help service of the program: the help file beside the program opened at a context
 // number in a help window of its own (the page the file's context map gives, else its
-// contents page). A damaged or foreign file is reported, never shown.
+// contents page). A damaged or foreign file is reported, never shown; so is a page that
+// cannot be read or lays out beyond its budget.
 #include "platform/services.h"
 
 #include <QPointer>
@@ -25,6 +26,7 @@ public:
     helpfile::HelpWindow* window() const;
 
 private:
+    void reportDamaged() const;
     QString file;
     QPointer<helpfile::HelpWindow> shown;
 };

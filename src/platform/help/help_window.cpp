@@ -7,11 +7,6 @@
 #include <QVBoxLayout>
 
 namespace platform::helpfile {
-namespace {
-
-const QString scheme = QStringLiteral("hilfe");
-
-} // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
@@ -23,36 +18,48 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 
 void HelpBrowser::setArchive(std::shared_ptr<const ChmArchive> file)
 {
-    archive = std::move(file);
+    pages = HelpPages(std::move(file));
 }
 
 QUrl HelpBrowser::pageUrl(const QString& path)
 {
     QUrl url;
-    url.setScheme(scheme);
+    url.setScheme(helpScheme());
     url.setPath(path);
     return url;
 }
 
-std::optional<QUrl> HelpBrowser::inFile(const QUrl& address) const
+bool HelpBrowser::showUrl(const QUrl& url)
 {
-    const QUrl url = address.isRelative() ? source().resolved(address) : address;
-    if (!archive || url.scheme() != scheme || !archive->contains(url.path()))
-        return std::nullopt;
-    return url;
+    if (!pages.fitsBudget(url)) {
+        emit damaged();
+        return false;
+    }
+    setSource(url);
+    return true;
 }
 
-QVariant HelpBrowser::loadResource(int, const QUrl& name)
+void HelpBrowser::step(int by)
 {
-    const auto url = inFile(name);
-    const auto bytes = url ? archive->read(url->path()) : std::nullopt;
-    return bytes ? QVariant(*bytes) : QVariant();
+    const QUrl target = historyUrl(by);
+    if (target.isEmpty())
+        return;
+    if (!pages.fitsBudget(target)) {
+        emit damaged();
+        return;
+    }
+    by < 0 ? backward() : forward();
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    return pages.resource(type, name, source());
 }
 
 void HelpBrowser::follow(const QUrl& link)
 {
-    if (const auto url = inFile(link))
-        setSource(*url);
+    if (const auto url = pages.inFile(link, source()))
+        showUrl(*url);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -84,9 +91,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     back->setEnabled(false);
     forward->setEnabled(false);
-    connect(back, &QPushButton::clicked, page, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, page, &QTextBrowser::forward);
-    connect(contents, &QPushButton::clicked, this, [this] { page->setSource(HelpBrowser::pageUrl(contentsPage)); });
+    connect(back, &QPushButton::clicked, page, [this] { page->step(-1); });
+    connect(forward, &QPushButton::clicked, page, [this] { page->step(1); });
+    connect(contents, &QPushButton::clicked, this, [this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); });
+    connect(page, &HelpBrowser::damaged, this, &HelpWindow::damaged);
     connect(page, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(page, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(page, &QTextBrowser::sourceChanged, this, [this] {
@@ -95,11 +103,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
-void HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path)
+bool HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path)
 {
     contentsPage = archive->contentsPage();
     page->setArchive(std::move(archive));
-    page->setSource(HelpBrowser::pageUrl(path));
+    return page->showUrl(HelpBrowser::pageUrl(path));
 }
 
 QString HelpWindow::currentPage() const

@@ -1,6 +1,8 @@
 #pragma once
 // The help window: a page of the help file with its pictures and links, back and forward
 // through the pages seen, and the contents page. Pages are read straight from the file.
+#include "help_pages.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -13,7 +15,8 @@ namespace platform::helpfile {
 
 class ChmArchive;
 
-// Shows the pages of one help file; a link leads only to another page of that file.
+// Shows the pages of one help file; a link leads only to another page of that file, and a
+// page is shown only when it fits its budget (help_pages.h).
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -21,22 +24,28 @@ public:
     void setArchive(std::shared_ptr<const ChmArchive> archive);
     // The address of a page of the file ("/inhalt.htm").
     static QUrl pageUrl(const QString& path);
+    // Shows the page at `url` of the file; false, and damaged(), when it cannot be shown.
+    bool showUrl(const QUrl& url);
+    // Back (-1) or forward (1) through the pages seen; the file may have changed since.
+    void step(int by);
     QVariant loadResource(int type, const QUrl& name) override;
 
+signals:
+    // A page asked for cannot be shown: the file is damaged.
+    void damaged();
+
 private:
-    // The address of a page or picture of this file, seen from the page shown; none for an
-    // address outside it.
-    std::optional<QUrl> inFile(const QUrl& address) const;
     void follow(const QUrl& link);
-    std::shared_ptr<const ChmArchive> archive;
+    HelpPages pages{nullptr};
 };
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
-    // Shows `page` of `archive`; the pages seen before stay in the history.
-    void showPage(std::shared_ptr<const ChmArchive> archive, const QString& page);
+    // Shows `page` of `archive`; the pages seen before stay in the history. False when the
+    // page cannot be shown (damaged() has been sent); what was shown stays.
+    bool showPage(std::shared_ptr<const ChmArchive> archive, const QString& page);
     // The page shown ("/turnierplan.htm").
     QString currentPage() const;
 
@@ -44,6 +53,10 @@ public:
     QPushButton* back = nullptr;
     QPushButton* forward = nullptr;
     QPushButton* contents = nullptr;
+
+signals:
+    // A page asked for in this window cannot be shown: the file is damaged.
+    void damaged();
 
 private:
     QString contentsPage;
