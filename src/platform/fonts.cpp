@@ -7,13 +7,15 @@ namespace platform {
 
 void substituteWindowsFonts()
 {
+    // Tahoma runs about as wide as Arial: in DejaVu Sans the captions the windows were
+    // designed for no longer fit their buttons.
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList wide{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
     const QStringList serif{QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")};
     const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
     const struct { const char* name; const QStringList& families; } map[] = {
         {"Arial", sans},         {"MS Sans Serif", sans},   {"Microsoft Sans Serif", sans},
-        {"Tahoma", wide},        {"Verdana", wide},         {"Segoe UI", sans},
+        {"Tahoma", sans},        {"Verdana", wide},         {"Segoe UI", sans},
         {"Georgia", serif},      {"Book Antiqua", serif},   {"Times New Roman", serif},
         {"Courier New", mono},
     };

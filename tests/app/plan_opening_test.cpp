@@ -6,6 +6,7 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/styles.h"
 
@@ -631,6 +632,25 @@ TEST_F(PlanOpening, EveryPlanKeepsItsDesignedLook)
         EXPECT_EQ(w->Panel1->height(), c.bar);
         if (c.standingsFont)
             EXPECT_EQ(w->FilterGrid1->Font().Name, c.standingsFont);
+        w->hide();
+    }
+}
+
+// With the fonts the program puts in place of the Windows ones, the caption of every button
+// of the bottom bar stands whole inside its button ("Ergebnis löschen" in the 90 pixels of
+// the split windows, "Daten löschen" in the 80 of the singles window).
+TEST_F(PlanOpening, EveryBottomButtonShowsItsWholeCaption)
+{
+    platform::substituteWindowsFonts();
+    driver::prepareSingles(folder, names(8));
+    start();
+    constexpr int frameAndMargin = 6; // the button's frame and a pixel of air on each side
+    for (const char* mode : {"Einzelspiel", "Doppelspiel", "Splittspiel", "Doppelsplittspiel"}) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
+        for (QPushButton* b : {w->Button1, w->Button2, w->Button3, w->Button4, w->Button5, w->Button6})
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + frameAndMargin, b->width())
+                << b->text().toStdString();
         w->hide();
     }
 }
