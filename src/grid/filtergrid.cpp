@@ -37,6 +37,9 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent)
     setVerticalScrollMode(ScrollPerItem); // TopRow and LeftCol count whole rows and columns
     setHorizontalScrollMode(ScrollPerItem);
     setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
+    // Tab and Shift+Tab go on to the window's next and previous control; the arrow keys
+    // move from cell to cell.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     setFont(toQFont(gridFont));
@@ -58,6 +61,13 @@ void TFilterGrid::cancelEdit()
     const auto* delegate = static_cast<const GridDelegate*>(itemDelegate());
     if (QLineEdit* editor = delegate ? delegate->openEditor() : nullptr)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TFilterGrid::passFocusOn(bool forward)
+{
+    if (window()->focusWidget() != this)
+        setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    focusNextPrevChild(forward);
 }
 
 void TFilterGrid::detachHandlers()

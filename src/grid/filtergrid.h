@@ -110,6 +110,8 @@ private:
     friend class GridDelegate;
     void syncLayout();
     void placePanes();
+    // The focus goes on from the grid to the window's next (or previous) control.
+    void passFocusOn(bool forward);
     void viewCurrentChanged(const QModelIndex& current);
     QFont qfont(const TFont& font) const;
     int fixedWidth() const;

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
@@ -118,8 +119,30 @@ void GridDelegate::destroyEditor(QWidget* e, const QModelIndex& index) const
     QStyledItemDelegate::destroyEditor(e, index);
 }
 
+void GridDelegate::leaveByTab(QWidget* e, bool forward)
+{
+    // As a normal end of the edit: the grid takes the text, the view closes the editor and
+    // whoever follows its closing runs; then the focus goes on past the grid.
+    const QPointer<QWidget> alive(e);
+    emit commitData(e);
+    if (alive && editor == e)
+        emit closeEditor(e, QAbstractItemDelegate::NoHint);
+    grid->passFocusOn(forward);
+}
+
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            // Tab leaves the grid, as from a cell without an editor; with Ctrl or Alt it
+            // does nothing there, and so here.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            leaveByTab(qobject_cast<QWidget*>(object), key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     // Another window taking the focus, a message box above all, leaves the edit open while
     // the editor's window is on screen; the editor has the focus again when its window does.
     if (event->type() == QEvent::FocusOut) {

@@ -44,6 +44,8 @@ private:
     // The grid takes the text as the cell's (one line of it); the editor lives at least
     // until the grid's handlers have returned.
     void handOn(QLineEdit* editor, int aCol, int aRow, const QString& text) const;
+    // Tab or Shift+Tab in the editor: the edit ends as by Enter and the focus leaves the grid.
+    void leaveByTab(QWidget* editor, bool forward);
 
     TFilterGrid* grid;
     mutable QPointer<QLineEdit> editor;

@@ -13,16 +13,7 @@ using namespace typing;
 class CellEditor : public ProgramTest {
 protected:
     void SetUp() override { platform::install(std::unique_ptr<platform::MessageService>()); } // the real boxes
-    PlanWindow* open(const PlanKind& kind)
-    {
-        programm_beenden();
-        PlanWindow* w = openPlan(folder, kind, [this] { start(); });
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.name();
-        }
-        return w;
-    }
+    PlanWindow* open(const PlanKind& kind) { return openActivePlan(folder, kind, [this] { start(); }); }
 };
 
 struct WrongScore {

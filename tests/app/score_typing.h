@@ -44,6 +44,18 @@ inline PlanWindow* openPlan(const TempFolder& folder, const PlanKind& kind, cons
     return kind.window();
 }
 
+// The same after the program started before has ended, the plan window made active.
+inline PlanWindow* openActivePlan(const TempFolder& folder, const PlanKind& kind, const std::function<void()>& start)
+{
+    programm_beenden();
+    PlanWindow* w = openPlan(folder, kind, start);
+    if (w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.name();
+    }
+    return w;
+}
+
 // The cell editor open in the grid; null when none is.
 inline QLineEdit* openEditor(TFilterGrid* grid)
 {

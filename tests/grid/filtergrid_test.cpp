@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <set>
 #include <QTest>
@@ -318,6 +320,137 @@ TEST(FilterGridWidget, DownArrowOnTheLastRowAppendsARow)
     EXPECT_EQ(s.grid.RowCount(), 4);
     EXPECT_EQ(added, 1);
     EXPECT_EQ(s.grid.Row(), 3);
+}
+
+namespace {
+
+// A 3 x 3 grid between two other controls of an active window.
+struct BetweenControls {
+    BetweenControls()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        grid = new TFilterGrid(&window);
+        after = new QPushButton(QStringLiteral("Weiter"), &window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        grid->setColCount(3);
+        grid->setRowCount(3);
+        grid->Options.Editing = true;
+        window.resize(300, 250);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+    }
+    QLineEdit* editor() const
+    {
+        auto* e = grid->findChild<QLineEdit*>();
+        return e && e->isVisible() ? e : nullptr;
+    }
+    QString focused() const
+    {
+        const QWidget* f = QApplication::focusWidget();
+        return f == before ? "before" : f == grid ? "grid" : f == after ? "after" : f && f == editor() ? "editor" : "elsewhere";
+    }
+    QWidget window;
+    QLineEdit* before;
+    TFilterGrid* grid;
+    QPushButton* after;
+};
+
+// A key as the platform delivers it: to the widget with the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    if (QWidget* f = QApplication::focusWidget())
+        QTest::keyClick(f, key, modifiers);
+    QTest::qWait(10);
+}
+
+struct TabKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* reaches;
+};
+
+const TabKey TabKeys[] = {
+    {"Tab", Qt::Key_Tab, {}, "after"},
+    {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, "before"},
+    {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, "before"},
+};
+
+} // namespace
+
+// Tab and Shift+Tab go from the grid to the window's next and previous control, and back.
+TEST(FilterGridWidget, TabPassesTheFocusToTheNextControl)
+{
+    for (const TabKey& k : TabKeys) {
+        SCOPED_TRACE(k.name);
+        BetweenControls s;
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            seen << s.focused();
+            press(k.key, k.modifiers);
+            seen << s.focused();
+            press(Qt::Key_Tab, k.reaches == QLatin1String("after") ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << s.focused();
+        }));
+        EXPECT_EQ(seen, (QStringList{"grid", k.reaches, "grid"}));
+        EXPECT_EQ(s.grid->Col(), 1);
+        EXPECT_EQ(s.grid->Row(), 1);
+    }
+}
+
+// Tab out of an open cell editor ends the edit as Enter does: the cell keeps the typed
+// text, the change is reported, the editor's closing is signalled, and the focus goes on.
+TEST(FilterGridWidget, TabOutOfTheCellEditorKeepsTheTypedText)
+{
+    for (const TabKey& k : TabKeys) {
+        SCOPED_TRACE(k.name);
+        BetweenControls s;
+        QStringList changes;
+        s.grid->OnChange = [&](FilterGridCore* g) { changes << g->Cells(1, 1); };
+        int closed = 0;
+        QObject::connect(s.grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, [&] { ++closed; });
+        QString focusWhileTyping, focusAfter;
+        ASSERT_TRUE(inRunningLoop([&] {
+            for (char ch : {'3', ':', '2'})
+                press(Qt::Key(ch));
+            focusWhileTyping = s.focused();
+            press(k.key, k.modifiers);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            focusAfter = s.focused();
+        }));
+        EXPECT_EQ(focusWhileTyping, "editor");
+        EXPECT_EQ(focusAfter, k.reaches);
+        EXPECT_EQ(s.editor(), nullptr);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(s.grid->Cells(1, 1), "3:2");
+        EXPECT_EQ(changes, (QStringList{"3", "3:", "3:2", "3:2"})); // each key, and the end of the edit
+        EXPECT_EQ(s.grid->Col(), 1);
+        EXPECT_EQ(s.grid->Row(), 1);
+    }
+}
+
+// The arrow keys move from cell to cell and Enter ends an edit; the focus stays in the grid.
+TEST(FilterGridWidget, ArrowsAndEnterStayInTheGrid)
+{
+    BetweenControls s;
+    QStringList seen;
+    const auto where = [&] { return QStringLiteral("%1,%2 %3").arg(s.grid->Col()).arg(s.grid->Row()).arg(s.focused()); };
+    ASSERT_TRUE(inRunningLoop([&] {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            press(key);
+            seen << where();
+        }
+        press(Qt::Key_5);
+        seen << where();
+        press(Qt::Key_Return);
+        seen << where();
+    }));
+    EXPECT_EQ(seen, (QStringList{"2,1 grid", "2,2 grid", "1,2 grid", "1,1 grid", "1,1 editor", "1,1 grid"}));
+    EXPECT_EQ(s.grid->Cells(1, 1), "5");
 }
 
 TEST(FilterGridWidget, DemoPictureWithGradientsAndSortTriangle)

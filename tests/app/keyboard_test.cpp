@@ -1,0 +1,209 @@
+// The keyboard through the windows that hold tables: Tab and Shift+Tab go from control to
+// control and leave every table, also out of an open cell editor, whose typed score stays.
+#include "participants/auswahl.h"
+#include "participants/participants_fixture.h"
+#include "results/dateiwahl.h"
+#include "results/ergebnisse.h"
+#include "results/result_bytes.h"
+#include "score_typing.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using namespace typing;
+
+// The control that has the focus: a spin box or date edit for the line edit inside it.
+QWidget* focusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->objectName().startsWith(QLatin1String("qt_")))
+        w = w->parentWidget();
+    return w;
+}
+
+QString focusedName()
+{
+    const QWidget* w = focusedControl();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
+// A key as the platform delivers it: to the widget with the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    if (QWidget* f = QApplication::focusWidget())
+        QTest::keyClick(f, key, modifiers);
+    QTest::qWait(5);
+}
+
+// The controls Tab (or Shift+Tab) reaches from `from` until it is back there, each named
+// once (a date edit takes a Tab for each of its parts before it lets go).
+QStringList tabRound(QWidget* from, Qt::KeyboardModifiers modifiers)
+{
+    from->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int k = 0; k < 60; ++k) {
+        press(Qt::Key_Tab, modifiers);
+        const QString name = focusedName();
+        if (reached.isEmpty() || reached.back() != name)
+            reached << name;
+        if (focusedControl() == from)
+            break;
+    }
+    return reached;
+}
+
+QStringList names(const std::vector<QWidget*>& controls)
+{
+    QStringList n;
+    for (const QWidget* w : controls)
+        if (w)
+            n << w->objectName();
+    return n;
+}
+
+class Keyboard : public ProgramTest {
+protected:
+    PlanWindow* open(const PlanKind& kind) { return openActivePlan(folder, kind, [this] { start(); }); }
+    static void activate(QWidget* w)
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << w->objectName().toStdString();
+    }
+};
+
+// From the standings table Tab reaches the cross table, the bottom bar from left to right
+// with "Speichern", the header bar and the standings table again; Shift+Tab goes the same
+// way back.
+TEST_F(Keyboard, TabRunsThroughEveryPlanWindowAndRoundAgain)
+{
+    for (const PlanKind& kind : Kinds) {
+        SCOPED_TRACE(kind.name());
+        PlanWindow* plan = open(kind);
+        ASSERT_NE(plan, nullptr);
+        const QStringList expected =
+            names({plan->FilterGrid2, plan->RxSpinEdit1, plan->Button1, plan->Button2, plan->Button3, plan->Button4,
+                   plan->Button5, plan->Button6, plan->RzSpinner1, plan->dateEdit, plan->resetButton, plan->Button7,
+                   plan->soundButton, plan->RxSpinEdit2, plan->RxSpinEdit3, plan->RzSpinner2, plan->FilterGrid1});
+        EXPECT_EQ(plan->Button1->text(), "Speichern");
+        QStringList forward, backward;
+        ASSERT_TRUE(inRunningLoop([&] {
+            forward = tabRound(plan->FilterGrid1, Qt::NoModifier);
+            backward = tabRound(plan->FilterGrid1, Qt::ShiftModifier);
+        }));
+        EXPECT_EQ(forward, expected);
+        QStringList back(expected.rbegin() + 1, expected.rend());
+        back << plan->FilterGrid1->objectName();
+        EXPECT_EQ(backward, back);
+    }
+}
+
+// A score typed into the cross table and left with Tab or Shift+Tab stays in its cell and
+// ranks, as when Enter ends the edit; typed back to the text the cell had, the score is
+// evaluated again when the editor closes.
+TEST_F(Keyboard, TabOutOfAScoreEditorKeepsTheScore)
+{
+    const struct {
+        const char* key;
+        Qt::KeyboardModifiers modifiers;
+        const char* reaches;
+    } keys[] = {{"Tab", Qt::NoModifier, "RxSpinEdit1"}, {"Shift+Tab", Qt::ShiftModifier, "FilterGrid1"}};
+    for (const PlanKind& kind : Kinds)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(kind.name()) + " " + k.key);
+            PlanWindow* plan = open(kind);
+            ASSERT_NE(plan, nullptr);
+            TFilterGrid* cross = plan->FilterGrid2;
+            QStringList seen;
+            const auto look = [&] {
+                seen << QStringLiteral("%1 %2 %3:%4 %5")
+                            .arg(at(cross, kind.cell), openEditor(cross) ? "open" : "closed",
+                                 at(plan->FilterGrid1, kind.rowEntrant), at(plan->FilterGrid1, kind.columnEntrant),
+                                 focusedName());
+            };
+            ASSERT_TRUE(inRunningLoop([&] {
+                typeKeys(cross, kind.cell, "3:1");
+                press(Qt::Key_Tab, k.modifiers);
+                letRun();
+                look();
+                // The same score typed anew: its last key brings back the cell's text and
+                // raises no change.
+                if (QLineEdit* editor = editCell(cross, kind.cell)) {
+                    editor->selectAll();
+                    press(Qt::Key_Delete);
+                }
+                typeKeys(cross, kind.cell, "3:1");
+                press(Qt::Key_Tab, k.modifiers);
+                letRun();
+                look();
+            }));
+            const QString after = QStringLiteral("3:1 closed 3:1 ") + k.reaches;
+            EXPECT_EQ(seen, (QStringList{after, after}));
+        }
+}
+
+// Tab and Shift+Tab leave the table of a result list and the selection's table of players.
+TEST_F(Keyboard, TabLeavesTheResultListsAndTheSelection)
+{
+    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara"});
+    resultbytes::File f;
+    f.name(1, "Anna").game(1, 1, "5").total(1, "5").place(1, "1");
+    f.name(2, "Bernd").game(2, 1, "2").total(2, "2").place(2, "2");
+    folder.write("E1_Gr02_03_05_2024.grp", f.bytes);
+    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
+    folder.write("Adressen.adr", participants_test::addressRecord("Berg", "Bernd"));
+    start();
+    Form1->show();
+    const auto resultList = [](const char* mode, const char* file, ResultList* (*window)()) {
+        return [=]() -> QWidget* {
+            Optionen.Spielart() = mode;
+            optionen_speichern();
+            Form1->Ergebnisseansehen1Click();
+            if (!driver::choose(Form12, file))
+                return nullptr;
+            Form12->Button1->click();
+            return window();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<TFilterGrid*(QWidget*)> grid;
+        const char *next, *previous;
+    } windows[] = {
+        {"singles result list", resultList("Einzelspiel", "E1_Gr02_03_05_2024.grp", []() -> ResultList* { return Form11; }),
+         [](QWidget* w) { return static_cast<ResultList*>(w)->FilterGrid1; }, "Button1", "RxSpinEdit2"},
+        {"doubles result list", resultList("Doppelspiel", "D1_Gr02_03_05_2024.grp", []() -> ResultList* { return Form13; }),
+         [](QWidget* w) { return static_cast<ResultList*>(w)->FilterGrid1; }, "Button1", "RxSpinEdit2"},
+        {"selection",
+         [] {
+             Form1->SpeedButton3->click();
+             return static_cast<QWidget*>(Form2);
+         },
+         [](QWidget* w) { return static_cast<TForm2*>(w)->FilterGrid1; }, "Button1", "Button2"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        QWidget* w = window.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        activate(w);
+        TFilterGrid* grid = window.grid(w);
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+                grid->setFocus(Qt::TabFocusReason);
+                press(Qt::Key_Right);
+                press(Qt::Key_Down);
+                seen << focusedName();
+                press(Qt::Key_Tab, m);
+                seen << focusedName();
+            }
+        }));
+        EXPECT_EQ(seen, (QStringList{"FilterGrid1", window.next, "FilterGrid1", window.previous}));
+        w->hide();
+    }
+}
+
+} // namespace
