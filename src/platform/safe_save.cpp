@@ -1,12 +1,12 @@
 #include "safe_save.h"
+#include "save_side_files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,43 +51,6 @@ QString resolved(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
-// Every file a save makes beside its target is named "<target>.XXXXXX", six ASCII letters
-// in place of the X (the form Qt's save files had, so that theirs are found too).
-constexpr int Letters = 6;
-constexpr int Attempts = 100;
-
-bool isBesideName(const QString& name, const QString& targetName)
-{
-    if (name.size() != targetName.size() + 1 + Letters || !name.startsWith(targetName)
-        || name[targetName.size()] != QLatin1Char('.'))
-        return false;
-    for (const QChar c : QStringView(name).right(Letters))
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
-            return false;
-    return true;
-}
-
-QString besideName(const QString& target)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    QString name = target + QLatin1Char('.');
-    for (int i = 0; i < Letters; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(52)]);
-    return name;
-}
-
-// What a save cut off by a crash left beside `target` goes before its next save: regular
-// files of exactly that form in the target's own folder, nothing else.
-void removeLeftovers(const QString& target)
-{
-    const QFileInfo info(target);
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QString& name : names)
-        if (isBesideName(name, info.fileName()))
-            ::unlink(native(folder.filePath(name)).constData());
-}
-
 // A file the user made read-only stays as it is, as it would under an in-place write.
 std::error_code checkReplaceable(const QString& target)
 {
@@ -121,24 +84,28 @@ std::error_code syncFile(int fd, const QString& target)
     return ::fsync(fd) != 0 && !cannotSync() ? systemError() : std::error_code();
 }
 
-// A new file beside `target` holding `bytes`, written, synced and closed, with the target's
-// permissions when there is one; its name in `made` once it exists.
-std::error_code writeBeside(const QString& target, const QByteArray& bytes, QString* made)
+// The replaced file's owner and group go with its permissions where the system lets this
+// user give them (the group alone where only that is allowed); a file that cannot have them
+// is saved all the same. The owner goes first, as changing it clears the set-id bits.
+void carryOwnerAndMode(int fd, const QString& target)
 {
-    int fd = -1;
-    for (int attempt = 0; attempt < Attempts && fd < 0; ++attempt) {
-        const QString name = besideName(target);
-        fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            *made = name;
-        else if (errno != EEXIST)
-            return systemError();
-    }
-    if (fd < 0)
-        return std::make_error_code(std::errc::file_exists);
     struct stat old;
-    if (::stat(native(target).constData(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(native(target).constData(), &old) != 0)
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// The new file `name` beside `target` holding `bytes`, written, synced and closed, with the
+// target's owner and permissions when there is one.
+std::error_code writeBeside(const QString& target, const QByteArray& bytes, const QString& name, QString* made)
+{
+    const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return systemError();
+    *made = name;
+    carryOwnerAndMode(fd, target);
     std::error_code error = writeFully(fd, bytes, target);
     if (!error)
         error = syncFile(fd, target);
@@ -161,22 +128,16 @@ std::error_code readWhole(const QString& path, QByteArray* bytes)
 
 // The replaced file stays under a second name beside its target until the save is through,
 // so that a failure can put it back. A file system without second names (FAT) gets a copy.
-std::error_code keepAside(const QString& target, QString* aside)
+std::error_code keepAside(const QString& target, const QString& name, QString* aside)
 {
-    if (!injected(Step::Link, target))
-        for (int attempt = 0; attempt < Attempts; ++attempt) {
-            const QString name = besideName(target);
-            if (::link(native(target).constData(), native(name).constData()) == 0) {
-                *aside = name;
-                return {};
-            }
-            if (errno != EEXIST)
-                break;
-        }
+    if (!injected(Step::Link, target) && ::link(native(target).constData(), native(name).constData()) == 0) {
+        *aside = name;
+        return {};
+    }
     QByteArray old;
     if (const std::error_code error = readWhole(target, &old))
         return error;
-    return writeBeside(target, old, aside);
+    return writeBeside(target, old, name, aside);
 }
 
 std::error_code syncFolder(const QString& target)
@@ -199,7 +160,7 @@ public:
     explicit Replacement(const std::vector<File>& files)
     {
         for (const File& f : files)
-            entries.push_back({resolved(f.path), f.bytes, false, {}, {}, false});
+            entries.push_back({resolved(f.path), f.bytes, false, {}, nullptr, {}, {}, false});
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -242,10 +203,17 @@ private:
         QString target;
         QByteArray bytes;
         bool existed = false;
+        QString folder;
+        const side::FolderLock* lock = nullptr; // this save's hold on the folder
         QString fresh; // the new file beside the target
         QString aside; // the replaced file, under a second name
         bool inPlace = false;
     };
+
+    QString sideName(const Entry& e, const char* kind) const
+    {
+        return e.lock->name(kind, int(&e - entries.data()));
+    }
 
     std::error_code fail(const Entry& e, std::error_code error)
     {
@@ -253,13 +221,25 @@ private:
         return error;
     }
 
+    // Every target can be replaced; what dead saves left in the targets' folders is removed,
+    // and this save holds each folder before it makes anything there.
     std::error_code prepare()
     {
         for (Entry& e : entries) {
-            removeLeftovers(e.target);
             if (const std::error_code error = checkReplaceable(e.target))
                 return fail(e, error);
             e.existed = QFileInfo::exists(e.target);
+            e.folder = QFileInfo(e.target).path();
+            locks.try_emplace(e.folder);
+        }
+        for (const auto& [folder, lock] : locks)
+            side::removeLeftovers(folder);
+        for (Entry& e : entries) {
+            side::FolderLock& lock = locks.at(e.folder);
+            if (!lock.held())
+                if (const std::error_code error = lock.take(e.folder))
+                    return fail(e, error);
+            e.lock = &lock;
         }
         return {};
     }
@@ -267,7 +247,7 @@ private:
     std::error_code writeNew()
     {
         for (Entry& e : entries) {
-            const std::error_code error = writeBeside(e.target, e.bytes, &e.fresh);
+            const std::error_code error = writeBeside(e.target, e.bytes, sideName(e, "new"), &e.fresh);
             opened = opened || !e.fresh.isEmpty();
             if (error)
                 return fail(e, error);
@@ -279,7 +259,7 @@ private:
     {
         for (Entry& e : entries)
             if (e.existed)
-                if (const std::error_code error = keepAside(e.target, &e.aside))
+                if (const std::error_code error = keepAside(e.target, sideName(e, "old"), &e.aside))
                     return fail(e, error);
         return {};
     }
@@ -329,6 +309,7 @@ private:
     }
 
     std::vector<Entry> entries;
+    std::map<QString, side::FolderLock> locks; // released after the files above are removed
     bool done = false;
 };
 

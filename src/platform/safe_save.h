@@ -1,9 +1,18 @@
 #pragma once
-// The one way the program replaces a file: the new bytes go into a file beside the
-// target ("<target>.XXXXXX"), every write and the sync to the disk are checked, and only
-// then is it renamed over the target and the folder synced. A save that fails at any of
-// these steps leaves the previous file exactly as it was. Files of that form that a save
-// cut off by a crash left beside a target are removed before its next save.
+// The one way the program replaces a file: the new bytes go into a file beside the target,
+// every write and the sync to the disk are checked, and only then is it renamed over the
+// target and the folder synced. A save that fails at any of these steps leaves the previous
+// file exactly as it was. The replaced file's owner, group and permissions go to the new
+// one where the system allows it (the group alone where only that is allowed; a file that
+// cannot have them is saved all the same).
+//
+// The files a save makes beside a target are named ".~zarpel-<stem>.<kind>" (hidden, short
+// whatever the target's name, so every name that can be written can be saved). Each save
+// first makes its own lock file "<stem>.lock" in the folder and holds an flock on it until
+// it has removed its other files and then the lock file. Before a save, the files of that
+// form whose lock is held by nobody, or whose lock file is gone, are removed: what a save cut
+// off by a crash left. Files of any other name are never removed, and two programs saving
+// one folder never take each other's files (save_side_files.h).
 #include <QByteArray>
 #include <QString>
 #include <functional>

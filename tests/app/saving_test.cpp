@@ -175,16 +175,17 @@ TEST_F(Saving, AGameLeftPartlyNewAsksForANewSave)
     EXPECT_EQ(gameFiles().size(), 3);
 }
 
-// A save cut off on a USB stick (FAT, no unnamed files) leaves its new files beside the
-// game's; the next "Speichern" of that game removes them and nothing else.
-TEST_F(Saving, LeftoversOfACutOffSaveGoWithTheNextOne)
+// A save cut off by a crash leaves its files beside the game's under names of the program's
+// own; the next "Speichern" removes them. Copies the organiser made by hand stay, even those
+// named as earlier versions named their files.
+TEST_F(Saving, LeftoversOfACutOffSaveGoWithTheNextOneCopiesStay)
 {
     openFour();
     play();
-    const QStringList leftovers = {driver::today("Tab", 4) + ".RiuKVt", driver::today("Tub", 4) + ".pDNQbd",
-                                   driver::today("grp", 4) + ".aBcDeF"};
-    const QStringList kept = {driver::today("Tab", 4) + ".RiuKV", driver::today("grp", 4) + ".aBcD3F",
-                              "E1_Tab1Gr05_01_01_2020.Tab.RiuKVt"};
+    const QStringList leftovers = {".~zarpel-RiuKVtpDNQ.lock", ".~zarpel-RiuKVtpDNQ.new0", ".~zarpel-RiuKVtpDNQ.old1",
+                                   ".~zarpel-aBcDeFgHiJ.new2"};
+    const QStringList kept = {driver::today("Tab", 4) + ".RiuKVt", driver::today("Tub", 4) + ".backup",
+                              driver::today("grp", 4) + ".aBcDeF", "E1_Tab1Gr05_01_01_2020.Tab.RiuKVt"};
     for (const QString& name : leftovers + kept)
         folder.write(name, "x");
     Form6->Button1->click();
@@ -192,6 +193,8 @@ TEST_F(Saving, LeftoversOfACutOffSaveGoWithTheNextOne)
     QStringList expected = kept + QStringList{driver::today("grp", 4), driver::today("Tab", 4), driver::today("Tub", 4)};
     expected.sort();
     EXPECT_EQ(gameFiles(), expected);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
 }
 
 TEST_F(Saving, AReadOnlyProgramFolderGivesTheMessage)

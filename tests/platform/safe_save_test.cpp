@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,39 +258,6 @@ TEST_F(SafeSave, ASingleFileIsKeptWhateverStepFails)
     }
 }
 
-// A save that was cut off on a file system without unnamed files (FAT) leaves its new file
-// beside the target under the target's name, a dot and six letters. The next save of that
-// target removes such files, and nothing else.
-TEST_F(SafeSave, LeftoversOfATargetAreRemovedBeforeItsNextSave)
-{
-    const QStringList leftovers = {"a.Tab.QxZbWk", "a.Tab.aaaaaa", "a.Tab.ZZZZZZ", "c.grp.mNoPqR"};
-    const QStringList lookalikes = {
-        "b.Tub.QxZbWk",  // another target's, not saved here
-        "a.Tab.QxZbW",   // five letters
-        "a.Tab.QxZbWkk", // seven
-        "a.Tab.QxZ1Wk",  // a digit
-        "a.Tab.QxZ_Wk",  "a.Tab-QxZbWk", "a.TabxQxZbWk", "xa.Tab.QxZbWk", "a.tab.QxZbWk", "a.Tab.QxZbWk.txt",
-        "a.Tab.\u00c4xZbWk", // a letter, but no plain one
-    };
-    for (const QString& name : leftovers + lookalikes)
-        folder.write(name, "x");
-    QDir(folder.path()).mkdir("a.Tab.OrdNer");
-    QDir(folder.path()).mkdir("unter");
-    folder.write("unter/a.Tab.QxZbWk", "x");
-    QFile::link(folder.file("b.Tub.QxZbWk"), folder.file("a.Tab.LinKKk"));
-
-    EXPECT_FALSE(safesave::writeAll({{folder.file("a.Tab"), "neu a"}, {folder.file("c.grp"), "neu c"}}));
-    QStringList expected = lookalikes + QStringList{"a.Tab", "c.grp", "a.Tab.OrdNer", "unter", "a.Tab.LinKKk"};
-    expected.sort();
-    EXPECT_EQ(entries(folder), expected);
-    EXPECT_TRUE(folder.exists("unter/a.Tab.QxZbWk"));
-
-    // A single file the same way.
-    folder.write("Zarpeln.opt.GhIjKl", "x");
-    EXPECT_FALSE(safesave::write(folder.file("Zarpeln.opt"), "neu"));
-    EXPECT_FALSE(folder.exists("Zarpeln.opt.GhIjKl"));
-}
-
 // What the program's files are on disk stays as it was before: a link in the place of a
 // file is followed, and a replaced file keeps its permissions.
 TEST_F(SafeSave, ALinkIsFollowedAndPermissionsAreKept)
@@ -301,6 +271,83 @@ TEST_F(SafeSave, ALinkIsFollowedAndPermissionsAreKept)
     EXPECT_EQ(QFile::permissions(folder.file("echt.opt")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                               | QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(entries(folder), (QStringList{"Zarpeln.opt", "echt.opt"}));
+}
+
+// Every name that can be written in place can be saved: the files beside it do not carry
+// its name. Names of 249 to 255 bytes, plain and with letters of two bytes.
+TEST_F(SafeSave, NamesUpToTheLongestTheSystemTakes)
+{
+    const QString names[] = {QString(245, u'A') + ".opt", QString(251, u'B') + ".opt",
+                             QString(125, u'\u00fc') + "x.opt", QString(246, u'D') + ".Tab"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.size());
+        const QString target = folder.file(name);
+        ASSERT_GE(QFile::encodeName(name).size(), 249);
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_FALSE(safesave::write(target, "neu"));
+        EXPECT_EQ(folder.read(name), QByteArray("neu"));
+        EXPECT_FALSE(safesave::writeAll({{target, "beide"}, {folder.file("b.Tub"), "beide"}}));
+        EXPECT_EQ(folder.read(name), QByteArray("beide"));
+        folder.write("quelle", "kopiert");
+        EXPECT_FALSE(safesave::copy(folder.file("quelle"), target));
+        EXPECT_EQ(folder.read(name), QByteArray("kopiert"));
+        // A failing save of such a name keeps the previous file as any other.
+        safesave::setStepFailureForTests([](Step step, const QString&) { return step == Step::Rename; });
+        EXPECT_EQ(safesave::write(target, "nie"), std::errc::io_error);
+        safesave::setStepFailureForTests({});
+        EXPECT_EQ(folder.read(name), QByteArray("kopiert"));
+        QStringList expected = {"b.Tub", "quelle", name}, seen = entries(folder);
+        expected.sort();
+        seen.sort();
+        EXPECT_EQ(seen, expected);
+        QFile::remove(target);
+    }
+}
+
+// A replaced file keeps its owner and group, not the saver's, whichever way it is saved or
+// put back. (Giving a file away takes an administrator; a user keeps the group alone.)
+TEST_F(SafeSave, TheOwnerAndGroupOfAReplacedFileStay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only an administrator can give a file to another user";
+    const struct {
+        const char* name;
+        bool withoutLinks;
+        bool failsAtRename;
+        std::function<std::error_code(const TempFolder&)> save;
+    } ways[] = {
+        {"write", false, false, [](const TempFolder& f) { return safesave::write(f.file("a.Tab"), "neu"); }},
+        {"writeAll", false, false,
+         [](const TempFolder& f) { return safesave::writeAll({{f.file("a.Tab"), "neu"}, {f.file("b.Tub"), "neu"}}); }},
+        {"copy", false, false, [](const TempFolder& f) { return safesave::copy(f.file("quelle"), f.file("a.Tab")); }},
+        {"writeAll without links", true, false,
+         [](const TempFolder& f) { return safesave::writeAll({{f.file("a.Tab"), "neu"}, {f.file("b.Tub"), "neu"}}); }},
+        {"put back", false, true,
+         [](const TempFolder& f) { return safesave::writeAll({{f.file("b.Tub"), "neu"}, {f.file("a.Tab"), "neu"}}); }},
+        {"put back without links", true, true,
+         [](const TempFolder& f) { return safesave::writeAll({{f.file("b.Tub"), "neu"}, {f.file("a.Tab"), "neu"}}); }},
+    };
+    folder.write("quelle", "neu");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (const char* name : {"a.Tab", "b.Tub"}) {
+            folder.write(name, "alt");
+            ASSERT_EQ(::chown(QFile::encodeName(folder.file(name)).constData(), 4321, 4322), 0);
+            ::chmod(QFile::encodeName(folder.file(name)).constData(), 0640);
+        }
+        safesave::setStepFailureForTests([&way, renames = 0](Step step, const QString&) mutable {
+            return (way.withoutLinks && step == Step::Link) || (way.failsAtRename && step == Step::Rename && ++renames == 2);
+        });
+        EXPECT_EQ(bool(way.save(folder)), way.failsAtRename);
+        safesave::setStepFailureForTests({});
+        EXPECT_EQ(folder.read("a.Tab"), QByteArray(way.failsAtRename ? "alt" : "neu"));
+        struct stat now;
+        ASSERT_EQ(::stat(QFile::encodeName(folder.file("a.Tab")).constData(), &now), 0);
+        EXPECT_EQ(now.st_uid, 4321u);
+        EXPECT_EQ(now.st_gid, 4322u);
+        EXPECT_EQ(now.st_mode & 07777, 0640u);
+        EXPECT_EQ(entries(folder), (QStringList{"a.Tab", "b.Tub", "quelle"}));
+    }
 }
 
 TEST_F(SafeSave, CopyReadsTheSourceWholeFirst)
