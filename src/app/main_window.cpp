@@ -13,6 +13,7 @@
 #include "participants/adressen_drucken.h"
 #include "participants/auswahl.h"
 #include "participants/gruppen_fenster.h"
+#include "plans/common/plan_window.h"
 #include "platform/errors.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
@@ -236,9 +237,15 @@ void titel_anzeigen()
                           QStringLiteral("  ") + german::formatDate(today));
 }
 
-// Closing the main window ends the program, whatever other windows are open.
+// Closing the main window ends the program, whatever other windows are open; scores typed
+// beside it and not saved go only when the organiser lets them.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!endeZugestimmt && !PlanWindow::mayDropUnsavedScores()) {
+        event->ignore();
+        return;
+    }
+    endeZugestimmt = true;
     QMainWindow::closeEvent(event);
     if (!endeAufgeschoben)
         QCoreApplication::quit();
@@ -403,12 +410,16 @@ void TForm1::AufverfgbareUpdateprfen1Click()
                             "Anwendung auszuführen, war beschädigt.")},
         {21, QStringLiteral("Anwendung benötigt Windows-32-Bit-Erweiterungen.")},
     };
+    // Asked before the updater starts: once it runs, the program ends.
+    if (!PlanWindow::mayDropUnsavedScores())
+        return;
     const int code = platform::shell().startProgram(DatenVerzeichnis + QStringLiteral("Update.Exe"), DatenVerzeichnis);
     if (code <= 32) {
         // Not started: the program goes on, with whatever plan is open and not yet saved.
         platform::messages().show(platform::MsgKind::Plain, messages.value(code));
         return;
     }
+    endeZugestimmt = true;
     close();
 }
 
@@ -451,6 +462,9 @@ void TForm1::Hilfe1Click()
 
 void TForm1::SpeedButton11Click()
 {
+    if (!PlanWindow::mayDropUnsavedScores())
+        return;
+    endeZugestimmt = true;
     platform::help().quit();
     // Quitting first would end every message box of the backup at once, unseen.
     endeAufgeschoben = true;

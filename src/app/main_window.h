@@ -80,6 +80,8 @@ private:
     void hidePanel5();
     // Set while "Beenden" runs: the program ends after the automatic backup, not on close.
     bool endeAufgeschoben = false;
+    // Set once the organiser let the program end: closing asks no more.
+    bool endeZugestimmt = false;
 };
 
 extern TForm1* Form1;

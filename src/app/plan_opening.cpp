@@ -9,6 +9,7 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/german.h"
+#include "results/reload.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -194,6 +195,11 @@ void TForm1::einzelplanVorbereiten(int count)
 
 void TForm1::urnierplananzeigen1Click()
 {
+    // The opening replaces the plan of the mode the options file names: scores typed into it
+    // and not saved go only when the organiser lets them, and "Nein" leaves everything as it was.
+    if (const savedname::Mode* next = savedname::byName(gespeicherte_optionen().Spielart()))
+        if (!PlanWindow::mayDropUnsavedScores({reload::windowOf(*next)}))
+            return;
     optionen_lesen();
     const QString mode = Optionen.Spielart();
     takePlanCount(Optionen.Teilnehmerzahl(), savedname::byName(mode));

@@ -38,9 +38,19 @@ QString inFolder(const QString& name)
 void optionen_lesen()
 {
     if (QFile::exists(inFolder(OptionenDatei)))
-        recordfile::read(inFolder(OptionenDatei), Optionen);
+        Optionen = gespeicherte_optionen();
     else
         optionen_anlegen();
+}
+
+TOptionen gespeicherte_optionen()
+{
+    TOptionen stored = Optionen;
+    if (QFile::exists(inFolder(OptionenDatei)))
+        recordfile::read(inFolder(OptionenDatei), stored);
+    else
+        stored.setDefaults();
+    return stored;
 }
 
 // A missing file is created from the record in memory: resetting it to the defaults

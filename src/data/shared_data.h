@@ -35,6 +35,8 @@ inline const QString GruppenDatei = QStringLiteral("Gruppe.grup");
 inline const QString VersionDatei = QStringLiteral("Version.ver");
 
 void optionen_lesen();
+// The options as optionen_lesen would read them; the record in memory and the file stay as they are.
+TOptionen gespeicherte_optionen();
 void optionen_speichern();
 void optionen_anlegen();
 void gruppe_lesen();

@@ -275,6 +275,7 @@ TEST_F(OpenEdit, AnEditOpenWhenTheGameIsReplacedStaysWithTheGameReplaced)
                 continue;
             SCOPED_TRACE(std::string(kind.name()) + ": " + r.name);
             programm_beenden();
+            doubles.messages->shown.clear();
             platform::install(std::make_unique<fake::Windows>()); // the saved game is kept first
             savedgames::prepare(folder, kind.mode);
             start();
@@ -298,7 +299,9 @@ TEST_F(OpenEdit, AnEditOpenWhenTheGameIsReplacedStaysWithTheGameReplaced)
             EXPECT_FALSE(seen.savedCross.contains("9:9"));
             ASSERT_EQ(seen.savedResult.size(), 5441);
             EXPECT_FALSE(seen.savedResult.contains(QByteArray("\x01" "9", 2))) << "a score 9 saved";
-            EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join(" | ").toStdString();
+            // Replaced from the main window, the typed score is asked about first ("Ja").
+            const bool fromMainWindow = r.how == Replaced::ByOldGame || r.how == Replaced::ByNewOpening;
+            EXPECT_EQ(doubles.messages->texts(), fromMainWindow ? QStringList{UnsavedScoresQuestion} : QStringList{});
         }
 }
 

@@ -7,8 +7,10 @@
 #include "results/ergebnisse.h"
 #include "results/result_bytes.h"
 #include "score_typing.h"
+#include "support/quit_watch.h"
 #include "support/x11_desktop.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -235,6 +237,61 @@ TEST_F(Desktop, ModalPlansAndTheChooserStayAboveTheMainWindow)
         EXPECT_TRUE(x.stacksAbove(w, Form1));
         if (w != Form12)
             expectFitted(w, {});
+        programm_beenden();
+    }
+}
+
+// The main window closed through the window manager, as its close box does, while the split
+// doubles plan beside it holds a score typed since its opening: the real question comes first.
+// "Nein" leaves both windows on screen, the score in its cell and the match clock running; "Ja",
+// and a plan with nothing typed, end the program.
+TEST_F(Desktop, ClosingTheMainWindowThroughTheWindowManagerAsksBeforeTypedScoresGo)
+{
+    platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
+    const struct {
+        const char* what;
+        bool typed;
+        const char* answer; // the button pressed in the question
+        bool ends;
+    } cases[] = {
+        {"nothing typed", false, nullptr, true},
+        {"typed, then Nein", true, "Nein", false},
+        {"typed, then Ja", true, "Ja", true},
+    };
+    const PlanKind& kind = Kinds[3];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanWindow* plan = openPlan(kind, [this] {
+            QDir().mkpath(folder.file("Wav-Dateien"));
+            folder.write("Wav-Dateien/Anpfiff.wav", "RIFF");
+            Optionen.StartWav() = "Anpfiff.wav";
+            optionen_speichern();
+        });
+        ASSERT_NE(plan, nullptr);
+        ASSERT_TRUE(framed(plan));
+        plan->Button7->click(); // "Start"
+        BoxAnswerer boxes;
+        if (c.answer)
+            boxes.pressing << c.answer;
+        QuitWatch watch;
+        ASSERT_TRUE(inRunningLoop([&] {
+            if (c.typed) {
+                plan->activateWindow();
+                typing::typeKeys(plan->FilterGrid2, kind.cell, "6:1");
+                typing::endEdit(plan->FilterGrid2);
+            }
+            x.askToClose(Form1);
+            waitFor([&] { return watch.quits > 0 || !boxes.boxes.empty(); });
+            QTest::qWait(300); // the box answered, and what follows
+        }));
+        EXPECT_EQ(boxes.texts(), c.typed ? QStringList{typing::UnsavedScoresQuestion} : QStringList{});
+        EXPECT_EQ(watch.quits > 0, c.ends);
+        if (!c.ends) {
+            EXPECT_TRUE(x.shown(Form1));
+            EXPECT_TRUE(x.shown(plan));
+            EXPECT_EQ(typing::at(plan->FilterGrid2, kind.cell), "6:1");
+            EXPECT_TRUE(plan->Timer1->isActive());
+        }
         programm_beenden();
     }
 }

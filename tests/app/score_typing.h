@@ -16,6 +16,10 @@
 
 namespace typing {
 
+// What the main window asks before plans lose scores typed since their last save or load.
+inline const QString UnsavedScoresQuestion =
+    QStringLiteral("Im Spielplan stehen Ergebnisse, die nicht gespeichert sind. Trotzdem fortfahren?");
+
 struct PlanKind {
     savedgames::ModeSetup mode;
     QPoint cell, other;               // a score cell, and another cell of the plan

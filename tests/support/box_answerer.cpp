@@ -35,9 +35,15 @@ void BoxAnswerer::look()
         seen.emplace_back(box);
         boxes.push_back({box->windowTitle(), box->text()});
         const QPointer<QWidget> over = box->parentWidget() ? box->parentWidget() : lastActive.data();
-        QTimer::singleShot(delay, box, [box, over] {
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
+        const QString press = pressing.isEmpty() ? QString() : pressing.takeFirst();
+        QTimer::singleShot(delay, box, [box, over, press] {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            const auto named = std::find_if(buttons.begin(), buttons.end(),
+                                            [&](QAbstractButton* b) { return b->text() == press; });
+            if (named != buttons.end())
+                (*named)->click();
+            else if (!buttons.isEmpty())
+                buttons.first()->click();
             if (over && over->isVisible())
                 over->activateWindow();
         });

@@ -151,6 +151,11 @@ void X11::minimise(const QWidget* window)
     sendToRoot(idOf(window), "WM_CHANGE_STATE", {3 /* IconicState */});
 }
 
+void X11::askToClose(const QWidget* window)
+{
+    sendToRoot(idOf(window), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* a pager or task bar asks */});
+}
+
 void X11::setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values)
 {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(property), type, 32, uint32_t(values.size()),

@@ -42,6 +42,9 @@ public:
     void activate(const QWidget* window);
     // What the title bar's minimise button or a task bar does: asks for it to be minimised.
     void minimise(const QWidget* window);
+    // What the title bar's close box or a task bar's "Schließen" does: asks the window
+    // manager to close it, which asks the program.
+    void askToClose(const QWidget* window);
     // A task bar along the top edge, `height` pixels high, that the window manager keeps
     // free of other windows; it goes when this connection ends.
     void addTopPanel(int height);

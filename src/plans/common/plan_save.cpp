@@ -46,6 +46,7 @@ void PlanWindow::saveGame(const QString& code, int standingsColumns, const std::
     }
     FilterGrid1->ModiDaten_False();
     FilterGrid2->ModiDaten_False();
+    unsavedScores = false;
     (Optionen.*d.tableHeight)() = tableHeight;
     optionen_speichern(); // the date and the table height, in one write
 }

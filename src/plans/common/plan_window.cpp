@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -323,7 +324,10 @@ void PlanWindow::connectHandlers()
     connect(soundButton, &QToolButton::clicked, this, platform::guarded([this] { clock->soundTest(); }));
     if (resetButton)
         connect(resetButton, &QToolButton::clicked, this, platform::guarded([this] { clock->reset(); }));
-    FilterGrid2->OnChange = [this](FilterGridCore*) { FilterGrid2Change(); };
+    FilterGrid2->OnChange = [this](FilterGridCore*) {
+        unsavedScores = true; // the cell holds the text, whether it reads as a score or not
+        FilterGrid2Change();
+    };
     FilterGrid2->OnKeyPress = [this](TFilterGrid*, QChar& key) { FilterGrid2KeyPress(key); };
     // A cell edited back to the text it started with raises no change: evaluate it once
     // more when its editing ends, so the standings always follow the cross table.
@@ -569,6 +573,31 @@ void PlanWindow::endCellEdits()
     for (TFilterGrid* grid : {FilterGrid1, FilterGrid2})
         if (grid) // a window never opened has no tables yet
             grid->cancelEdit();
+    unsavedScores = false;
+}
+
+// ---- scores not saved ---------------------------------------------------------------------
+
+QList<PlanWindow*> PlanWindow::all()
+{
+    QList<PlanWindow*> plans;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* plan = qobject_cast<PlanWindow*>(w))
+            plans << plan;
+    return plans;
+}
+
+bool PlanWindow::mayDropUnsavedScores(const QList<PlanWindow*>& plans)
+{
+    const bool unsaved = std::any_of(plans.begin(), plans.end(), [](const PlanWindow* plan) {
+        return plan && plan->isOpen() && plan->hasUnsavedScores();
+    });
+    return !unsaved
+           || platform::messages().ask(platform::MsgKind::Confirmation,
+                                       QStringLiteral("Im Spielplan stehen Ergebnisse, die nicht gespeichert sind. "
+                                                      "Trotzdem fortfahren?"),
+                                       platform::ButtonYes | platform::ButtonNo)
+                  == platform::Answer::Yes;
 }
 
 void PlanWindow::clearScores()

@@ -98,8 +98,21 @@ public:
     // names and headers stay.
     void clearScores();
     // Before the tables are replaced (a reload, a clearing, a new opening): an open cell edit
-    // belongs to the game shown, so it ends without handing its text to the next one.
+    // belongs to the game shown, so it ends without handing its text to the next one, and
+    // the scores typed into that game no longer count as unsaved.
     void endCellEdits();
+
+    // Scores typed or changed in the cross table since the plan was opened, loaded, cleared
+    // or last saved.
+    bool hasUnsavedScores() const { return unsavedScores; }
+    // On screen, or hidden only while its file chooser is open.
+    bool isOpen() const { return isVisible() || hiddenForChooser(); }
+    // Every plan window of the program.
+    static QList<PlanWindow*> all();
+    // Asked before the program ends or plans are replaced from outside them: true when no open
+    // window among `plans` (every plan window unless named) holds unsaved scores, or when the
+    // organiser, asked, lets them go.
+    static bool mayDropUnsavedScores(const QList<PlanWindow*>& plans = all());
 
     // View controls.
     void RxSpinEdit1Change();
@@ -239,6 +252,7 @@ private:
     // The standings table's height beyond its share; none until the tables are laid out.
     std::optional<qint64> standingsOffset;
     bool waitingForChooser = false;
+    bool unsavedScores = false;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;
