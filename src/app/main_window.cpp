@@ -14,6 +14,7 @@
 #include "participants/auswahl.h"
 #include "participants/gruppen_fenster.h"
 #include "platform/errors.h"
+#include "platform/frame_fit.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
 #include "platform/safe_save.h"
@@ -187,8 +188,8 @@ bool TForm1::IsTaskbarAutoHideOn() const
 
 void TForm1::FormCreate()
 {
-    const QRect work = platform::screen().workArea();
-    setGeometry(work);
+    // Its frame, title bar included, fills the work area also when the user un-maximises it.
+    FrameFit::of(this).fitToWorkArea();
 
     const QString helpFile = DatenVerzeichnis + QStringLiteral("Zarpel_Turnier-Hilfe.chm");
     platform::help().setHelpFile(helpFile);
