@@ -15,6 +15,7 @@
 #include "participants/gruppen_fenster.h"
 #include "plans/common/plan_window.h"
 #include "platform/errors.h"
+#include "platform/frame_fit.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
 #include "platform/safe_save.h"
@@ -188,8 +189,8 @@ bool TForm1::IsTaskbarAutoHideOn() const
 
 void TForm1::FormCreate()
 {
-    const QRect work = platform::screen().workArea();
-    setGeometry(work);
+    // Its frame, title bar included, fills the work area also when the user un-maximises it.
+    FrameFit::of(this).fitToWorkArea();
 
     const QString helpFile = DatenVerzeichnis + QStringLiteral("Zarpel_Turnier-Hilfe.chm");
     platform::help().setHelpFile(helpFile);

@@ -1,8 +1,8 @@
 #include "form.h"
 
+#include "frame_fit.h"
 #include "services.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -80,44 +80,9 @@ void TForm::placeCentred(int offset)
     move((s.width() - width()) / 2, (s.height() - height()) / 2 + offset);
 }
 
-namespace {
-
-// The frame around the inner area; none before the window is on screen.
-QMargins frameOf(const QWidget* w)
-{
-    const QRect outer = w->frameGeometry(), inner = w->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-} // namespace
-
 void TForm::fitFrameToWorkArea()
 {
-    frameTarget = platform::screen().workArea();
-    fitFrame();
-}
-
-void TForm::fitFrame()
-{
-    fittedFor = frameOf(this);
-    setGeometry(frameTarget->marginsRemoved(fittedFor));
-}
-
-bool TForm::event(QEvent* event)
-{
-    const bool handled = QDialog::event(event);
-    const QEvent::Type t = event->type();
-    if (!frameTarget || windowState() != Qt::WindowNoState) // a maximised window keeps what the user chose
-        return handled;
-    if (t == QEvent::Show && platform::screen().workArea() != *frameTarget) {
-        // Made at start-up and shown later: the work area of the moment.
-        fitFrameToWorkArea();
-    } else if ((t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) && frameOf(this) != fittedFor) {
-        // The window manager frames the window when it first shows it, sometimes later.
-        fitFrame();
-    }
-    return handled;
+    FrameFit::of(this).fitToWorkArea();
 }
 
 int TForm::halfOuterWidth() const

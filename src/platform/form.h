@@ -3,9 +3,6 @@
 // the window service (so tests never block) or without modality, and hidden on close.
 // Unlike a plain dialog, it does not close on Escape.
 #include <QDialog>
-#include <QMargins>
-#include <QRect>
-#include <optional>
 
 class QPushButton;
 
@@ -29,9 +26,7 @@ public:
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
     // Fill the screen's work area from its top left corner with the outer frame, title bar
-    // and borders included. The frame is known only once the window is on screen, so the
-    // window fits itself again while the frame differs from the one it was fitted for, and
-    // when it is shown on a work area that has changed since (a task bar came or went).
+    // and borders included, and keep it so (frame_fit.h).
     void fitFrameToWorkArea();
     // A window that fills the work area beside its owner, the main window: shown without
     // modality it is a window of its own, which the window manager may cover with the main
@@ -47,19 +42,15 @@ public:
 protected:
     // Makes the controls that wait for ensureBuilt(); called once.
     virtual void buildControls() {}
-    bool event(QEvent* event) override;
     // Escape closes no window of the program: windows close by their buttons and close box.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fitFrame();
     // Dialog or window of its own, for a window beside its owner.
     void setWindowKind(Qt::WindowType kind);
 
     bool built = false;
     bool besideOwner = false;
-    std::optional<QRect> frameTarget; // the work area the frame fills
-    QMargins fittedFor;
 };
 
 // Gives a label its edit as buddy, so that a screen reader names the edit by the label.

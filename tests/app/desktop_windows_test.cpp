@@ -106,6 +106,11 @@ protected:
         return w;
     }
 
+    // The program knows the work area the window manager sets.
+    bool known(const QRect& work)
+    {
+        return waitFor([&] { return x.workArea() == work && platform::screen().workArea() == work; });
+    }
     // The window on screen, framed by the window manager.
     bool framed(QWidget* w) { return QTest::qWaitForWindowExposed(w) && waitFor([&] { return !x.frame(w).isEmpty(); }); }
     // The frame fills the work area and each button lies inside it.
@@ -150,10 +155,6 @@ TEST_F(Desktop, EveryPlanWindowFitsItsFrameToTheWorkArea)
 TEST_F(Desktop, AWindowMadeAtTheStartFitsTheWorkAreaOfTheMomentItIsShown)
 {
     const QRect before = x.workArea();
-    // The program knows the work area the window manager sets.
-    const auto known = [&](const QRect& work) {
-        return waitFor([&] { return x.workArea() == work && platform::screen().workArea() == work; });
-    };
     for (const PlanKind& kind : {Kinds[1], Kinds[2]}) {
         SCOPED_TRACE(kind.name());
         auto panel = std::make_unique<desktop::X11>();
@@ -294,6 +295,118 @@ TEST_F(Desktop, ClosingTheMainWindowThroughTheWindowManagerAsksBeforeTypedScores
         }
         programm_beenden();
     }
+}
+
+// The windows that fill the work area, maximised and brought back as the title bar's button
+// or a double click on it does, through the window manager.
+class Restoring : public Desktop {
+protected:
+    // Maximised and back `times` times: the frame fills the work area each time it comes back.
+    void maximiseAndRestore(QWidget* w, int times = 10)
+    {
+        for (int i = 1; i <= times; ++i) {
+            SCOPED_TRACE(i);
+            x.maximise(w);
+            ASSERT_TRUE(waitFor([&] { return x.maximised(w) && w->isMaximized(); }));
+            x.restore(w);
+            expectRestored(w);
+        }
+    }
+    // Each window opened, then maximised and back ten times.
+    void maximiseAndRestoreEach(const std::vector<Opening>& cases)
+    {
+        for (const Opening& c : cases) {
+            SCOPED_TRACE(c.what);
+            QWidget* w = c.open();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(framed(w));
+            maximiseAndRestore(w);
+            programm_beenden();
+        }
+    }
+    // Back from maximised, the frame fills the work area, and stays so once the window
+    // manager and the program are done with it.
+    void expectRestored(QWidget* w)
+    {
+        const QRect work = x.workArea();
+        const auto fitted = [&] { return !x.maximised(w) && !w->isMaximized() && x.frame(w) == work; };
+        EXPECT_TRUE(waitFor(fitted, 2000) && steady(fitted))
+            << "frame " << describe(x.frame(w)) << ", work area " << describe(work);
+    }
+    // Holds over the next moments, while the events still on their way come in.
+    static bool steady(const std::function<bool()>& condition, int ms = 60)
+    {
+        for (int i = 0; i < ms / 20; ++i) {
+            QTest::qWait(20);
+            if (!condition())
+                return false;
+        }
+        return true;
+    }
+};
+
+// The main window, shown maximised as the program starts it: brought back from maximised, its
+// frame, title bar included, fills the work area, so its title bar and buttons stay in reach
+// and its bottom above the task bar.
+TEST_F(Restoring, TheMainWindowComesBackInsideTheWorkArea)
+{
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    startShown();
+    ASSERT_TRUE(framed(Form1));
+    EXPECT_TRUE(waitFor([&] { return x.maximised(Form1) && x.frame(Form1) == x.workArea(); }));
+    maximiseAndRestore(Form1);
+}
+
+// A task bar that comes after the start: the main window comes back to the work area it leaves.
+TEST_F(Restoring, TheMainWindowComesBackToTheWorkAreaOfTheMoment)
+{
+    const QRect before = x.workArea();
+    savedgames::prepare(folder, savedgames::Modes[0]);
+    startShown();
+    ASSERT_TRUE(framed(Form1));
+    auto panel = std::make_unique<desktop::X11>();
+    panel->addTopPanel(30);
+    ASSERT_TRUE(known(before.adjusted(0, 30, 0, 0)));
+    x.restore(Form1);
+    expectRestored(Form1);
+    maximiseAndRestore(Form1, 2);
+    panel.reset();
+    ASSERT_TRUE(known(before));
+}
+
+// The print window and a result list, shown beside the main window: each comes back from
+// maximised with its frame on the work area every time, whatever order the window manager's
+// news of the state and of the new size come in.
+TEST_F(Restoring, ThePrintWindowAndAResultListComeBackInsideTheWorkArea)
+{
+    maximiseAndRestoreEach({
+        {"print window", [this] { return openPrintWindow(); }},
+        {"result list", [this] { return openResultList(); }},
+    });
+}
+
+// The plan windows, which fit their frame in the same way.
+TEST_F(Restoring, ThePlanWindowsComeBackInsideTheWorkArea)
+{
+    std::vector<Opening> cases;
+    for (const PlanKind& kind : Kinds)
+        cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+    maximiseAndRestoreEach(cases);
+}
+
+// A window the user moved and resized by hand in its normal state stays where the user put it.
+TEST_F(Restoring, AWindowResizedByHandStaysSo)
+{
+    ResultList* list = openResultList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(framed(list));
+    expectFitted(list, {});
+    QTest::qWait(600); // the window manager's answers to the fit are in
+    x.moveResize(list, {100, 80}, {900, 600});
+    const auto byHand = [&] { return x.inner(list).size() == QSize(900, 600); };
+    ASSERT_TRUE(waitFor(byHand)) << "inner " << describe(x.inner(list));
+    const QRect frame = x.frame(list);
+    EXPECT_TRUE(steady([&] { return x.frame(list) == frame; }, 600)) << "frame " << describe(x.frame(list));
 }
 
 } // namespace

@@ -156,6 +156,38 @@ void X11::askToClose(const QWidget* window)
     sendToRoot(idOf(window), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* a pager or task bar asks */});
 }
 
+void X11::setMaximised(const QWidget* window, bool on)
+{
+    sendToRoot(idOf(window), "_NET_WM_STATE",
+               {on ? 1u : 0u, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                2 /* a pager or task bar asks */});
+}
+
+void X11::maximise(const QWidget* window)
+{
+    setMaximised(window, true);
+}
+
+void X11::restore(const QWidget* window)
+{
+    setMaximised(window, false);
+}
+
+bool X11::maximised(const QWidget* window)
+{
+    const std::vector<uint32_t> state = cardinals(idOf(window), "_NET_WM_STATE", XCB_ATOM_ATOM);
+    const auto has = [&](const char* name) { return std::find(state.begin(), state.end(), atom(name)) != state.end(); };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void X11::moveResize(const QWidget* window, QPoint at, QSize size)
+{
+    const uint32_t northWest = 1, allGiven = 0xf << 8, byPager = 2 << 12;
+    sendToRoot(idOf(window), "_NET_MOVERESIZE_WINDOW",
+               {northWest | allGiven | byPager, uint32_t(at.x()), uint32_t(at.y()), uint32_t(size.width()),
+                uint32_t(size.height())});
+}
+
 void X11::setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values)
 {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(property), type, 32, uint32_t(values.size()),

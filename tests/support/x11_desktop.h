@@ -45,6 +45,15 @@ public:
     // What the title bar's close box or a task bar's "Schließen" does: asks the window
     // manager to close it, which asks the program.
     void askToClose(const QWidget* window);
+    // What the title bar's maximise button or a double click on it does: asks the window
+    // manager to maximise the window, or to bring it back to its normal size.
+    void maximise(const QWidget* window);
+    void restore(const QWidget* window);
+    // Whether the window manager holds the window maximised (_NET_WM_STATE).
+    bool maximised(const QWidget* window);
+    // What the user's drag of the frame does: asks the window manager to move the window
+    // and give its inner area `size`.
+    void moveResize(const QWidget* window, QPoint at, QSize size);
     // A task bar along the top edge, `height` pixels high, that the window manager keeps
     // free of other windows; it goes when this connection ends.
     void addTopPanel(int height);
@@ -52,6 +61,7 @@ public:
 private:
     uint32_t atom(const char* name);
     std::vector<uint32_t> cardinals(uint32_t window, const char* property, uint32_t type);
+    void setMaximised(const QWidget* window, bool on);
     void sendToRoot(uint32_t window, const char* message, std::vector<uint32_t> data);
     void setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values);
 
