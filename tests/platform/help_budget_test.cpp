@@ -1,33 +1,27 @@
-// What one page of a help file lays out is bounded: a page longer than a page may be, or one
-// whose pictures together have more pixels than a page may show, is taken for a damaged file:
+// What one page of a help file lays out is bounded: a page longer than a page may be, one
+// whose pictures together have more pixels than a page may show, or one that would cost the
+// text browser more to lay out than a page may (page_budget.h), is taken for a damaged file:
 // the message, and the page is not shown. The pictures' sizes are read from their headers, so
 // none of them is decoded to find out. On help files written here, whatever way the page is
-// asked for: a context, a link, going back.
+// asked for: a context, a link, the buttons, the text browser's keys and slots.
+#include "costly_pages.h"
 #include "help_fixture.h"
 #include "platform/help/help_pages.h"
+#include "platform/help/page_budget.h"
 #include "support/box_answerer.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
+#include <functional>
 
 using platform::helpfile::maxPageBytes;
 using platform::helpfile::maxPagePixels;
+using platform::helpfile::HelpWindow;
+namespace budget = platform::helpfile::budget;
 
 namespace {
-
-QByteArray realPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
 
 // A page of exactly `size` bytes.
 QByteArray pageOfSize(qsizetype size)
@@ -53,7 +47,7 @@ protected:
             {"/zwei.htm", page("Zwei", "<p><img src=\"bilder/halb1.png\"><img src=\"bilder/halb2.png\"></p>")},
             {"/grenze.htm", page("Grenze", "<p>An der Grenze</p><p><img src=\"bilder/grenze.png\"></p>")},
             {"/lang.htm", pageOfSize(maxPageBytes + 1)},
-            {"/bilder/klein.png", realPicture(64, 48)},
+            {"/bilder/klein.png", helpfiles::picture(64, 48)},
             {"/bilder/riesig.png", helpfiles::pngClaiming(5600, 5600)},
             {"/bilder/halb1.png", helpfiles::pngClaiming(wide, tall / 2 + 1)},
             {"/bilder/halb2.png", helpfiles::pngClaiming(wide, tall / 2 + 1)},
@@ -139,6 +133,173 @@ TEST_F(HelpPageBudget, GoingBackToAPageTheReplacedFileCannotShowIsRefused)
     window()->back->click();
     EXPECT_EQ(doubles.messages->texts(), QStringList{damagedMessage()});
     EXPECT_EQ(shown(), "/inhalt.htm");
+}
+
+// Pages that took the text browser seconds to minutes, and the costliest of their kind a page
+// may be: each page beyond the budget is refused at once, the page shown before staying;
+// each one within it is shown.
+TEST_F(HelpPageBudget, CostlyPagesAreShownWithinTheBudgetAndRefusedBeyondIt)
+{
+    const int depth = budget::depth - 2; // inside html and body
+    struct Case {
+        const char* what;
+        QByteArray page;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"tables nested as deep as a page may", costly::nestedTables(budget::tableDepth, costly::words(100)), true},
+        {"tables nested one deeper", costly::nestedTables(budget::tableDepth + 1, "x"), false},
+        {"tables nested 22 deep", costly::nestedTables(22, "x"), false},
+        {"blocks nested as deep as a page may", costly::nested("<div>", "</div>", depth, costly::words(100)), true},
+        {"blocks nested one deeper", costly::nested("<div>", "</div>", depth + 1, "x"), false},
+        {"40,000 blocks nested", costly::nested("<div>", "</div>", 40000, "x"), false},
+        {"40,000 lists nested", costly::nested("<ul><li>", "</li></ul>", 40000, "x"), false},
+        {"as many picture names as a page may have", costly::pictures(budget::pictures), true},
+        {"10,000 names of one picture", costly::pictures(10000), false},
+        {"a table of as many cells as a page may have", costly::table(40, budget::cells / 40, "x"), true},
+        {"the largest table a page of 1 MiB holds", costly::largestTable(maxPageBytes), false},
+        {"a list of 40,000 items", costly::list(40000), false},
+        {"a word as long as a page may have", costly::page(QByteArray(budget::word, 'w')), true},
+        {"a word of 1 MiB", costly::page(QByteArray(maxPageBytes - 100, 'w')), false},
+        {"1,000 style rules matched at 1,000 paragraphs", costly::styled(1000, 1000), false},
+    };
+    helpfiles::Written file;
+    file.files = {{"/inhalt.htm", page("Inhalt", "<p>Inhalt</p>")}, {"/b.png", helpfiles::pngClaiming(1, 1)}};
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        const QByteArray name = "seite" + QByteArray::number(i) + ".htm";
+        file.files.push_back({'/' + name, cases[i].page});
+        file.contexts.push_back({i + 1, name});
+    }
+    write(file);
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        help.showContext(0);
+        doubles.messages->shown.clear();
+        help.showContext(int(i + 1));
+        if (cases[i].shown) {
+            EXPECT_TRUE(doubles.messages->shown.empty());
+            EXPECT_EQ(shown(), QStringLiteral("/seite%1.htm").arg(i));
+        } else {
+            EXPECT_EQ(doubles.messages->texts(), QStringList{damagedMessage()});
+            EXPECT_EQ(shown(), "/inhalt.htm");
+        }
+    }
+}
+
+// A picture is one file however often and under whatever query part a page names it: read
+// once, counted once among the page's pixels (a picture of just over half of them, named
+// twice, fits). What the page does not name is not given to it.
+TEST_F(HelpPageBudget, APictureNamedApartByQueryPartsIsOneFile)
+{
+    helpfiles::Written file = budgetFile();
+    file.files.push_back({"/beide.htm", page("Beide", "<p><img src=\"bilder/halb1.png?1\"><img src=\"bilder/halb1.png?2\">"
+                                                      "<img src=\"bilder/klein.png?a\"><img src=\"bilder/klein.png?b\"></p>")});
+    file.contexts.push_back({6, "beide.htm"});
+    write(file);
+    help.showContext(6);
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    ASSERT_EQ(shown(), "/beide.htm");
+    QTextDocument* document = window()->page->document();
+    const auto size = [&](const char* name) {
+        return document->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().size();
+    };
+    EXPECT_EQ(size("bilder/klein.png?a"), QSize(64, 48));
+    EXPECT_EQ(size("bilder/klein.png?b"), QSize(64, 48));
+    EXPECT_EQ(size("bilder/klein.png"), QSize(1, 1)) << "a name the page does not give";
+}
+
+// The style sheets of the file that a page names are read with it and given to it: linked,
+// imported by a linked one, imported by one written in the page.
+TEST_F(HelpPageBudget, APageGetsTheStyleSheetsOfTheFileItNames)
+{
+    struct Case {
+        const char* what;
+        QByteArray head;
+    };
+    const Case cases[] = {
+        {"linked", "<link rel=\"stylesheet\" type=\"text/css\" href=\"gruen.css\">"},
+        {"imported by a linked one", "<link rel=\"stylesheet\" type=\"text/css\" href=\"import.css\">"},
+        {"imported by one in the page", "<style>@import \"gruen.css\";</style>"},
+    };
+    helpfiles::Written file;
+    file.files = {{"/gruen.css", "p { color: #00ff00 }"}, {"/import.css", "@import url(gruen.css);"}};
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        const QByteArray name = "seite" + QByteArray::number(i) + ".htm";
+        file.files.push_back({'/' + name, costly::page("<p>Farbe</p>", cases[i].head)});
+        file.contexts.push_back({i + 1, name});
+    }
+    file.contents = "seite0.htm";
+    write(file);
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        help.showContext(int(i + 1));
+        ASSERT_EQ(shown(), QStringLiteral("/seite%1.htm").arg(i));
+        const QTextCursor text = window()->page->document()->find("Farbe");
+        ASSERT_FALSE(text.isNull());
+        EXPECT_EQ(text.charFormat().foreground().color(), QColor(0, 255, 0));
+    }
+    EXPECT_TRUE(doubles.messages->shown.empty());
+}
+
+// The text browser moves through its history by itself too: on keys and through its slots.
+// Every move passes the check that the window's buttons pass: with the file replaced by one
+// whose page seen before is beyond the budget, the move is refused with the message and the
+// page shown stays. Qt's text browser takes no step on the keyboard's Back and Forward keys:
+// there the page stays and nothing is said.
+TEST_F(HelpPageBudget, EveryMoveThroughTheHistoryPassesTheBudget)
+{
+    enum class To { Back, Forward, Home };
+    using Act = std::function<void(HelpWindow*)>;
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m](HelpWindow* w) { QTest::keyClick(w->page, k, m); };
+    };
+    struct Case {
+        const char* what;
+        To to;
+        Act act;
+        bool steps = true;
+    };
+    const Case cases[] = {
+        {"the button Zurück", To::Back, [](HelpWindow* w) { w->back->click(); }},
+        {"Alt+Left", To::Back, key(Qt::Key_Left, Qt::AltModifier)},
+        {"the key Back", To::Back, key(Qt::Key_Back), false},
+        {"backward()", To::Back, [](HelpWindow* w) { w->page->backward(); }},
+        {"the button Vorwärts", To::Forward, [](HelpWindow* w) { w->forward->click(); }},
+        {"Alt+Right", To::Forward, key(Qt::Key_Right, Qt::AltModifier)},
+        {"the key Forward", To::Forward, key(Qt::Key_Forward), false},
+        {"forward()", To::Forward, [](HelpWindow* w) { w->page->forward(); }},
+        {"Alt+Up", To::Home, key(Qt::Key_Up, Qt::AltModifier)},
+        {"home()", To::Home, [](HelpWindow* w) { w->page->home(); }},
+    };
+    platform::install(std::unique_ptr<platform::MessageService>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        helpfiles::Written file = budgetFile();
+        write(file);
+        platform::RealHelpService service;
+        service.setHelpFile(path);
+        // "/bild.htm" first, then the contents; going forward, the contents are shown again.
+        service.showContext(c.to == To::Forward ? 0 : 1);
+        service.showContext(c.to == To::Forward ? 1 : 0);
+        if (c.to == To::Forward)
+            service.window()->page->backward();
+        ASSERT_EQ(service.window()->currentPage(), "/inhalt.htm");
+
+        for (auto& [name, bytes] : file.files)
+            if (name == "/bild.htm")
+                bytes = page("Bild", "<p><img src=\"bilder/riesig.png\"></p>");
+        write(file);
+        service.showContext(0); // the replaced file, the page shown as it was
+
+        BoxAnswerer boxes;
+        QString after;
+        ASSERT_TRUE(inRunningLoop([&] {
+            c.act(service.window());
+            after = service.window()->currentPage();
+        }));
+        EXPECT_EQ(boxes.texts(), c.steps ? QStringList{damagedMessage()} : QStringList());
+        EXPECT_EQ(after, "/inhalt.htm");
+    }
 }
 
 } // namespace

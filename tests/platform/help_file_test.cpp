@@ -7,6 +7,7 @@
 #include "platform/help/chm_format.h"
 #include "platform/help/help_window.h"
 #include "platform/help/help_service.h"
+#include "platform/help/page_budget.h"
 #include "support/fake_services.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QtEndian>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -180,6 +182,46 @@ TEST(HelpFile, EveryLinkOfEveryPageResolvesInsideTheFile)
     EXPECT_GE(pages, 10);
     EXPECT_GE(links, 50);
     EXPECT_GE(pictures, 3);
+}
+
+// Every page shows in the help window, and uses no more than a quarter of any bound of what a
+// page may lay out: the help has room to grow.
+TEST(HelpFile, EveryPageShowsWithRoomInItsBudget)
+{
+    namespace budget = platform::helpfile::budget;
+    std::shared_ptr<const ChmArchive> archive = shipped();
+    ASSERT_TRUE(archive);
+    fake::Services doubles;
+    int pages = 0;
+    for (const QString& page : archive->files()) {
+        if (!page.endsWith(".htm"))
+            continue;
+        SCOPED_TRACE(page.toStdString());
+        ++pages;
+        platform::helpfile::HelpWindow window;
+        EXPECT_TRUE(window.showPage(archive, page));
+        EXPECT_EQ(window.currentPage(), page);
+
+        const QByteArray bytes = *archive->read(page);
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+        const QString text = decoder.decode(bytes);
+        const auto shape = platform::helpfile::surveyPage(text);
+        ASSERT_TRUE(shape.has_value());
+        qint64 styleWork = 0;
+        for (const QString& sheet : shape->styleSheets)
+            styleWork += platform::helpfile::styleWork(
+                *shape, platform::helpfile::surveyStyle(QString::fromUtf8(*archive->read('/' + sheet))));
+        EXPECT_LE(shape->work, budget::work / 4);
+        EXPECT_LE(shape->cells, budget::cells / 4);
+        EXPECT_LE(shape->depth, budget::depth / 4);
+        EXPECT_LE(shape->tableDepth, budget::tableDepth / 4);
+        EXPECT_LE(shape->longestWord, budget::word / 4);
+        EXPECT_LE(shape->pictures.size(), budget::pictures / 4);
+        EXPECT_LE(shape->styleSheets.size() + shape->styles.size(), budget::styleSheets / 4);
+        EXPECT_LE(styleWork, budget::styleWork / 4);
+    }
+    EXPECT_GE(pages, 10);
+    EXPECT_TRUE(doubles.messages->shown.empty());
 }
 
 // Truncated, spoilt at random and random files: each is opened whole or refused, and

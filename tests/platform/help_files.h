@@ -1,8 +1,10 @@
 #pragma once
 // The help file kept in the repository and the sources it is compiled from; and small help
 // files written here, byte by byte, for the pages a test needs.
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -121,6 +123,18 @@ inline std::uint32_t crc32(const QByteArray& bytes)
             c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
     }
     return ~c;
+}
+
+// A PNG picture of width x height blue pixels.
+inline QByteArray picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 // The start of a PNG picture whose header says it is width x height pixels of 8-bit RGBA:

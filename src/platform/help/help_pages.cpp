@@ -1,18 +1,20 @@
 #include "help_pages.h"
 
 #include "chm_archive.h"
+#include "page_budget.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
 #include <QStringDecoder>
 #include <QTextDocument>
-#include <QTextFormat>
 
-#include <algorithm>
+#include <deque>
+#include <map>
 #include <set>
 
 namespace platform::helpfile {
+
 namespace {
 
 // Stands in for a picture that is not shown. Given no picture, the text document loads one
@@ -39,11 +41,11 @@ public:
         const QSize size = reader.size();
         return size.isValid() ? qint64(size.width()) * size.height() : -1;
     }
-    QVariant decoded()
+    QPixmap decoded()
     {
         const qint64 n = pixels();
         const QImage image = n >= 0 && n <= maxPagePixels ? reader.read() : QImage();
-        return QVariant::fromValue(image.isNull() ? emptyPicture() : QPixmap::fromImage(image));
+        return image.isNull() ? emptyPicture() : QPixmap::fromImage(image);
     }
 
 private:
@@ -61,35 +63,144 @@ QString decodedPage(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-// A page parsed, not shown, to learn the pictures it names; its style sheets come from the
-// file as the shown page's do, for they may name pictures too.
-class PageSurvey : public QTextDocument {
-public:
-    PageSurvey(const HelpPages& pages, const QUrl& page) : pages(pages), page(page) {}
+// The key of a stored file: the file's directory finds names in any case, and a query part
+// ("b.png?1") names the same file.
+QString objectKey(const QUrl& url)
+{
+    return url.path().toLower();
+}
 
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
+// What the page names, as the document asks for it: the file and the query part.
+QString nameKey(const QUrl& url)
+{
+    return objectKey(url) + u'?' + url.query();
+}
+
+} // namespace
+
+// A page admitted, with every file of the help file that it names, each read once.
+struct AdmittedPage {
+    QUrl url;
+    QString text;
+    std::set<QString> styleSheetNames, pictureNames; // by nameKey()
+    std::map<QString, QString> styleSheets;          // by objectKey()
+    std::map<QString, QByteArray> pictures;          // by objectKey()
+    mutable std::map<QString, QPixmap> drawn;        // decoded when the document first asks
+
+    QString styleSheet(const QUrl& url) const
     {
-        return type == StyleSheetResource ? pages.resource(type, name, page) : QVariant(QString());
+        const auto css = styleSheets.find(objectKey(url));
+        return styleSheetNames.count(nameKey(url)) && css != styleSheets.end() ? css->second : QString();
+    }
+
+    QPixmap picture(const QUrl& url) const
+    {
+        const QString key = objectKey(url);
+        const auto bytes = pictures.find(key);
+        if (!pictureNames.count(nameKey(url)) || bytes == pictures.end())
+            return emptyPicture();
+        auto done = drawn.find(key);
+        if (done == drawn.end())
+            done = drawn.emplace(key, PictureReader(bytes->second).decoded()).first;
+        return done->second;
+    }
+};
+
+namespace {
+
+// Reads a page and what it names, each file once, and adds up what showing it costs.
+class Admission {
+public:
+    Admission(const ChmArchive& file, const HelpPages& pages) : file(file), pages(pages) {}
+
+    std::shared_ptr<AdmittedPage> run(const QUrl& address)
+    {
+        const auto url = pages.inFile(address, address);
+        const auto bytes = url ? file.read(url->path()) : std::nullopt;
+        if (!bytes || bytes->size() > maxPageBytes)
+            return nullptr;
+        page->url = *url;
+        page->text = decodedPage(*bytes);
+        const auto shape = surveyPage(page->text);
+        if (!shape)
+            return nullptr;
+        work = shape->work;
+        QStringList pictures = shape->pictures;
+        pendingSheets.assign(shape->styleSheets.begin(), shape->styleSheets.end());
+        for (const QString& css : shape->styles)
+            addStyle(*shape, css, pictures);
+        if (!readStyleSheets(*shape, pictures) || work > budget::work || styles > budget::styleWork ||
+            pictures.size() > budget::pictures || !readPictures(pictures))
+            return nullptr;
+        return page;
     }
 
 private:
-    const HelpPages& pages;
-    const QUrl page;
-};
-
-// The pictures a document names, each name once, as the document keeps them.
-std::set<QString> picturesOf(const QTextDocument& document)
-{
-    std::set<QString> names;
-    for (const QTextFormat& format : document.allFormats()) {
-        if (format.isImageFormat())
-            names.insert(format.toImageFormat().name());
-        if (format.hasProperty(QTextFormat::BackgroundImageUrl))
-            names.insert(format.stringProperty(QTextFormat::BackgroundImageUrl));
+    // The linked style sheets and those they import, each name once as Qt takes them.
+    bool readStyleSheets(const PageShape& shape, QStringList& pictures)
+    {
+        std::set<QString> names;
+        for (; !pendingSheets.empty(); pendingSheets.pop_front()) {
+            const QString name = pendingSheets.front();
+            if (!names.insert(name).second)
+                continue;
+            if (qsizetype(names.size()) + shape.styles.size() > budget::styleSheets)
+                return false;
+            const auto url = pages.inFile(QUrl(name), page->url);
+            if (!url)
+                continue; // an empty style sheet
+            page->styleSheetNames.insert(nameKey(*url));
+            const QString key = objectKey(*url);
+            auto css = page->styleSheets.find(key);
+            if (css == page->styleSheets.end()) {
+                const auto bytes = file.read(url->path());
+                const bool usable = bytes && bytes->size() <= maxPageBytes;
+                css = page->styleSheets.emplace(key, usable ? QString::fromUtf8(*bytes) : QString()).first;
+            }
+            work += css->second.size();
+            addStyle(shape, css->second, pictures);
+            if (work > budget::work || styles > budget::styleWork)
+                return false;
+        }
+        return true;
     }
-    return names;
-}
+
+    void addStyle(const PageShape& shape, const QString& css, QStringList& pictures)
+    {
+        const StyleShape style = surveyStyle(css);
+        styles += styleWork(shape, style);
+        pictures += style.pictures;
+        pendingSheets.insert(pendingSheets.end(), style.imports.begin(), style.imports.end());
+    }
+
+    // Every picture of the file that the page names, each file once, its size from its header.
+    bool readPictures(const QStringList& names)
+    {
+        qint64 pixels = 0;
+        for (const QString& name : names) {
+            const auto url = pages.inFile(QUrl(name), page->url);
+            if (!url)
+                continue; // outside the file: an empty picture
+            page->pictureNames.insert(nameKey(*url));
+            if (page->pictures.count(objectKey(*url)))
+                continue;
+            const auto bytes = file.read(url->path());
+            if (!bytes)
+                return false;
+            pixels += std::max<qint64>(0, PictureReader(*bytes).pixels());
+            if (pixels > maxPagePixels)
+                return false;
+            page->pictures.emplace(objectKey(*url), *bytes);
+        }
+        return true;
+    }
+
+    const ChmArchive& file;
+    const HelpPages& pages;
+    std::shared_ptr<AdmittedPage> page = std::make_shared<AdmittedPage>();
+    qint64 work = 0, styles = 0;
+    std::deque<QString> pendingSheets;
+};
 
 } // namespace
 
@@ -106,49 +217,28 @@ std::optional<QUrl> HelpPages::inFile(const QUrl& address, const QUrl& base) con
     return url;
 }
 
-std::optional<QString> HelpPages::pageText(const QUrl& page) const
+bool HelpPages::admit(const QUrl& address)
 {
-    const auto url = inFile(page, page);
-    const auto bytes = url ? archive->read(url->path()) : std::nullopt;
-    if (!bytes || bytes->size() > maxPageBytes)
-        return std::nullopt;
-    return decodedPage(*bytes);
-}
-
-QVariant HelpPages::resource(int type, const QUrl& address, const QUrl& base) const
-{
-    const auto url = inFile(address, base);
-    if (type == QTextDocument::HtmlResource) {
-        const auto text = url ? pageText(*url) : std::nullopt;
-        return text ? QVariant(*text) : QVariant();
-    }
-    const auto bytes = url ? archive->read(url->path()) : std::nullopt;
-    if (type == QTextDocument::ImageResource)
-        return bytes ? PictureReader(*bytes).decoded() : QVariant::fromValue(emptyPicture());
-    // Style sheets, and any other text a page names.
-    return bytes && bytes->size() <= maxPageBytes ? QString::fromUtf8(*bytes) : QString();
-}
-
-bool HelpPages::fitsBudget(const QUrl& page) const
-{
-    const auto text = pageText(page);
-    if (!text)
+    auto page = archive ? Admission(*archive, *this).run(address) : nullptr;
+    if (!page)
         return false;
-    PageSurvey survey(*this, page);
-    survey.setHtml(*text);
-    qint64 pixels = 0;
-    for (const QString& name : picturesOf(survey)) {
-        const auto url = inFile(QUrl(name), page);
-        if (!url)
-            continue; // shown as an empty picture
-        const auto bytes = archive->read(url->path());
-        if (!bytes)
-            return false;
-        pixels += std::max<qint64>(0, PictureReader(*bytes).pixels());
-        if (pixels > maxPagePixels)
-            return false;
-    }
+    shown = std::move(page);
     return true;
+}
+
+QVariant HelpPages::resource(int type, const QUrl& address) const
+{
+    const auto url = shown ? inFile(address, shown->url) : std::nullopt;
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        return url && objectKey(*url) == objectKey(shown->url) ? QVariant(shown->text) : QVariant();
+    case QTextDocument::ImageResource:
+        return url ? shown->picture(*url) : emptyPicture();
+    case QTextDocument::StyleSheetResource:
+        return url ? shown->styleSheet(*url) : QString();
+    default:
+        return QVariant();
+    }
 }
 
 } // namespace platform::helpfile

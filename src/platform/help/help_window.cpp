@@ -18,7 +18,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 
 void HelpBrowser::setArchive(std::shared_ptr<const ChmArchive> file)
 {
-    pages = HelpPages(std::move(file));
+    pages.setArchive(std::move(file));
 }
 
 QUrl HelpBrowser::pageUrl(const QString& path)
@@ -29,31 +29,44 @@ QUrl HelpBrowser::pageUrl(const QString& path)
     return url;
 }
 
+bool HelpBrowser::admit(const QUrl& url)
+{
+    if (pages.admit(url))
+        return true;
+    emit damaged();
+    return false;
+}
+
 bool HelpBrowser::showUrl(const QUrl& url)
 {
-    if (!pages.fitsBudget(url)) {
-        emit damaged();
+    if (!admit(url))
         return false;
-    }
-    setSource(url);
+    // Pages are HTML whatever their names end with: no other reader is given one.
+    QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
     return true;
 }
 
-void HelpBrowser::step(int by)
+void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType)
 {
-    const QUrl target = historyUrl(by);
-    if (target.isEmpty())
-        return;
-    if (!pages.fitsBudget(target)) {
-        emit damaged();
-        return;
-    }
-    by < 0 ? backward() : forward();
+    if (!url.isEmpty())
+        showUrl(url);
+}
+
+void HelpBrowser::backward()
+{
+    if (isBackwardAvailable() && admit(historyUrl(-1)))
+        QTextBrowser::backward();
+}
+
+void HelpBrowser::forward()
+{
+    if (isForwardAvailable() && admit(historyUrl(1)))
+        QTextBrowser::forward();
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
-    return pages.resource(type, name, source());
+    return pages.resource(type, name);
 }
 
 void HelpBrowser::follow(const QUrl& link)
@@ -91,8 +104,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     back->setEnabled(false);
     forward->setEnabled(false);
-    connect(back, &QPushButton::clicked, page, [this] { page->step(-1); });
-    connect(forward, &QPushButton::clicked, page, [this] { page->step(1); });
+    connect(back, &QPushButton::clicked, page, &HelpBrowser::backward);
+    connect(forward, &QPushButton::clicked, page, &HelpBrowser::forward);
     connect(contents, &QPushButton::clicked, this, [this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); });
     connect(page, &HelpBrowser::damaged, this, &HelpWindow::damaged);
     connect(page, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);

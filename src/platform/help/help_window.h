@@ -16,7 +16,9 @@ namespace platform::helpfile {
 class ChmArchive;
 
 // Shows the pages of one help file; a link leads only to another page of that file, and a
-// page is shown only when it fits its budget (help_pages.h).
+// page is shown only when it fits its budget (help_pages.h). Every way to another page is
+// checked: links, the window's buttons and contexts, and the text browser's own moves
+// through its history (Alt+Left, Alt+Right, Alt+Up, the slots below).
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -26,17 +28,25 @@ public:
     static QUrl pageUrl(const QString& path);
     // Shows the page at `url` of the file; false, and damaged(), when it cannot be shown.
     bool showUrl(const QUrl& url);
-    // Back (-1) or forward (1) through the pages seen; the file may have changed since.
-    void step(int by);
     QVariant loadResource(int type, const QUrl& name) override;
+
+public slots:
+    // The page before or after in the history; the file may have changed since it was seen.
+    void backward() override;
+    void forward() override;
 
 signals:
     // A page asked for cannot be shown: the file is damaged.
     void damaged();
 
+protected:
+    // Every other change of the page passes here: setSource(), home(), reload().
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+
 private:
+    bool admit(const QUrl& url);
     void follow(const QUrl& link);
-    HelpPages pages{nullptr};
+    HelpPages pages;
 };
 
 class HelpWindow : public QWidget {

@@ -1,0 +1,228 @@
+// Time to show a page of a help file in the help window, from the request to the page painted
+// (a help window made, the file opened, the page read, checked, laid out and drawn): for each
+// kind of costly page, the costliest one that fits a page's budget (found by searching the
+// page's size), and the refusal of pages of that kind beyond it, among them the ones that
+// froze the window before the budget had a bound for them. Run it on a Release build.
+#include "costly_pages.h"
+#include "help_files.h"
+#include "platform/help/chm_archive.h"
+#include "platform/help/help_pages.h"
+#include "platform/help/help_service.h"
+#include "platform/help/help_window.h"
+#include "platform/help/page_budget.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+namespace budget = platform::helpfile::budget;
+using costly::page;
+
+// The damaged-file message, answered at once.
+class Silent : public platform::MessageService {
+public:
+    void show(platform::MsgKind, const QString&) override { ++shown; }
+    platform::Answer ask(platform::MsgKind, const QString&, int) override { return platform::Answer::Ok; }
+    int shown = 0;
+};
+Silent* messages = nullptr;
+
+// A help file whose context 1 is `html` ("/seite.htm"), beside a picture of one pixel
+// "b.png", one of as many pixels as a page may show "gross.png", and style sheets "s1.css" ..
+// "s8.css" holding `css`.
+QString helpFile(const QTemporaryDir& folder, const QByteArray& html, const QByteArray& css = {})
+{
+    helpfiles::Written w;
+    static const QByteArray onePixel = helpfiles::picture(1, 1), largest = helpfiles::picture(4096, 4096);
+    w.files = {{"/inhalt.htm", page("<p>Inhalt</p>")}, {"/seite.htm", html}, {"/b.png", onePixel}, {"/gross.png", largest}};
+    for (int i = 1; i <= budget::styleSheets; ++i)
+        w.files.push_back({"/s" + QByteArray::number(i) + ".css", css});
+    w.contexts = {{1, "seite.htm"}};
+    const QString path = folder.filePath("Zarpel_Turnier-Hilfe.chm");
+    helpfiles::save(path, helpfiles::helpFile(w));
+    return path;
+}
+
+bool fits(const QByteArray& html, const QByteArray& css)
+{
+    const QTemporaryDir folder;
+    std::shared_ptr<const platform::helpfile::ChmArchive> file =
+        platform::helpfile::ChmArchive::open(helpFile(folder, html, css));
+    platform::helpfile::HelpPages pages;
+    pages.setArchive(file);
+    return pages.admit(platform::helpfile::HelpBrowser::pageUrl("/seite.htm"));
+}
+
+using Sized = std::function<QByteArray(qsizetype)>;
+
+// The largest n in [1, most] for which the page fits (none: the page of 1).
+qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& css)
+{
+    qsizetype low = 1, high = most;
+    while (low < high) {
+        const qsizetype mid = low + (high - low + 1) / 2;
+        if (fits(make(mid), css))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, bool shouldFit)
+{
+    const QTemporaryDir folder;
+    const QString path = helpFile(folder, html, css);
+    for (auto _ : state) {
+        std::optional<platform::RealHelpService> help(std::in_place);
+        help->setHelpFile(path);
+        const int before = messages->shown;
+        help->showContext(1);
+        if (help->window())
+            help->window()->page->viewport()->grab(); // drawn
+        state.PauseTiming();
+        const bool shown = help->window() && messages->shown == before;
+        if (shown != shouldFit)
+            state.SkipWithError(shouldFit ? "refused" : "shown");
+        help.reset();
+        state.ResumeTiming();
+    }
+    state.counters["KiB"] = double(html.size()) / 1024;
+}
+
+struct Kind {
+    const char* name;
+    Sized make;        // the page of size n
+    qsizetype most;    // n of a page of 1 MiB or more
+    std::vector<std::pair<const char*, QByteArray>> beyond;
+    QByteArray css = {}; // of every style sheet of the file
+};
+
+QByteArray withSheets(const QByteArray& body)
+{
+    QByteArray links;
+    for (int i = 1; i <= budget::styleSheets; ++i)
+        links += "<link rel=\"stylesheet\" type=\"text/css\" href=\"s" + QByteArray::number(i) + ".css\">";
+    return page(body, links);
+}
+
+std::vector<Kind> kinds()
+{
+    const auto text = [](qsizetype n) { return costly::words(n); };
+    const int depth = budget::depth - 2; // inside html and body
+    return {
+        {"tables nested", [=](qsizetype n) { return costly::nestedTables(budget::tableDepth, text(n)); }, 200000,
+         {{"one table deeper", costly::nestedTables(budget::tableDepth + 1, "x")},
+          {"tables 20 deep", costly::nestedTables(20, "x")},
+          {"tables 22 deep", costly::nestedTables(22, "x")}}},
+        {"divs nested", [=](qsizetype n) { return costly::nested("<div>", "</div>", depth, text(n)); }, 200000,
+         {{"one div deeper", costly::nested("<div>", "</div>", depth + 1, "x")},
+          {"40000 divs", costly::nested("<div>", "</div>", 40000, "x")}}},
+        {"lists nested", [=](qsizetype n) { return costly::nested("<ul><li>", "</li></ul>", depth / 2, text(n)); },
+         200000,
+         {{"40000 lists", costly::nested("<ul><li>", "</li></ul>", 40000, "x")}}},
+        {"pictures", [](qsizetype n) { return costly::pictures(int(n)); }, 50000,
+         {{"10000 picture names", costly::pictures(10000)}}},
+        // The picture of as many pixels as a page may show, then with one picture of a pixel more.
+        {"picture pixels", [](qsizetype n) {
+             return page("<img src=\"gross.png\">" + QByteArray("<img src=\"b.png\">").repeated(n - 1));
+         }, 2, {}},
+        {"floating pictures", [](qsizetype n) { return costly::pictures(int(n), " align=left"); }, 40000,
+         {{"10000 floating pictures", costly::pictures(10000, " align=left")}}},
+        {"table cells", [](qsizetype n) { return costly::table(n, 50, "x"); }, 5000,
+         {{"largest table of 1 MiB", costly::largestTable(platform::helpfile::maxPageBytes)}}},
+        {"floating tables", [](qsizetype n) {
+             return page(QByteArray("<table align=left><tr><td>x</td></tr></table>").repeated(n)); }, 25000,
+         {{"1 MiB of floating tables", page(QByteArray("<table align=left><tr><td>x</td></tr></table>").repeated(23000))}}},
+        {"text", [=](qsizetype n) { return page(text(n)); }, 210000,
+         {{"1 MiB of text", page(text(209000))}}},
+        {"elements", [](qsizetype n) { return page(QByteArray("<b>x</b> ").repeated(n)); }, 117000,
+         {{"1 MiB of elements", page(QByteArray("<b>x</b> ").repeated(116000))}}},
+        {"long words", [](qsizetype n) { return page((QByteArray(budget::word, 'w') + ' ').repeated(n)); }, 255,
+         {{"a word of 1 MiB", page(QByteArray(1024 * 1000, 'w'))}}},
+        {"lines", [](qsizetype n) { return page("<pre>" + QByteArray("x\n").repeated(n) + "</pre>"); }, 520000,
+         {{"1 MiB of lines", page("<pre>" + QByteArray("x\n").repeated(520000) + "</pre>")}}},
+        {"list items", [](qsizetype n) { return costly::list(n); }, 110000,
+         {{"40000 list items", costly::list(40000)}}},
+        {"style rules", [](qsizetype n) { return costly::styled(n, 1000); }, 80000,
+         {{"1000 rules, 1000 paragraphs", costly::styled(1000, 1000)},
+          {"10000 rules, 1000 paragraphs", costly::styled(10000, 1000)}}},
+        {"sibling rules", [](qsizetype n) { return costly::styled(4, n, "p ~ p { color: red }"); }, 100000,
+         {{"a sibling rule, 3000 paragraphs", costly::styled(1, 3000, "q ~ p { color: red }")}}},
+        {"style sheets", [=](qsizetype n) { return withSheets(QByteArray("<p>Absatz").repeated(n)); }, 100000,
+         {{"1000 style sheets", page("<p>x</p>", [] {
+               QByteArray links;
+               for (int i = 0; i < 1000; ++i)
+                   links += "<link type=\"text/css\" href=\"s1.css?" + QByteArray::number(i) + "\">";
+               return links;
+           }())}},
+         QByteArray("* { color: red } ").repeated(100)},
+        {"descendant rules", [](qsizetype n) {
+             return costly::nested("<div>", "</div>", 60, QByteArray("<p>Absatz").repeated(20), "<style>" +
+                                   QByteArray("div div div div div p { color: red } ").repeated(n) + "</style>");
+         }, 30000,
+         {{"descendant rules, 1 MiB", costly::nested("<div>", "</div>", 60, QByteArray("<p>Absatz").repeated(20),
+                                                     "<style>" + QByteArray("div div p { color: red } ").repeated(40000) + "</style>")}}},
+        // All at once: style sheets, a table, pictures in a line, and long words for the rest.
+        {"everything at once", [](qsizetype n) {
+             QByteArray links;
+             for (int i = 1; i <= budget::styleSheets; ++i)
+                 links += "<link type=\"text/css\" href=\"s" + QByteArray::number(i) + ".css\">";
+             QByteArray pictures;
+             for (int i = 1; i <= budget::pictures; ++i)
+                 pictures += "<img src=\"b.png?" + QByteArray::number(i) + "\">";
+             return page("<table>" + ("<tr>" + QByteArray("<td>x").repeated(50)).repeated(30) + "</table><p>" +
+                         pictures + "</p>" + (QByteArray(budget::word, 'w') + ' ').repeated(n), links);
+         }, 255,
+         {}, QByteArray("* { color: red } ").repeated(12)},
+    };
+}
+
+void registerAll()
+{
+    for (const Kind& kind : kinds()) {
+        const qsizetype n = largestFitting(kind.make, kind.most, kind.css);
+        const QByteArray costliest = kind.make(n), over = kind.make(n + 1);
+        const std::string name = kind.name;
+        const auto timed = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
+        timed(benchmark::RegisterBenchmark((name + ", costliest fitting (n=" + std::to_string(n) + ")").c_str(),
+                                           showPage, costliest, kind.css, true));
+        timed(benchmark::RegisterBenchmark((name + ", one step beyond").c_str(), showPage, over, kind.css, false));
+        for (const auto& [what, html] : kind.beyond)
+            timed(benchmark::RegisterBenchmark((name + ", " + what).c_str(), showPage, html, kind.css, false));
+    }
+    // For comparison: the largest page of the shipped file, shown after another one.
+    benchmark::RegisterBenchmark("shipped turnierplan.htm", [](benchmark::State& state) {
+        platform::RealHelpService help;
+        help.setHelpFile(helpfiles::shippedPath());
+        for (auto _ : state) {
+            state.PauseTiming();
+            help.showContext(150);
+            state.ResumeTiming();
+            help.showContext(600);
+            help.window()->page->viewport()->grab();
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    messages = new Silent;
+    platform::install(std::unique_ptr<platform::MessageService>(messages));
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
