@@ -26,7 +26,7 @@ Window* freshWindow(Window*& global)
         global->endCellEdits(); // an open edit goes with its window, handed on to no table
         global->Timer1->stop();
         // A window still open, or waiting for its file chooser, is inside its own opening.
-        if (global->isVisible() || global->hiddenForChooser()) {
+        if (global->isOpen()) {
             global->hide();
             global->deleteLater();
         } else {

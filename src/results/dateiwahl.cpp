@@ -99,29 +99,19 @@ void TForm9::Button2Click()
     Form1->Panel5->setVisible(true);
 }
 
-namespace {
-
-// The mode of a chosen game: by its name, else the mode last chosen.
-const savedname::Mode* modeOfGame(const QString& name)
-{
-    const savedname::Mode* mode = savedname::ofName(name);
-    return mode ? mode : savedname::byName(Spielcode);
-}
-
-} // namespace
-
 void TForm9::Button1Click()
 {
+    const QString name = chosenName();
+    const savedname::Mode* mode = savedname::ofName(name);
+    if (!mode)
+        mode = savedname::byName(Spielcode);
     // The game replaces the one in the plan window of its mode: scores typed there and not
     // saved go only when the organiser lets them; "Nein" leaves the chooser open.
-    if (const savedname::Mode* mode = modeOfGame(chosenName()))
-        if (!PlanWindow::mayDropUnsavedScores({reload::windowOf(*mode)}))
-            return;
+    if (mode && !PlanWindow::mayDropUnsavedScores({reload::windowOf(*mode)}))
+        return;
     optionen_lesen();
     Close();
-    const QString name = chosenName();
     Auswahldatei = name;
-    const savedname::Mode* mode = modeOfGame(name);
     if (!mode)
         return;
     // Name and files first: a game that cannot be loaded changes nothing.
