@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "errors.h"
+#include "services.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -77,6 +78,13 @@ TurnierApplication::TurnierApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Zarpel Zozuvad-Vantor"));
     loadQtTranslations(*this);
+}
+
+TurnierApplication::~TurnierApplication()
+{
+    // Left to the run time's exit handlers, the services' Qt objects would be destroyed
+    // after Qt itself: the sound player's effect then crashes or hangs the program's end.
+    platform::releaseServices();
 }
 
 bool TurnierApplication::notify(QObject* receiver, QEvent* event)

@@ -18,5 +18,7 @@ struct GermanLocale {
 class TurnierApplication : private platform::GermanLocale, public QApplication {
 public:
     TurnierApplication(int& argc, char** argv);
+    // Releases the desktop services while the application still exists (services.h).
+    ~TurnierApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -38,6 +38,21 @@ FileDialogService& fileDialogs() { return fileDialogSlot.get(); }
 ColourDialogService& colourDialog() { return colourDialogSlot.get(); }
 PrintService& printing() { return printSlot.get(); }
 
+void releaseServices()
+{
+    // The sound player first: its sound effect needs the multimedia back end, which
+    // ends with the application object.
+    soundSlot.current.reset();
+    helpSlot.current.reset();
+    messageSlot.current.reset();
+    windowSlot.current.reset();
+    shellSlot.current.reset();
+    screenSlot.current.reset();
+    fileDialogSlot.current.reset();
+    colourDialogSlot.current.reset();
+    printSlot.current.reset();
+}
+
 void install(std::unique_ptr<MessageService> service) { messageSlot.current = std::move(service); }
 void install(std::unique_ptr<WindowService> service) { windowSlot.current = std::move(service); }
 void install(std::unique_ptr<HelpService> service) { helpSlot.current = std::move(service); }

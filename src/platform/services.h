@@ -109,6 +109,11 @@ FileDialogService& fileDialogs();
 ColourDialogService& colourDialog();
 PrintService& printing();
 
+// Deletes every service made or installed. A service may own Qt objects (the sound player's
+// sound effect, the help window), which must go while the application object still exists;
+// the application object calls this as it ends.
+void releaseServices();
+
 // Replace a service (tests); nullptr puts the real one back.
 void install(std::unique_ptr<MessageService> service);
 void install(std::unique_ptr<WindowService> service);
