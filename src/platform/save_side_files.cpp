@@ -9,6 +9,7 @@
 #include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace safesave::side {
@@ -19,6 +20,34 @@ constexpr QLatin1StringView Marker(".~zarpel-");
 constexpr int StemLength = 10;
 constexpr int Attempts = 100;
 constexpr QLatin1StringView LockKind(".lock");
+// Longer than any save takes: where the file system has no locks, a lock file this old is
+// from a save that died.
+constexpr time_t LongestSave = 10 * 60; // seconds
+
+int lockFailureForTests = 0;
+
+// A non-blocking exclusive flock; -1 with errno set when it is not taken.
+int lockFile(int fd)
+{
+    if (lockFailureForTests != 0) {
+        errno = lockFailureForTests;
+        return -1;
+    }
+    return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Whether a refused lock says that this file system takes no locks (an NFS mount without
+// a lock service), not that another save holds it.
+bool noLocksHere(int error)
+{
+    return error != EWOULDBLOCK && error != EINTR;
+}
+
+bool olderThanAnySave(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && ::time(nullptr) - st.st_mtime > LongestSave;
+}
 
 QString randomStem()
 {
@@ -81,7 +110,9 @@ void unlinkAll(const QString& folder, const QStringList& names)
 
 // The files of one stem go when its lock file is gone (a save removes its lock file after
 // its other files, so one seen without it is from a save that is over), or when its lock
-// file is held by nobody (the save that made it died); the lock file goes last.
+// file is held by nobody (the save that made it died); the lock file goes last. Where the
+// file system takes no locks, whether it is held cannot be told: its files go once the
+// lock file is older than any save takes.
 void removeStem(const QString& folder, const QString& stem, const QStringList& files)
 {
     const QString lock = lockPath(folder, stem);
@@ -91,11 +122,12 @@ void removeStem(const QString& folder, const QString& stem, const QStringList& f
             unlinkAll(folder, files);
         return;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, lock)) {
+    const bool unheld = lockFile(fd) == 0 || (noLocksHere(errno) && olderThanAnySave(fd));
+    if (unheld && stillNamed(fd, lock)) {
         unlinkAll(folder, files);
         ::unlink(QFile::encodeName(lock).constData());
     }
-    ::close(fd); // a lock this file system cannot take counts as held
+    ::close(fd);
 }
 
 } // namespace
@@ -123,7 +155,7 @@ std::error_code FolderLock::take(const QString& in)
         // Between the open and the lock a sweep may take the file for a dead save's; then it
         // is that sweep's to remove, and this save takes another name. A file system without
         // locks leaves the file unlocked: sweeps then leave it alone.
-        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        const bool taken = lockFile(fd) == 0 || noLocksHere(errno);
         if (taken && stillNamed(fd, path))
             return {};
         ::close(fd);
@@ -136,6 +168,11 @@ QString FolderLock::name(const char* kind, int index) const
 {
     return folder + QLatin1Char('/') + Marker + stem + QLatin1Char('.') + QLatin1StringView(kind)
            + QString::number(index);
+}
+
+void setLockFailureForTests(int error)
+{
+    lockFailureForTests = error;
 }
 
 void removeLeftovers(const QString& folder)

@@ -3,7 +3,8 @@
 // ".~zarpel-<stem>.<kind>": hidden, short whatever the target's name, and of a form nobody
 // types. A save first makes and locks its own lock file "<stem>.lock" in the folder; every
 // other file it makes there ("<stem>.new0", "<stem>.old0", ...) shares that stem. A file of
-// that form is a leftover only when no running save holds its stem's lock.
+// that form is a leftover only when no running save holds its stem's lock; where the file
+// system takes no locks, only once its lock file is older than any save takes.
 #include <QString>
 #include <system_error>
 
@@ -31,5 +32,8 @@ private:
 
 // Removes from `folder` the side files that no running save holds, and nothing else.
 void removeLeftovers(const QString& folder);
+
+// Test seam: while not 0, every lock fails with this error (ENOLCK: a mount without locks).
+void setLockFailureForTests(int error);
 
 } // namespace safesave::side

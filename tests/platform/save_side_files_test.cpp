@@ -2,6 +2,7 @@
 // that made them, and by a later save only when the save that made them is dead. Files
 // beside a target that no save made stay, whatever their names.
 #include "platform/safe_save.h"
+#include "platform/save_side_files.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +23,11 @@ using safesave::Step;
 
 class SideFiles : public ::testing::Test {
 protected:
-    void TearDown() override { safesave::setStepFailureForTests({}); }
+    void TearDown() override
+    {
+        safesave::setStepFailureForTests({});
+        safesave::side::setLockFailureForTests(0);
+    }
     QStringList entries() const
     {
         return sorted(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -177,6 +184,43 @@ TEST_F(SideFiles, OfADeadSaveGoWithTheNextSaveThoseOfALiveOneStay)
     EXPECT_FALSE(safesave::write(folder.file("b.Tub"), "neuer"));
     EXPECT_EQ(entries(), sorted({"Zarpeln.opt", "b.Tub", "unter"}));
     EXPECT_TRUE(folder.exists("unter/.~zarpel-DeadDead01.new0"));
+}
+
+// Sets the time a file was last written to `minutes` ago.
+void writtenMinutesAgo(const QString& path, int minutes)
+{
+    const timespec then{::time(nullptr) - minutes * 60, 0};
+    const timespec times[2] = {then, then};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        ADD_FAILURE() << "cannot date " << path.toStdString();
+}
+
+// Where the file system refuses every lock (a network mount without a lock service), whether
+// a save still runs cannot be told by its lock: the files of one whose lock file is older
+// than any save takes go, those of a recent one stay (it may be running on another machine).
+TEST_F(SideFiles, WithoutLocksThoseOfACrashedSaveGoOnceOlderThanAnySave)
+{
+    safesave::side::setLockFailureForTests(ENOLCK);
+    const QStringList crashed = {".~zarpel-Crashed001.lock", ".~zarpel-Crashed001.new0", ".~zarpel-Crashed001.old0",
+                                 ".~zarpel-Crashed002.lock", ".~zarpel-Crashed002.new1"};
+    const QStringList recent = {".~zarpel-RecentSav1.lock", ".~zarpel-RecentSav1.new0", // a minute ago
+                                ".~zarpel-RecentSav2.lock", ".~zarpel-RecentSav2.new0"}; // nine minutes ago
+    for (const QString& name : crashed + recent)
+        folder.write(name, "x");
+    for (const QString& name : crashed)
+        writtenMinutesAgo(folder.file(name), 11);
+    writtenMinutesAgo(folder.file(recent[0]), 1);
+    writtenMinutesAgo(folder.file(recent[2]), 9);
+
+    EXPECT_FALSE(safesave::write(folder.file("Zarpeln.opt"), "neu"));
+    EXPECT_EQ(folder.read("Zarpeln.opt"), "neu");
+    EXPECT_EQ(entries(), sorted(recent + QStringList{"Zarpeln.opt"}));
+    EXPECT_FALSE(safesave::writeAll({{folder.file("Zarpeln.opt"), "neuer"}, {folder.file("b.Tub"), "neu"}}));
+    EXPECT_EQ(entries(), sorted(recent + QStringList{"Zarpeln.opt", "b.Tub"}));
+
+    writtenMinutesAgo(folder.file(recent[0]), 11); // its save never ended either
+    EXPECT_FALSE(safesave::write(folder.file("b.Tub"), "neuer"));
+    EXPECT_EQ(entries(), sorted(recent.mid(2) + QStringList{"Zarpeln.opt", "b.Tub"}));
 }
 
 } // namespace
