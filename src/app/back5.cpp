@@ -165,7 +165,9 @@ void TBack5::buildRestorePage()
 // "Daten sichern >>" ends 10 pixels left of the middle, "Beenden" starts 5 pixels left of it.
 void TBack5::placeButtons()
 {
-    const int middle = width() / 2;
+    // The buttons sit in the bottom panel, which the layout sets in from the window's edge:
+    // the window's middle in the panel's own coordinates.
+    const int middle = width() / 2 - layout()->contentsMargins().left();
     const int y = (Panel1->height() - Button1->height()) / 2;
     Button1->move(middle - 10 - Button1->width(), y);
     Button2->move(middle - 5, y);

@@ -114,6 +114,22 @@ TEST_F(BackupTest, ManualBackupCopiesItsMasksIntoANewFolder)
     EXPECT_EQ(storedFolder(folder), (target + "/").toUtf8());
 }
 
+// "Daten sichern >>" ends 10 pixels left of the window's middle and "Beenden" starts 5 pixels
+// left of it, counted in the window, whatever its width.
+TEST_F(BackupTest, TheButtonsStandByTheWindowsMiddle)
+{
+    startQuietly();
+    TBack5* w = openBackup();
+    for (const int width : {720, 901}) {
+        SCOPED_TRACE(width);
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        const int middle = w->width() / 2;
+        EXPECT_EQ(w->Button1->mapTo(w, QPoint(w->Button1->width(), 0)).x(), middle - 10);
+        EXPECT_EQ(w->Button2->mapTo(w, QPoint(0, 0)).x(), middle - 5);
+    }
+}
+
 TEST_F(BackupTest, BeendenAfterAFailedCopyStoresTheChosenFolder)
 {
     startWithFixture();

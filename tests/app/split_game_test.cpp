@@ -667,6 +667,29 @@ TEST_F(SplitPlan, TheTeamsPlanKeepsItsGroupSizeWhenTheGroupsChangeBesideIt)
     EXPECT_FALSE(folder.exists(savednames::resultFile("D2", 4, d)));
 }
 
+// A game whose ranking stops at a match cell that is no number is shown all the same, and
+// the header names that game's date, not the date of the game shown before.
+TEST_F(SplitPlan, AReloadWhoseRankingStopsHeadsThePlanWithTheLoadedGamesDate)
+{
+    openTeams();
+    TForm17* teams = Form17;
+    driver::typeScore(teams->FilterGrid2, 1, 1, "5:3");
+    teams->Button1->click(); // today's game
+    const QDate older(2026, 3, 1);
+    teams->FilterGrid1->setCells(1, 12, "x");
+    teams->FilterGrid1->SetFileName(folder.file(savednames::standingsFile("D2", 3, older)));
+    ASSERT_TRUE(teams->FilterGrid1->SaveToFile(true, 0));
+    folder.write(savednames::crossFile("D2", 3, older), folder.read(driver::today("Tub", 3, "D2")));
+
+    teams->Button2->click();
+    ASSERT_TRUE(driver::choose(Form12, savednames::standingsFile("D2", 3, older)));
+    Form12->Button1->click();
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(teams->FilterGrid1->Cells(1, 12), "x");
+    EXPECT_TRUE(teams->RzPanel1->caption().startsWith("Turnierplan vom 01.03.2026 für: \n\r"))
+        << teams->RzPanel1->caption().toStdString();
+}
+
 // The teams window closed while its chooser is open (close box or "Beenden") comes back
 // with the game chosen; its "Beenden" then shows the start panel as usual.
 TEST_F(SplitPlan, AReloadShowsTheTeamsWindowClosedMeanwhile)

@@ -651,13 +651,14 @@ void PlanWindow::reloadNothing()
     finishReload(QString());
 }
 
-void PlanWindow::finishReload(const QString&)
+void PlanWindow::finishReload(const QString& date)
 {
     const bool waited = hiddenForChooser();
     chooserDone();
     if (!waited && !isVisible())
         Show(); // closed while its chooser was open
     ListBox1->clear();
+    headReloadedGame(date);
     Sortieren();
     raise();
     activateWindow();

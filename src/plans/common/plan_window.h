@@ -223,6 +223,10 @@ protected:
     // The end of every reload, of the game of `date` (dd.mm.yyyy) or of nothing (empty):
     // the window is visible, also when it was closed meanwhile, ranked and fitted.
     virtual void finishReload(const QString& date);
+    // The header a reload gives the plan of the game of `date`; none in the base. It is set
+    // before the ranking, which may stop at a cell that is no number: the header then still
+    // names the game whose tables are shown.
+    virtual void headReloadedGame(const QString&) {}
     // "Speichern" of every mode: the standings table with `standingsColumns` columns and
     // the cross table as grid files, the options with the date and the table height,
     // and the result record that `fillRecord` fills. A file that cannot be written is

@@ -50,7 +50,7 @@ protected:
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
     // The reload also shows the saved game's date in the plan header.
-    void finishReload(const QString& date) override;
+    void headReloadedGame(const QString& date) override;
 
 private:
     // Fonts of both tables by the number of teams.

@@ -46,9 +46,8 @@ QString TForm5::titleFor(int n) const
     return QStringLiteral("Spielplan für ") + QString::number(n) + QStringLiteral(" Gruppen");
 }
 
-void TForm5::finishReload(const QString& date)
+void TForm5::headReloadedGame(const QString& date)
 {
-    PlanWindow::finishReload(date);
     RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + date + QStringLiteral(" für: ")
                          + Optionen.Turniertitel().text());
 }

@@ -50,11 +50,15 @@ void SplitPlanWindow::reloadNothing()
     PlanWindow::reloadNothing();
 }
 
-void SplitPlanWindow::finishReload(const QString& date)
+void SplitPlanWindow::headReloadedGame(const QString& date)
 {
-    PlanWindow::finishReload(date);
     if (k.reloadHeader)
         RzPanel1->setCaption(QStringLiteral("Turnierplan vom ") + date + QStringLiteral(" für: ")
                              + QStringLiteral("\n\r") + Optionen.Turniertitel().text());
+}
+
+void SplitPlanWindow::finishReload(const QString& date)
+{
+    PlanWindow::finishReload(date);
     FilterGrid2->setFocus();
 }

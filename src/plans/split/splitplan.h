@@ -73,6 +73,7 @@ protected:
     qint64 standingsShare(int planHeight) const override;
     QDate planDate() const override;
     void finishReload(const QString& date) override;
+    void headReloadedGame(const QString& date) override;
 
 private:
     void layOutGroups();
