@@ -413,7 +413,8 @@ TEST_F(Restoring, AWindowResizedByHandStaysSo)
 // organiser's placement stands, and only a frame that would leave the work area is brought in.
 class Placing : public Restoring {
 protected:
-    // The main window, the print window, a result list and the plan windows, as they open.
+    // The main window, the print window, a result list and the plan windows, as they open; a
+    // plan window also as it is shown modally after it stood beside the main window.
     std::vector<Opening> windowsThatFill()
     {
         std::vector<Opening> cases = {
@@ -427,6 +428,11 @@ protected:
         };
         for (const PlanKind& kind : Kinds)
             cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+        cases.push_back({"split singles plan shown modally after Altes Spiel laden showed it", [this] {
+                             openOldGame(savedgames::Modes[2]);
+                             Form1->urnierplananzeigen1Click();
+                             return static_cast<QWidget*>(Form16);
+                         }});
         return cases;
     }
     // In its normal state, the window moved and resized by hand as a drag of its frame does:
