@@ -26,7 +26,8 @@ public:
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
     // Fill the screen's work area from its top left corner with the outer frame, title bar
-    // and borders included, and keep it so (frame_fit.h).
+    // and borders included, now and at the first showing; after that the frame is only kept
+    // inside the work area (frame_fit.h).
     void fitFrameToWorkArea();
     // A window that fills the work area beside its owner, the main window: shown without
     // modality it is a window of its own, which the window manager may cover with the main

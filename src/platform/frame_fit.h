@@ -1,13 +1,16 @@
 #pragma once
-// A window whose outer frame, title bar and borders included, fills the screen's work area
-// from its top left corner. The frame is known only once the window manager has framed the
-// window, and a maximised window has another frame than a normal one, which the window
-// manager reports in an order of its own, sometimes late. So the window is fitted again
-// whenever it comes back from maximised (to the work area of that moment), when it is shown
-// on a work area that changed since its fit (a task bar came or went) and when its frame
-// changes, and for half a second after each of these it checks that the frame stands where
-// it was asked to. A maximised window keeps what the user chose, and a window the user moved or
-// resized by hand stays where the user put it.
+// A window whose outer frame, title bar and borders included, fills the screen's work area from
+// its top left corner when it is opened: when it is made, and again at its first showing in the
+// normal state, on the work area of that moment. After that the organiser's placement stands:
+// the window is moved or resized only where its frame would leave the work area of the moment,
+// and then only as far as needed, moved in first and shrunk only where it cannot fit (a restore
+// to a frame beyond the work area, a task bar that now covers it). A frame inside the work area
+// keeps its place and size through minimise, maximise and restore, hiding and showing again; a
+// move by hand that keeps it inside is not undone. The frame is known only once the window
+// manager has framed the window, and a maximised window has another frame than a normal one,
+// which the window manager reports in an order of its own, sometimes late. So for half a second
+// after each showing, each return from minimised or maximised and each new frame the window
+// checks its frame again. A maximised or minimised window is left as it is.
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -15,12 +18,16 @@
 
 class QWidget;
 
+// `frame` moved into `work` by the least distance, and shrunk where it is larger than `work`.
+QRect keptInside(const QRect& frame, const QRect& work);
+
 class FrameFit : public QObject {
     Q_OBJECT
 public:
     // The window's fit, made at the first call; it belongs to the window.
     static FrameFit& of(QWidget* window);
-    // Fits the frame to the work area of the moment.
+    // Fills the work area of the moment with the frame, and again at the first showing in the
+    // normal state.
     void fitToWorkArea();
 
 protected:
@@ -28,15 +35,19 @@ protected:
 
 private:
     explicit FrameFit(QWidget* window);
-    void fit();
+    void fill();
     // Checks again a few times while the window manager's answer comes in.
     void watch();
     void check();
+    void keepInside();
     bool normal() const;
+    QRect frame() const;
 
     QWidget* window;
-    QRect target;       // the work area the frame fills
-    QMargins fittedFor; // the frame the last fit counted with
+    bool opening = false;  // fills the work area until it has stood once shown and normal
+    QRect target;          // the work area the frame fills while opening
+    QMargins watchedFrame; // the frame around the inner area when the checks last began
+    QRect lastSeen;        // the frame the previous check saw
     QTimer settling;
     int checksLeft = 0;
 };

@@ -409,4 +409,153 @@ TEST_F(Restoring, AWindowResizedByHandStaysSo)
     EXPECT_TRUE(steady([&] { return x.frame(list) == frame; }, 600)) << "frame " << describe(x.frame(list));
 }
 
+// The windows that fill the work area as they open, then placed by hand: from then on the
+// organiser's placement stands, and only a frame that would leave the work area is brought in.
+class Placing : public Restoring {
+protected:
+    // The main window, the print window, a result list and the plan windows, as they open; a
+    // plan window also as it is shown modally after it stood beside the main window.
+    std::vector<Opening> windowsThatFill()
+    {
+        std::vector<Opening> cases = {
+            {"main window", [this] {
+                 savedgames::prepare(folder, savedgames::Modes[0]);
+                 startShown();
+                 return static_cast<QWidget*>(Form1);
+             }},
+            {"print window", [this] { return openPrintWindow(); }},
+            {"result list", [this] { return openResultList(); }},
+        };
+        for (const PlanKind& kind : Kinds)
+            cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+        cases.push_back({"split singles plan shown modally after Altes Spiel laden showed it", [this] {
+                             openOldGame(savedgames::Modes[2]);
+                             Form1->urnierplananzeigen1Click();
+                             return static_cast<QWidget*>(Form16);
+                         }});
+        return cases;
+    }
+    // In its normal state, the window moved and resized by hand as a drag of its frame does:
+    // the frame's top left corner to `at`, the inner area to `size`. Its frame then.
+    QRect placeByHand(QWidget* w, QPoint at, QSize size)
+    {
+        if (x.maximised(w)) {
+            x.restore(w);
+            EXPECT_TRUE(waitFor([&] { return !x.maximised(w) && !w->isMaximized(); }));
+        }
+        QTest::qWait(600); // the window manager's answers to the fit are in
+        x.moveResize(w, at, size);
+        EXPECT_TRUE(waitFor([&] { return x.inner(w).size() == size && x.frame(w).topLeft() == at; }))
+            << "frame " << describe(x.frame(w));
+        return x.frame(w);
+    }
+    // Shown in its normal state with its frame at `placed`, and kept there.
+    void expectAt(QWidget* w, const QRect& placed)
+    {
+        const auto there = [&] { return x.shown(w) && !x.maximised(w) && x.frame(w) == placed; };
+        EXPECT_TRUE(waitFor(there, 2000) && steady(there, 700))
+            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed);
+    }
+    void minimiseAndRestore(QWidget* w)
+    {
+        x.minimise(w);
+        ASSERT_TRUE(waitFor([&] { return !x.shown(w); }));
+        x.activate(w); // its task bar button
+    }
+    void maximiseAndRestoreOnce(QWidget* w)
+    {
+        x.maximise(w);
+        ASSERT_TRUE(waitFor([&] { return x.maximised(w) && w->isMaximized(); }));
+        x.restore(w);
+    }
+};
+
+// Each window moved and resized by hand inside the work area comes back where the user put it,
+// with the size the user gave it: three times from minimised through its task bar button, three
+// times from maximised, and hidden and shown again. A move made as soon as it is back from
+// maximised stays.
+TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
+{
+    for (const Opening& c : windowsThatFill()) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(framed(w));
+        const QSize inner(902, 625);
+        const QRect placed = placeByHand(w, {200, 120}, inner);
+        const QSize border = placed.size() - inner;
+        expectAt(w, placed);
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            minimiseAndRestore(w);
+            expectAt(w, placed);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            maximiseAndRestoreOnce(w);
+            expectAt(w, placed);
+        }
+        w->hide();
+        w->show();
+        expectAt(w, placed);
+
+        maximiseAndRestoreOnce(w);
+        ASSERT_TRUE(waitFor([&] { return !x.maximised(w) && !w->isMaximized(); }));
+        const QSize moved(860, 560);
+        x.moveResize(w, {300, 200}, moved);
+        expectAt(w, QRect(QPoint(300, 200), moved + border));
+        programm_beenden();
+    }
+}
+
+// A frame that would leave the work area is brought in only as far as needed: moved in first,
+// shrunk only where it cannot fit. The window placed by hand partly beyond the right edge comes
+// back from maximised moved in; a task bar that comes at the top while the window is minimised
+// moves it down, and takes from its height only what the work area no longer has.
+TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
+{
+    const QRect work = x.workArea();
+    const int panel = 30;
+    const struct {
+        const char* what;
+        QPoint at;
+        int innerHeight; // below 0: the frame as high as the work area
+        bool panelComes;
+        QRect (*expected)(const QRect& placed, const QRect& work, int panel);
+    } cases[] = {
+        {"beyond the right edge, back from maximised", {1000, 120}, 625, false,
+         [](const QRect& placed, const QRect& work, int) {
+             return placed.translated(work.right() - placed.right(), 0);
+         }},
+        {"at the top, a task bar comes there", {200, 0}, 625, true,
+         [](const QRect& placed, const QRect&, int panel) { return placed.translated(0, panel); }},
+        {"as high as the work area, a task bar comes at the top", {200, 0}, -1, true,
+         [](const QRect& placed, const QRect&, int panel) { return placed.adjusted(0, panel, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultList* list = openResultList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(framed(list));
+        const int border = x.frame(list).height() - x.inner(list).height();
+        const int height = c.innerHeight < 0 ? work.height() - border : c.innerHeight;
+        const QRect placed = placeByHand(list, c.at, {902, height});
+        ASSERT_EQ(work.contains(placed), c.panelComes) << describe(placed);
+        auto bar = std::make_unique<desktop::X11>();
+        if (c.panelComes) {
+            x.minimise(list);
+            ASSERT_TRUE(waitFor([&] { return !x.shown(list); }));
+            bar->addTopPanel(panel);
+            ASSERT_TRUE(known(work.adjusted(0, panel, 0, 0)));
+            x.activate(list);
+        } else {
+            maximiseAndRestoreOnce(list);
+        }
+        expectAt(list, c.expected(placed, work, panel));
+        programm_beenden();
+        bar.reset();
+        ASSERT_TRUE(known(work));
+    }
+}
+
 } // namespace
