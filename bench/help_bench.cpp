@@ -28,7 +28,7 @@ using costly::page;
 class Silent : public platform::MessageService {
 public:
     void show(platform::MsgKind, const QString&) override { ++shown; }
-    platform::Answer ask(platform::MsgKind, const QString&, int) override { return platform::Answer::Ok; }
+    platform::Answer ask(platform::MsgKind, const QString&, int, int) override { return platform::Answer::Ok; }
     int shown = 0;
 };
 Silent* messages = nullptr;

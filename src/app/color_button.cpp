@@ -31,10 +31,11 @@ void TColorButton::SetButtonStyle(bool isDefault)
     repaint();
 }
 
+// The button with the focus is its window's active button, whether or not Return presses it.
 void TColorButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    SetButtonStyle(isDefault() || autoDefault());
+    SetButtonStyle(true);
 }
 
 void TColorButton::focusOutEvent(QFocusEvent* event)

@@ -93,10 +93,11 @@ TAdressen::TAdressen(QWidget* parent)
         setTabOrder(vorher, w);
         vorher = w;
     }
-    // The window sees keys before its controls do.
+    // The window sees keys before its controls do, its buttons included.
     for (QLineEdit* e : edits())
         e->installEventFilter(this);
-    ListBox1->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, ListBox1})
+        w->installEventFilter(this);
 
     connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));

@@ -3,10 +3,58 @@
 #include "frame_fit.h"
 #include "services.h"
 
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+
+namespace {
+
+// A dialog's push buttons are "auto default": the one with the focus, or else the first of
+// the window, answers Return. The program's windows mark no button as their default, so
+// every push button of the window, also one made later inside a panel, is kept from that role.
+// Windows inside it (a message box over it, a chooser it owns) keep their own buttons.
+class NoDefaultButtons : public QObject {
+public:
+    explicit NoDefaultButtons(QWidget* window) : QObject(window) { watch(window); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
+            return false;
+        // A child is only a plain widget while it is being made; it is whole once polished,
+        // before it is first shown.
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (!child->isWidgetType() || static_cast<QWidget*>(child)->isWindow())
+            return false;
+        if (event->type() == QEvent::ChildAdded)
+            watch(static_cast<QWidget*>(child));
+        else if (auto* button = qobject_cast<QPushButton*>(child))
+            keepFromDefault(button);
+        return false;
+    }
+
+private:
+    // The widget and every widget inside it, now and later.
+    void watch(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            keepFromDefault(button);
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                watch(child);
+    }
+    static void keepFromDefault(QPushButton* button)
+    {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+};
+
+} // namespace
 
 TForm::TForm(const QString& instanceName, const QString& caption, QWidget* parent)
     : QDialog(parent)
@@ -14,6 +62,7 @@ TForm::TForm(const QString& instanceName, const QString& caption, QWidget* paren
     setObjectName(instanceName);
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    new NoDefaultButtons(this);
 }
 
 int TForm::ShowModal()
@@ -52,7 +101,10 @@ void TForm::Close()
 
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
+    // Escape does not close the window, and Return or Enter that its control left alone
+    // presses no button.
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->matches(QKeySequence::Cancel) || returnKey) {
         event->ignore();
         return;
     }

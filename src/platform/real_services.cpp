@@ -52,7 +52,7 @@ void RealMessageService::show(MsgKind kind, const QString& text)
     ask(kind, text, ButtonOk);
 }
 
-Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons)
+Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons, int defaultButton)
 {
     QMessageBox box(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
@@ -63,15 +63,14 @@ Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons)
         {ButtonNo, QMessageBox::NoRole, "Nein", Answer::No},
         {ButtonCancel, QMessageBox::RejectRole, "Abbrechen", Answer::Cancel},
     };
-    QAbstractButton* pressedDefault = nullptr;
     std::vector<std::pair<QAbstractButton*, Answer>> made;
     for (const Choice& c : choices) {
         if (!(buttons & c.button))
             continue;
         QPushButton* b = box.addButton(QString::fromUtf8(c.label), c.role);
         made.emplace_back(b, c.answer);
-        if (!pressedDefault)
-            pressedDefault = b;
+        if (c.button == defaultButton)
+            box.setDefaultButton(b);
     }
     box.exec();
     for (const auto& [button, answer] : made)

@@ -10,7 +10,7 @@ namespace platform {
 class RealMessageService : public MessageService {
 public:
     void show(MsgKind kind, const QString& text) override;
-    Answer ask(MsgKind kind, const QString& text, int buttons) override;
+    Answer ask(MsgKind kind, const QString& text, int buttons, int defaultButton = 0) override;
 };
 
 class RealWindowService : public WindowService {

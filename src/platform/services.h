@@ -27,7 +27,8 @@ public:
     // A message box with the single button "OK".
     virtual void show(MsgKind kind, const QString& text) = 0;
     // A question with the given buttons (an OR of Button); returns the one pressed.
-    virtual Answer ask(MsgKind kind, const QString& text, int buttons) = 0;
+    // `defaultButton`, one of them, is the one Return presses; 0 leaves that to the box.
+    virtual Answer ask(MsgKind kind, const QString& text, int buttons, int defaultButton = 0) = 0;
 };
 
 class WindowService {

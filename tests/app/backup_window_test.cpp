@@ -285,8 +285,8 @@ TEST_F(BackupTest, AutomaticBackupWritesTheDateFolderAndOverwritesOnTheSameDay)
 // user answers. A box whose loop ends before that was never seen.
 class BlockingMessages : public platform::MessageService {
 public:
-    void show(platform::MsgKind kind, const QString& text) override { ask(kind, text, platform::ButtonOk); }
-    platform::Answer ask(platform::MsgKind, const QString& text, int) override
+    void show(platform::MsgKind kind, const QString& text) override { ask(kind, text, platform::ButtonOk, 0); }
+    platform::Answer ask(platform::MsgKind, const QString& text, int, int) override
     {
         QEventLoop loop;
         bool answered = false;

@@ -1,5 +1,6 @@
 // The colour button: its face in every state, and a double click as two clicks.
 #include "app/color_button.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -81,6 +82,25 @@ TEST(ColorButton, OuterFrameWhenDefaultOrFocused)
     button.SetButtonStyle(false);
     EXPECT_FALSE(button.IsFocused());
     EXPECT_EQ(paint(button).rect, QRect(2, 2, 56, 26));
+}
+
+// In a window the button with the focus is its active button and is drawn so, although Return
+// presses no button there.
+TEST(ColorButton, TheFocusedButtonOfAWindowIsItsActiveOne)
+{
+    TForm window(QStringLiteral("FormX"), QStringLiteral("Fenster"));
+    auto* a = new TColorButton(QStringLiteral("a"), &window);
+    auto* b = new TColorButton(QStringLiteral("b"), &window);
+    b->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    a->setFocus();
+    EXPECT_TRUE(a->IsFocused());
+    EXPECT_FALSE(b->IsFocused());
+    b->setFocus();
+    EXPECT_FALSE(a->IsFocused());
+    EXPECT_TRUE(b->IsFocused());
 }
 
 // The events of a double click as the desktop sends them: the second press comes as a

@@ -244,19 +244,20 @@ TEST_F(Desktop, ModalPlansAndTheChooserStayAboveTheMainWindow)
 
 // The main window closed through the window manager, as its close box does, while the split
 // doubles plan beside it holds a score typed since its opening: the real question comes first.
-// "Nein" leaves both windows on screen, the score in its cell and the match clock running; "Ja",
-// and a plan with nothing typed, end the program.
+// "Nein", and Return, leave both windows on screen, the score in its cell and the match clock
+// running; "Ja", and a plan with nothing typed, end the program.
 TEST_F(Desktop, ClosingTheMainWindowThroughTheWindowManagerAsksBeforeTypedScoresGo)
 {
     platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
     const struct {
         const char* what;
         bool typed;
-        const char* answer; // the button pressed in the question
+        QString answer; // the button pressed in the question
         bool ends;
     } cases[] = {
-        {"nothing typed", false, nullptr, true},
+        {"nothing typed", false, {}, true},
         {"typed, then Nein", true, "Nein", false},
+        {"typed, then Return", true, BoxAnswerer::ReturnKey, false},
         {"typed, then Ja", true, "Ja", true},
     };
     const PlanKind& kind = Kinds[3];
@@ -272,7 +273,7 @@ TEST_F(Desktop, ClosingTheMainWindowThroughTheWindowManagerAsksBeforeTypedScores
         ASSERT_TRUE(framed(plan));
         plan->Button7->click(); // "Start"
         BoxAnswerer boxes;
-        if (c.answer)
+        if (!c.answer.isEmpty())
             boxes.pressing << c.answer;
         QuitWatch watch;
         ASSERT_TRUE(inRunningLoop([&] {

@@ -118,6 +118,9 @@ void UnsavedScores::everyWayOut(const Plan& p)
             }));
 
             EXPECT_EQ(questions(), before == Before::Saved ? 0 : 1);
+            for (const fake::Shown& m : doubles.messages->shown)
+                if (m.text == UnsavedScoresQuestion)
+                    EXPECT_EQ(m.defaultButton, platform::ButtonNo) << "Return answers Nein";
             const bool goesOn = before != Before::ChangedThenNein;
             EXPECT_EQ(watch.quits > 0, goesOn && path.endsTheProgram);
             EXPECT_EQ(Form1->isVisible(), !(goesOn && path.endsTheProgram));
@@ -150,6 +153,43 @@ TEST_F(UnsavedScores, EveryWayOutOfTheMainWindowAsksFirstForTheSplitDoublesPlan)
 TEST_F(UnsavedScores, EveryWayOutOfTheMainWindowAsksFirstForAPlanOfAltesSpielLaden)
 {
     everyWayOut(Plans[1]);
+}
+
+// The question answered with Return in the real box: its default is "Nein", so the program
+// goes on with the typed scores in their plan, its clock running, nothing backed up.
+TEST_F(UnsavedScores, ReturnInTheQuestionKeepsTheScores)
+{
+    platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
+    const struct {
+        const char* what;
+        std::function<void()> take;
+    } ways[] = {
+        {"tool button Beenden", [] { Form1->SpeedButton11->click(); }},
+        {"close box", [] { Form1->close(); }},
+        {"Turnierplan", [] { Form1->SpeedButton2->click(); }},
+    };
+    for (const Plan& p : Plans)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(p.what) + ", " + way.what);
+            const QPointer<PlanWindow> plan = openPlan(p);
+            driver::typeScore(plan->FilterGrid2, p.cell.x(), p.cell.y(), "6:1");
+            BoxAnswerer boxes;
+            boxes.pressing << BoxAnswerer::ReturnKey;
+            QuitWatch watch;
+            ASSERT_TRUE(inRunningLoop([&] {
+                way.take();
+                typing::letRun();
+            }));
+            EXPECT_EQ(boxes.texts(), QStringList{UnsavedScoresQuestion});
+            EXPECT_EQ(watch.quits, 0);
+            EXPECT_TRUE(Form1->isVisible());
+            ASSERT_FALSE(plan.isNull());
+            EXPECT_EQ(savedgames::window(p.mode), plan.data());
+            EXPECT_TRUE(plan->isVisible());
+            EXPECT_EQ(typing::at(plan->FilterGrid2, p.cell), "6:1");
+            EXPECT_TRUE(plan->Timer1->isActive());
+            EXPECT_FALSE(QDir(backup.file("auto")).exists());
+        }
 }
 
 // "Ja" to "Update" when the updater then does not start: its error is shown, the program goes on

@@ -179,6 +179,21 @@ TEST_F(AddressBook, EnterMovesOnAndTheArrowsMoveBetweenTheEdits)
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Up); // the first edit answers the Up key too
     EXPECT_NE(QApplication::focusWidget(), name);
+    // On a button and in the list Enter moves on as well, and presses nothing.
+    const std::pair<QWidget*, QWidget*> steps[] = {{Adressen->Button1, Adressen->Button2},
+                                                   {Adressen->Button2, Adressen->Button3},
+                                                   {Adressen->Button3, Adressen->Button4},
+                                                   {Adressen->Button4, Adressen->ListBox1},
+                                                   {Adressen->ListBox1, name}};
+    for (const auto& [from, to] : steps)
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            from->setFocus();
+            QTest::keyClick(from, key);
+            EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
+        }
+    EXPECT_TRUE(Adressen->isVisible());
+    EXPECT_TRUE(book().isEmpty());
+    EXPECT_TRUE(doubles.help->contexts.empty());
 }
 
 TEST_F(AddressBook, HelpAndEnd)

@@ -4,6 +4,9 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,94 @@ TEST(Form, EscapeClosesNoWindow)
         seen << QStringLiteral("closed: %1 visible %2").arg(result).arg(form.isVisible());
     }));
     EXPECT_EQ(seen, (QStringList{"shown: visible 1", "modal: visible 1", "closed: 0 visible 0"}));
+}
+
+// Return and Enter press no push button of a window, whatever control has the focus: not the
+// button itself, not the first one, not one inside a panel, not one made after the window was
+// shown; shown alone or in its modal loop, the window stays open. A message box over the
+// window keeps its default button, which Return presses.
+TEST(Form, ReturnAndEnterPressNoButton)
+{
+    fake::Services doubles;
+    platform::install(std::make_unique<platform::RealWindowService>());
+    TForm form(QStringLiteral("FormX"), QStringLiteral("Fenster"));
+    auto* first = new QPushButton(QStringLiteral("Erster"), &form);
+    auto* panel = new QFrame(&form);
+    panel->setGeometry(0, 40, 200, 100);
+    auto* inPanel = new QPushButton(QStringLiteral("Im Panel"), panel);
+    auto* edit = new QLineEdit(panel);
+    edit->move(0, 40);
+    auto* spin = new QSpinBox(&form);
+    spin->move(100, 0);
+    QStringList pressed;
+    const auto count = [&](QPushButton* b) {
+        QObject::connect(b, &QPushButton::clicked, b, [&pressed, b] { pressed << b->text(); });
+    };
+    count(first);
+    count(inPanel);
+    QStringList seen;
+    const auto pressEverywhere = [&](const QString& when) {
+        auto* late = new QPushButton(QStringLiteral("Später"), panel);
+        late->move(100, 0);
+        late->show();
+        count(late);
+        for (QWidget* control : std::initializer_list<QWidget*>{first, inPanel, late, edit, spin})
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                control->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+        QTest::qWait(20);
+        seen << QStringLiteral("%1: visible %2, pressed %3").arg(when).arg(form.isVisible()).arg(pressed.join(','));
+    };
+    ASSERT_TRUE(inRunningLoop([&] {
+        form.Show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        pressEverywhere(QStringLiteral("shown"));
+        QTimer::singleShot(0, &form, [&] {
+            pressEverywhere(QStringLiteral("modal"));
+            BoxAnswerer boxes;
+            boxes.pressing << BoxAnswerer::ReturnKey;
+            platform::RealMessageService messages;
+            const platform::Answer a = messages.ask(platform::MsgKind::Confirmation, QStringLiteral("Weiter?"),
+                                                    platform::ButtonYes | platform::ButtonNo, platform::ButtonNo);
+            seen << QStringLiteral("box: %1").arg(a == platform::Answer::No ? "Nein" : "not Nein");
+            form.Close();
+        });
+        form.ShowModal();
+    }));
+    EXPECT_EQ(seen, (QStringList{"shown: visible 1, pressed ", "modal: visible 1, pressed ", "box: Nein"}));
+}
+
+// Return in a question presses the default button the program names; named none, the box's
+// own first button, as before.
+TEST(Form, ReturnAnswersAQuestionWithItsDefaultButton)
+{
+    fake::Services doubles;
+    const struct {
+        int buttons, defaultButton;
+        platform::Answer answer;
+    } cases[] = {
+        {platform::ButtonYes | platform::ButtonNo, 0, platform::Answer::Yes},
+        {platform::ButtonYes | platform::ButtonNo, platform::ButtonNo, platform::Answer::No},
+        {platform::ButtonYes | platform::ButtonNo, platform::ButtonYes, platform::Answer::Yes},
+        {platform::ButtonYes | platform::ButtonNo | platform::ButtonCancel, platform::ButtonCancel,
+         platform::Answer::Cancel},
+        {platform::ButtonOk, 0, platform::Answer::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons * 100 + c.defaultButton);
+        BoxAnswerer boxes;
+        boxes.pressing << BoxAnswerer::ReturnKey;
+        platform::Answer answer{};
+        ASSERT_TRUE(inRunningLoop([&] {
+            answer = platform::RealMessageService().ask(platform::MsgKind::Confirmation, QStringLiteral("Frage?"),
+                                                        c.buttons, c.defaultButton);
+        }));
+        EXPECT_EQ(boxes.texts(), QStringList{"Frage?"});
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "help_files.h"
 #include "help_fixture.h"
 #include "platform/help/help_service.h"
+#include "platform/form.h"
 #include "platform/help/help_window.h"
 #include "support/conversion_error.h"
 #include "support/fake_services.h"
@@ -148,6 +149,33 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
     help.showContext(1050);
     EXPECT_EQ(shown(), "/adressbuch.htm");
     EXPECT_EQ(window()->parentWidget(), nullptr);
+}
+
+// The help window is no dialog: Return and Enter press none of its buttons, also when it is
+// opened from a modal window of the program, whose child it then is.
+TEST_F(HelpWindowTest, ReturnAndEnterPressNoButton)
+{
+    TForm owner(QStringLiteral("FormX"), QStringLiteral("Fenster"));
+    QStringList seen;
+    QTimer::singleShot(0, &owner, [&] {
+        help.showContext(600);
+        help.showContext(150);
+        HelpWindow* w = window();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        seen << QStringLiteral("child of the owner: %1").arg(w->parentWidget() == &owner);
+        for (QPushButton* b : {w->back, w->contents})
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                b->setFocus();
+                QTest::keyClick(b, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+        seen << shown();
+        help.quit();
+        owner.accept();
+    });
+    owner.setModal(true);
+    owner.exec();
+    EXPECT_EQ(seen, (QStringList{"child of the owner: 1", "/hauptfenster.htm"}));
 }
 
 // A page of a replaceable help file may name pictures and style sheets anywhere on the disk:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 
 #include <algorithm>
 
@@ -40,7 +41,9 @@ void BoxAnswerer::look()
             const QList<QAbstractButton*> buttons = box->buttons();
             const auto named = std::find_if(buttons.begin(), buttons.end(),
                                             [&](QAbstractButton* b) { return b->text() == press; });
-            if (named != buttons.end())
+            if (press == ReturnKey)
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box), Qt::Key_Return);
+            else if (named != buttons.end())
                 (*named)->click();
             else if (!buttons.isEmpty())
                 buttons.first()->click();

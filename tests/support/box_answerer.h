@@ -1,6 +1,6 @@
 #pragma once
 // Answers the real message boxes as the organiser does: each box that opens is read and,
-// a moment later, its first button (or the one named in `pressing`) pressed. The boxes keep their own modal loops and take
+// a moment later, its first button (or the one named in `pressing`, or Return) pressed. The boxes keep their own modal loops and take
 // the focus from the window they open over; once a box is answered, that window is
 // active again, as a window manager makes it.
 #include <QObject>
@@ -22,8 +22,10 @@ public:
     };
     std::vector<Box> boxes;
     // The buttons to press, by their text, one for each box in the order the boxes open;
-    // a box beyond them gets its first button pressed.
+    // a box beyond them gets its first button pressed. `ReturnKey` presses Return in the box,
+    // on the control that has its focus.
     QStringList pressing;
+    static inline const QString ReturnKey = QStringLiteral("<Return>");
     // The most boxes that were open at one moment.
     int mostAtOnce = 0;
 

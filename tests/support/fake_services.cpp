@@ -11,9 +11,9 @@ void Messages::show(platform::MsgKind kind, const QString& text)
     ask(kind, text, platform::ButtonOk);
 }
 
-platform::Answer Messages::ask(platform::MsgKind kind, const QString& text, int buttons)
+platform::Answer Messages::ask(platform::MsgKind kind, const QString& text, int buttons, int defaultButton)
 {
-    shown.push_back({kind, text, buttons});
+    shown.push_back({kind, text, buttons, defaultButton});
     if (!answers.empty()) {
         const platform::Answer a = answers.front();
         answers.pop_front();

@@ -17,12 +17,13 @@ struct Shown {
     platform::MsgKind kind;
     QString text;
     int buttons;
+    int defaultButton = 0; // the button Return presses; 0 when the box chooses
 };
 
 class Messages : public platform::MessageService {
 public:
     void show(platform::MsgKind kind, const QString& text) override;
-    platform::Answer ask(platform::MsgKind kind, const QString& text, int buttons) override;
+    platform::Answer ask(platform::MsgKind kind, const QString& text, int buttons, int defaultButton = 0) override;
     std::vector<Shown> shown;
     // Answers given in order; when none is left, the first button offered.
     std::deque<platform::Answer> answers;

@@ -592,11 +592,12 @@ bool PlanWindow::mayDropUnsavedScores(const QList<PlanWindow*>& plans)
     const bool unsaved = std::any_of(plans.begin(), plans.end(), [](const PlanWindow* plan) {
         return plan && plan->isOpen() && plan->hasUnsavedScores();
     });
+    // Return answers "Nein": the scores go only when the organiser says so.
     return !unsaved
            || platform::messages().ask(platform::MsgKind::Confirmation,
                                        QStringLiteral("Im Spielplan stehen Ergebnisse, die nicht gespeichert sind. "
                                                       "Trotzdem fortfahren?"),
-                                       platform::ButtonYes | platform::ButtonNo)
+                                       platform::ButtonYes | platform::ButtonNo, platform::ButtonNo)
                   == platform::Answer::Yes;
 }
 
