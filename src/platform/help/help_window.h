@@ -4,6 +4,7 @@
 #include "help_pages.h"
 
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -42,11 +43,17 @@ signals:
 protected:
     // Every other change of the page passes here: setSource(), home(), reload().
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool admit(const QUrl& url);
+    // The page shown laid out anew at the window's width, a moment after a resize.
+    void fitToWindow();
+    // Where the page will be laid out.
+    PageView view();
     void follow(const QUrl& link);
     HelpPages pages;
+    QTimer refit;
 };
 
 class HelpWindow : public QWidget {
