@@ -1,7 +1,8 @@
 // Time to show a page of a help file in the help window, from the request to the page painted
 // (a help window made, the file opened, the page read, checked, prepared by the checker, laid
 // out and drawn): for each kind of costly page, the costliest one that fits a page's budget
-// (found by searching the page's size), and the refusal of pages of that kind beyond it, among
+// (found by searching the page's size; its checker may still refuse it: "shown" tells how
+// often it was shown), and the refusal of pages of that kind beyond it, among
 // them the ones that froze the window before the budget had a bound for them. Then the pages
 // whose cost the budget does not count, each shown or refused by the checker: the worst time,
 // the window process's peak memory and the checker's. Run it on a Release build.
@@ -85,10 +86,13 @@ qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& cs
     return low;
 }
 
-void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, bool shouldFit)
+// A page that fits its budget may still be refused by its checker: `shouldFit` none, and the
+// counter "shown" tells how often it was shown.
+void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, std::optional<bool> shouldFit)
 {
     const QTemporaryDir folder;
     const QString path = helpFile(folder, html, css);
+    double shownRuns = 0, runs = 0;
     for (auto _ : state) {
         std::optional<platform::RealHelpService> help(std::in_place);
         help->setHelpFile(path);
@@ -98,14 +102,18 @@ void showPage(benchmark::State& state, const QByteArray& html, const QByteArray&
             help->window()->page->viewport()->grab(); // drawn
         state.PauseTiming();
         const bool shown = help->window() && messages->shown == before;
+        shownRuns += shown;
+        ++runs;
         help.reset();
         state.ResumeTiming();
-        if (shown != shouldFit) {
-            state.SkipWithError(shouldFit ? "refused" : "shown");
+        if (shouldFit && shown != *shouldFit) {
+            state.SkipWithError(*shouldFit ? "refused" : "shown");
             break;
         }
     }
     state.counters["KiB"] = double(html.size()) / 1024;
+    if (!shouldFit)
+        state.counters["shown"] = runs > 0 ? shownRuns / runs : 0;
 }
 
 // A number of kB from /proc/<pid>/status ("VmHWM"), 0 when there is none.
@@ -313,7 +321,7 @@ void registerAll()
         const std::string name = kind.name;
         const auto timed = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
         timed(benchmark::RegisterBenchmark((name + ", costliest fitting (n=" + std::to_string(n) + ")").c_str(),
-                                           showPage, costliest, kind.css, true));
+                                           showPage, costliest, kind.css, std::nullopt));
         timed(benchmark::RegisterBenchmark((name + ", one step beyond").c_str(), showPage, over, kind.css, false));
         for (const auto& [what, html] : kind.beyond)
             timed(benchmark::RegisterBenchmark((name + ", " + what).c_str(), showPage, html, kind.css, false));
@@ -323,6 +331,18 @@ void registerAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(3);
+    // What a checker costs by itself: started, given a page of one word, ended.
+    benchmark::RegisterBenchmark("checker for a page of one word", [](benchmark::State& state) {
+        platform::helpfile::AdmittedPage page;
+        page.url = platform::helpfile::HelpBrowser::pageUrl("/seite.htm");
+        page.text = QString::fromLatin1(costly::page("<p>Wort</p>"));
+        const platform::helpfile::PageView view{QFont(), 780, 580};
+        for (auto _ : state)
+            if (!platform::helpfile::prepareInChecker(page, view)) {
+                state.SkipWithError("refused");
+                break;
+            }
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
     // For comparison: the largest page of the shipped file, shown after another one.
     benchmark::RegisterBenchmark("shipped turnierplan.htm", [](benchmark::State& state) {
         platform::RealHelpService help;

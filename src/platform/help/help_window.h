@@ -17,9 +17,11 @@ namespace platform::helpfile {
 class ChmArchive;
 
 // Shows the pages of one help file; a link leads only to another page of that file, and a
-// page is shown only when it fits its budget (help_pages.h). Every way to another page is
-// checked: links, the window's buttons and contexts, and the text browser's own moves
-// through its history (Alt+Left, Alt+Right, Alt+Up, the slots below).
+// page is shown only when it fits its budget and a checker has prepared it at the page's
+// width in time (help_pages.h, page_check.h). Every way to another page is checked: links,
+// the window's buttons and contexts, and the text browser's own moves through its history
+// (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was prepared at
+// until it is prepared at another.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
