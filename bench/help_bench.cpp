@@ -1,8 +1,11 @@
 // Time to show a page of a help file in the help window, from the request to the page painted
-// (a help window made, the file opened, the page read, checked, laid out and drawn): for each
-// kind of costly page, the costliest one that fits a page's budget (found by searching the
-// page's size), and the refusal of pages of that kind beyond it, among them the ones that
-// froze the window before the budget had a bound for them. Run it on a Release build.
+// (a help window made, the file opened, the page read, checked, prepared by the checker, laid
+// out and drawn): for each kind of costly page, the costliest one that fits a page's budget
+// (found by searching the page's size; its checker may still refuse it: "shown" tells how
+// often it was shown), and the refusal of pages of that kind beyond it, among
+// them the ones that froze the window before the budget had a bound for them. Then the pages
+// whose cost the budget does not count, each shown or refused by the checker: the worst time,
+// the window process's peak memory and the checker's. Run it on a Release build.
 #include "costly_pages.h"
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
@@ -10,14 +13,19 @@
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 #include "platform/help/page_budget.h"
+#include "platform/help/page_check.h"
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -36,11 +44,14 @@ Silent* messages = nullptr;
 // A help file whose context 1 is `html` ("/seite.htm"), beside a picture of one pixel
 // "b.png", one of as many pixels as a page may show "gross.png", and style sheets "s1.css" ..
 // "s8.css" holding `css`.
-QString helpFile(const QTemporaryDir& folder, const QByteArray& html, const QByteArray& css = {})
+using Files = std::vector<std::pair<QByteArray, QByteArray>>;
+
+QString helpFile(const QTemporaryDir& folder, const QByteArray& html, const QByteArray& css = {}, const Files& more = {})
 {
     helpfiles::Written w;
     static const QByteArray onePixel = helpfiles::picture(1, 1), largest = helpfiles::picture(4096, 4096);
     w.files = {{"/inhalt.htm", page("<p>Inhalt</p>")}, {"/seite.htm", html}, {"/b.png", onePixel}, {"/gross.png", largest}};
+    w.files.insert(w.files.end(), more.begin(), more.end());
     for (int i = 1; i <= budget::styleSheets; ++i)
         w.files.push_back({"/s" + QByteArray::number(i) + ".css", css});
     w.contexts = {{1, "seite.htm"}};
@@ -56,7 +67,7 @@ bool fits(const QByteArray& html, const QByteArray& css)
         platform::helpfile::ChmArchive::open(helpFile(folder, html, css));
     platform::helpfile::HelpPages pages;
     pages.setArchive(file);
-    return pages.admit(platform::helpfile::HelpBrowser::pageUrl("/seite.htm"));
+    return pages.read(platform::helpfile::HelpBrowser::pageUrl("/seite.htm")) != nullptr;
 }
 
 using Sized = std::function<QByteArray(qsizetype)>;
@@ -75,10 +86,13 @@ qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& cs
     return low;
 }
 
-void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, bool shouldFit)
+// A page that fits its budget may still be refused by its checker: `shouldFit` none, and the
+// counter "shown" tells how often it was shown.
+void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, std::optional<bool> shouldFit)
 {
     const QTemporaryDir folder;
     const QString path = helpFile(folder, html, css);
+    double shownRuns = 0, runs = 0;
     for (auto _ : state) {
         std::optional<platform::RealHelpService> help(std::in_place);
         help->setHelpFile(path);
@@ -88,12 +102,127 @@ void showPage(benchmark::State& state, const QByteArray& html, const QByteArray&
             help->window()->page->viewport()->grab(); // drawn
         state.PauseTiming();
         const bool shown = help->window() && messages->shown == before;
-        if (shown != shouldFit)
-            state.SkipWithError(shouldFit ? "refused" : "shown");
+        shownRuns += shown;
+        ++runs;
+        help.reset();
+        state.ResumeTiming();
+        if (shouldFit && shown != *shouldFit) {
+            state.SkipWithError(*shouldFit ? "refused" : "shown");
+            break;
+        }
+    }
+    state.counters["KiB"] = double(html.size()) / 1024;
+    if (!shouldFit)
+        state.counters["shown"] = runs > 0 ? shownRuns / runs : 0;
+}
+
+// A number of kB from /proc/<pid>/status ("VmHWM"), 0 when there is none.
+qint64 statusKiB(const QString& pid, const QByteArray& field)
+{
+    QFile status("/proc/" + pid + "/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The largest peak resident memory of this process's children while it runs, sampled every
+// 5 ms from the window thread (whose timers fire while a checker runs).
+class CheckerMemory {
+public:
+    CheckerMemory()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { sample(); });
+        timer.start(5);
+    }
+    qint64 peakKiB() const { return peak; }
+
+private:
+    void sample()
+    {
+        // The checker is started from the window thread, the process's first.
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        QFile children("/proc/" + self + "/task/" + self + "/children");
+        if (!children.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& pid : children.readAll().split(' '))
+            if (!pid.trimmed().isEmpty())
+                peak = std::max(peak, statusKiB(QString::fromLatin1(pid.trimmed()), "VmHWM"));
+    }
+    QTimer timer;
+    qint64 peak = 0;
+};
+
+// A page whose cost the budget does not count, shown or refused: the worst time of a run,
+// how often it was shown, and the peak memory the window process took on top of what it held
+// before (its peak reset first) and that of its checker.
+void decidePage(benchmark::State& state, const QByteArray& html, const Files& files)
+{
+    const QTemporaryDir folder;
+    const QString path = helpFile(folder, html, {}, files);
+    double worst = 0, shown = 0, runs = 0;
+    qint64 windowKiB = 0, checkerKiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QFile reset("/proc/self/clear_refs");
+            if (reset.open(QIODevice::WriteOnly))
+                reset.write("5");
+        }
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        const qint64 before = statusKiB(self, "VmRSS");
+        CheckerMemory checker;
+        QElapsedTimer clock;
+        state.ResumeTiming();
+        clock.start();
+        std::optional<platform::RealHelpService> help(std::in_place);
+        help->setHelpFile(path);
+        const int messagesBefore = messages->shown;
+        help->showContext(1);
+        if (help->window())
+            help->window()->page->viewport()->grab(); // drawn
+        state.PauseTiming();
+        worst = std::max(worst, double(clock.elapsed()));
+        shown += help->window() && messages->shown == messagesBefore;
+        ++runs;
+        windowKiB = std::max(windowKiB, statusKiB(self, "VmHWM") - before);
+        checkerKiB = std::max(checkerKiB, checker.peakKiB());
         help.reset();
         state.ResumeTiming();
     }
-    state.counters["KiB"] = double(html.size()) / 1024;
+    state.counters["worst ms"] = worst;
+    state.counters["shown"] = runs > 0 ? shown / runs : 0;
+    state.counters["window MiB"] = double(windowKiB) / 1024;
+    state.counters["checker MiB"] = double(checkerKiB) / 1024;
+}
+
+// The pages whose cost the budget does not count, as the help window's tests write them.
+std::vector<std::tuple<const char*, QByteArray, Files>> uncountedKinds()
+{
+    const QByteArray paragraphs = "<p>Absatz</p><p>Absatz</p>", farDown = "p { margin-top: 8500000px }";
+    QByteArray icons;
+    Files iconFiles;
+    const QByteArray icon = helpfiles::iconHolding(helpfiles::picture(5000, 5000), 1, 1);
+    for (int i = 1; i <= 64; ++i) {
+        icons += "<img src=\"symbol" + QByteArray::number(i) + ".ico\">";
+        iconFiles.push_back({"/symbol" + QByteArray::number(i) + ".ico", icon});
+    }
+    return {
+        {"margin-top 8500000px, style attribute", costly::styledParagraphs(2, "margin-top:8500000px"), {}},
+        {"margin-top 531250em", costly::styledParagraphs(2, "font-size:16px; margin-top:531250em"), {}},
+        {"margin-top 8500000px, style block", page(paragraphs, "<style>" + farDown + "</style>"), {}},
+        {"margin-top 8500000px, style sheet", page(paragraphs, "<link rel=\"stylesheet\" type=\"text/css\" href=\"weit.css\">"),
+         {{"/weit.css", farDown}}},
+        {"20 lines of line-height 1000000px", costly::styledParagraphs(20, "line-height:1000000px"), {}},
+        {"100 paragraphs, margins 100000px", costly::styledParagraphs(100, "margin:100000px"), {}},
+        {"progressive JPEG 4096x4096, 10000 scans", page("<p><img src=\"progressiv.jpg\"></p>"),
+         {{"/progressiv.jpg", helpfiles::progressiveJpeg(4096, 4096, 10000)}}},
+        {"64 icons of 1x1 holding 5000x5000", page("<p>" + icons + "</p>"), iconFiles},
+        {"60000 words, nbsp, letter-spacing 200px", costly::unbreakableLine(60000, "200px"), {}},
+        {"2000 floating tables", costly::floatingTables(2000), {}},
+    };
 }
 
 struct Kind {
@@ -192,11 +321,28 @@ void registerAll()
         const std::string name = kind.name;
         const auto timed = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
         timed(benchmark::RegisterBenchmark((name + ", costliest fitting (n=" + std::to_string(n) + ")").c_str(),
-                                           showPage, costliest, kind.css, true));
+                                           showPage, costliest, kind.css, std::nullopt));
         timed(benchmark::RegisterBenchmark((name + ", one step beyond").c_str(), showPage, over, kind.css, false));
         for (const auto& [what, html] : kind.beyond)
             timed(benchmark::RegisterBenchmark((name + ", " + what).c_str(), showPage, html, kind.css, false));
     }
+    for (const auto& [name, html, files] : uncountedKinds())
+        benchmark::RegisterBenchmark((std::string("beyond what the budget counts: ") + name).c_str(), decidePage, html, files)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    // What a checker costs by itself: started, given a page of one word, ended.
+    benchmark::RegisterBenchmark("checker for a page of one word", [](benchmark::State& state) {
+        platform::helpfile::AdmittedPage page;
+        page.url = platform::helpfile::HelpBrowser::pageUrl("/seite.htm");
+        page.text = QString::fromLatin1(costly::page("<p>Wort</p>"));
+        const platform::helpfile::PageView view{QFont(), 780, 580};
+        for (auto _ : state)
+            if (!platform::helpfile::prepareInChecker(page, view)) {
+                state.SkipWithError("refused");
+                break;
+            }
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
     // For comparison: the largest page of the shipped file, shown after another one.
     benchmark::RegisterBenchmark("shipped turnierplan.htm", [](benchmark::State& state) {
         platform::RealHelpService help;
@@ -215,6 +361,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    if (const int checked = platform::helpfile::runPageCheckerIfAsked(argc, argv); checked >= 0)
+        return checked;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

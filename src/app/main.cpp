@@ -1,10 +1,13 @@
 #include "main_window.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/help/page_check.h"
 #include "program.h"
 
 int main(int argc, char** argv)
 {
+    if (const int checked = platform::helpfile::runPageCheckerIfAsked(argc, argv); checked >= 0)
+        return checked;
     TurnierApplication app(argc, argv);
     platform::substituteWindowsFonts();
     programm_starten(QCoreApplication::applicationDirPath());

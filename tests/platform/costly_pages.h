@@ -2,7 +2,8 @@
 // Pages that cost the help window's text browser much to lay out, as a hostile help file
 // would hold them: tables in tables, elements nested deep, many pictures, large tables, long
 // lists, style rules. Sized by the caller, at the edge of a page's budget and beyond it; for
-// the tests of the budget and for its benchmark.
+// the tests of the budget and for its benchmark. And pages within the budget whose cost lies
+// in what it does not count: lengths, spacing, floats, pictures slow to decode.
 #include <QByteArray>
 
 namespace costly {
@@ -65,6 +66,26 @@ inline QByteArray list(qsizetype count)
 inline QByteArray styled(qsizetype rules, qsizetype paragraphs, const QByteArray& rule = "* { color: red }")
 {
     return page(QByteArray("<p>Absatz").repeated(paragraphs), "<style>" + rule.repeated(rules) + "</style>");
+}
+
+// `count` paragraphs, each with the style `style` ("margin-top:8500000px").
+inline QByteArray styledParagraphs(qsizetype count, const QByteArray& style)
+{
+    return page(("<p style=\"" + style + "\">Absatz</p>").repeated(count));
+}
+
+// `count` words of one letter, joined by non-breaking spaces into one line, each letter
+// `spacing` apart.
+inline QByteArray unbreakableLine(qsizetype count, const QByteArray& spacing)
+{
+    const QByteArray nonBreakingSpace = "\xC2\xA0";
+    return page("<p style=\"letter-spacing:" + spacing + "\">" + ("x" + nonBreakingSpace).repeated(count) + "</p>");
+}
+
+// `count` tables of one cell, each floating left.
+inline QByteArray floatingTables(qsizetype count)
+{
+    return page(QByteArray("<table style=\"float:left\"><tr><td>x</td></tr></table>").repeated(count));
 }
 
 } // namespace costly

@@ -1,20 +1,26 @@
 // What one page of a help file lays out is bounded: a page longer than a page may be, one
 // whose pictures together have more pixels than a page may show, or one that would cost the
 // text browser more to lay out than a page may (page_budget.h), is taken for a damaged file:
-// the message, and the page is not shown. The pictures' sizes are read from their headers, so
-// none of them is decoded to find out. On help files written here, whatever way the page is
+// the message, and the page is not shown. The pictures' sizes are first read from their
+// headers; the checker that prepares the page (page_check.h) decodes them, and refuses the
+// page when what they hold is more than their headers said. A page whose cost the budget does
+// not count is shown or refused in time. On help files written here, whatever way the page is
 // asked for: a context, a link, the buttons, the text browser's keys and slots.
 #include "costly_pages.h"
 #include "help_fixture.h"
 #include "platform/help/help_pages.h"
+#include "platform/help/chm_archive.h"
 #include "platform/help/page_budget.h"
 #include "support/box_answerer.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <functional>
+#include <iostream>
 
 using platform::helpfile::maxPageBytes;
 using platform::helpfile::maxPagePixels;
@@ -22,6 +28,57 @@ using platform::helpfile::HelpWindow;
 namespace budget = platform::helpfile::budget;
 
 namespace {
+
+// A timer on the window thread while it lives, every 20 ms: the longest it went without
+// firing tells how long the window thread did not answer.
+class WindowThreadTicks {
+public:
+    WindowThreadTicks()
+    {
+        clock.start();
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+        timer.start();
+    }
+    // The time since the start.
+    qint64 stop()
+    {
+        tick();
+        timer.stop();
+        return clock.elapsed();
+    }
+    qint64 longestGap() const { return longest; }
+
+private:
+    void tick()
+    {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    QElapsedTimer clock;
+    QTimer timer;
+    qint64 last = 0, longest = 0;
+};
+
+// The peak resident memory of this process since the last resetPeakMemory(), in MiB; -1
+// where the system keeps none to reset.
+bool resetPeakMemory()
+{
+    QFile reset("/proc/self/clear_refs");
+    return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
+}
+
+qint64 memoryMiB(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
 
 // A page of exactly `size` bytes.
 QByteArray pageOfSize(qsizetype size)
@@ -36,6 +93,13 @@ protected:
     static constexpr std::uint32_t wide = 4096;
     static constexpr auto tall = std::uint32_t(maxPagePixels / wide);
     static_assert(qint64(wide) * tall == maxPagePixels);
+
+    // An icon whose header says 1 x 1, holding a picture of more than half a page's pixels.
+    static QByteArray iconOfManyPixels()
+    {
+        static const QByteArray icon = helpfiles::iconHolding(helpfiles::picture(4000, 4000), 1, 1);
+        return icon;
+    }
 
     static helpfiles::Written budgetFile()
     {
@@ -52,8 +116,12 @@ protected:
             {"/bilder/halb1.png", helpfiles::pngClaiming(wide, tall / 2 + 1)},
             {"/bilder/halb2.png", helpfiles::pngClaiming(wide, tall / 2 + 1)},
             {"/bilder/grenze.png", helpfiles::pngClaiming(wide, tall)},
+            {"/luegen.htm", page("Lügen", "<p><img src=\"bilder/luege1.ico\"><img src=\"bilder/luege2.ico\"></p>")},
+            {"/bilder/luege1.ico", iconOfManyPixels()},
+            {"/bilder/luege2.ico", iconOfManyPixels()},
         };
-        w.contexts = {{1, "bild.htm"}, {2, "riesig.htm"}, {3, "zwei.htm"}, {4, "grenze.htm"}, {5, "lang.htm"}};
+        w.contexts = {{1, "bild.htm"}, {2, "riesig.htm"}, {3, "zwei.htm"}, {4, "grenze.htm"}, {5, "lang.htm"},
+                      {7, "luegen.htm"}};
         return w;
     }
 };
@@ -72,6 +140,7 @@ TEST_F(HelpPageBudget, APageBeyondItsBudgetIsReportedAndNotShown)
         {2, "a picture of 5600 x 5600 pixels", nullptr},
         {3, "two pictures, each of just over half the pixels", nullptr},
         {5, "a page one byte longer than a page may be", nullptr},
+        {7, "two icons said to be 1 x 1, each holding 4000 x 4000 pixels", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,6 +252,77 @@ TEST_F(HelpPageBudget, CostlyPagesAreShownWithinTheBudgetAndRefusedBeyondIt)
             EXPECT_EQ(doubles.messages->texts(), QStringList{damagedMessage()});
             EXPECT_EQ(shown(), "/inhalt.htm");
         }
+    }
+}
+
+// Pages whose cost is not in what the budget counts: lengths, line heights and letter spacing
+// far beyond the page, floats, a picture slow to decode and icons whose headers hide their
+// size (each took Qt seconds to minutes, or gigabytes). They fit the budget; each is shown
+// or refused within 2 s, the window thread's timers firing all the while, and the window's
+// process takes no more memory for it than a page's pictures may.
+TEST_F(HelpPageBudget, PagesCostlyBeyondWhatTheBudgetCountsAreDecidedInTimeWhileTheWindowAnswers)
+{
+    const QByteArray paragraphs = "<p>Absatz</p><p>Absatz</p>";
+    const QByteArray farDown = "p { margin-top: 8500000px }";
+    QByteArray icons;
+    for (int i = 1; i <= 64; ++i)
+        icons += "<img src=\"symbol" + QByteArray::number(i) + ".ico\">";
+    struct Case {
+        const char* what;
+        QByteArray page;
+    };
+    const Case cases[] = {
+        {"two paragraphs 8,500,000 px apart, by their style", costly::styledParagraphs(2, "margin-top:8500000px")},
+        {"the same in em", costly::styledParagraphs(2, "font-size:16px; margin-top:531250em")},
+        {"the same by a style block", costly::page(paragraphs, "<style>" + farDown + "</style>")},
+        {"the same by a style sheet", costly::page(paragraphs, "<link rel=\"stylesheet\" type=\"text/css\" href=\"weit.css\">")},
+        {"20 lines 1,000,000 px high", costly::styledParagraphs(20, "line-height:1000000px")},
+        {"100 paragraphs with margins of 100,000 px", costly::styledParagraphs(100, "margin:100000px")},
+        {"a progressive JPEG of 4096 x 4096 in 10,000 scans", costly::page("<p><img src=\"progressiv.jpg\"></p>")},
+        {"64 icons of 1 x 1 holding 5000 x 5000 pixels", costly::page("<p>" + icons + "</p>")},
+        {"60,000 words joined by non-breaking spaces, 200 px apart", costly::unbreakableLine(60000, "200px")},
+        {"2,000 floating tables", costly::floatingTables(2000)},
+    };
+    helpfiles::Written file;
+    file.files = {{"/inhalt.htm", page("Inhalt", "<p>Inhalt</p>")},
+                  {"/weit.css", farDown},
+                  {"/progressiv.jpg", helpfiles::progressiveJpeg(4096, 4096, 10000)}};
+    const QByteArray icon = helpfiles::iconHolding(helpfiles::picture(5000, 5000), 1, 1);
+    for (int i = 1; i <= 64; ++i)
+        file.files.push_back({"/symbol" + QByteArray::number(i) + ".ico", icon});
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        const QByteArray name = "seite" + QByteArray::number(i) + ".htm";
+        file.files.push_back({'/' + name, cases[i].page});
+        file.contexts.push_back({i + 1, name});
+    }
+    write(file);
+    platform::helpfile::HelpPages budgetOnly;
+    budgetOnly.setArchive(platform::helpfile::ChmArchive::open(path));
+
+    for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const QString name = QStringLiteral("/seite%1.htm").arg(i);
+        EXPECT_TRUE(budgetOnly.read(platform::helpfile::HelpBrowser::pageUrl(name))) << "beyond the budget";
+        help.showContext(0);
+        doubles.messages->shown.clear();
+
+        const bool peakReset = resetPeakMemory();
+        const qint64 before = memoryMiB("VmRSS");
+        WindowThreadTicks ticks;
+        help.showContext(int(i + 1));
+        const qint64 took = ticks.stop();
+        EXPECT_LE(took, 2000);
+        EXPECT_LE(ticks.longestGap(), 200) << "the window thread stood still";
+        if (peakReset)
+            EXPECT_LE(memoryMiB("VmHWM") - before, 256) << "MiB taken by the window's process";
+        const bool shownPage = doubles.messages->shown.empty();
+        if (shownPage)
+            EXPECT_EQ(shown(), name);
+        else {
+            EXPECT_EQ(doubles.messages->texts(), QStringList{damagedMessage()});
+            EXPECT_EQ(shown(), "/inhalt.htm");
+        }
+        std::cout << cases[i].what << ": " << (shownPage ? "shown" : "refused") << " in " << took << " ms\n";
     }
 }
 

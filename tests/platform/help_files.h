@@ -8,6 +8,9 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 #include <utility>
 #include <vector>
 
@@ -146,6 +149,71 @@ inline QByteArray pngClaiming(std::uint32_t width, std::uint32_t height)
     };
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be32(width) + be32(height) + QByteArray("\x08\x06\0\0\0", 5)) +
            chunk("IDAT", {}) + chunk("IEND", {});
+}
+
+// A progressive JPEG of width x height grey pixels in which the first scan of the fine detail
+// is repeated until the picture has `scans` scans. Every scan is read over the whole picture,
+// so the picture is small and slow to decode.
+inline QByteArray progressiveJpeg(int width, int height, int scans)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> line(size_t(width), JSAMPLE(128));
+    for (JSAMPROW row = line.data(); info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, &row, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray encoded(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+
+    // Each scan comes with the Huffman tables written for it: the segments from a DHT (or a
+    // SOS without one) to the next marker after the scan's data.
+    std::vector<std::pair<qsizetype, qsizetype>> scanSpans;
+    qsizetype tables = -1;
+    for (qsizetype at = 2; at + 4 <= encoded.size();) {
+        const auto marker = std::uint8_t(encoded[at + 1]);
+        const qsizetype length = (std::uint8_t(encoded[at + 2]) << 8) | std::uint8_t(encoded[at + 3]);
+        if (marker == 0xC4 && tables < 0)
+            tables = at;
+        if (marker != 0xDA) {
+            at += 2 + length;
+            continue;
+        }
+        qsizetype end = at + 2 + length;
+        while (end + 1 < encoded.size() &&
+               !(encoded[end] == char(0xFF) && encoded[end + 1] != 0 && (std::uint8_t(encoded[end + 1]) & 0xF8) != 0xD0))
+            ++end;
+        scanSpans.push_back({tables >= 0 ? tables : at, end});
+        tables = -1;
+        at = end;
+    }
+    if (scanSpans.size() < 2)
+        return encoded;
+    const auto [from, to] = scanSpans[1];
+    const QByteArray repeated = encoded.mid(from, to - from);
+    const qsizetype end = encoded.size() - 2; // before the end marker
+    return encoded.left(end) + repeated.repeated(scans - qsizetype(scanSpans.size())) + encoded.mid(end);
+}
+
+// An icon file whose directory says its one picture is width x height pixels (at most 256
+// each) but which holds `png`, a PNG of any size.
+inline QByteArray iconHolding(const QByteArray& png, int width, int height)
+{
+    return le(0, 2) + le(1, 2) + le(1, 2) + // an icon file of one picture
+           le(std::uint64_t(width % 256), 1) + le(std::uint64_t(height % 256), 1) + le(0, 2) + le(1, 2) + le(32, 2) +
+           le(std::uint64_t(png.size()), 4) + le(6 + 16, 4) + png;
 }
 
 } // namespace helpfiles

@@ -10,6 +10,7 @@
 #include "support/conversion_error.h"
 #include "support/fake_services.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -121,6 +122,23 @@ TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
         EXPECT_TRUE(text.contains(said)) << said.toStdString();
     for (const char* wrong : {"grau gefärbten", "weißen Zellen", "überschreiben"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong;
+}
+
+// A page is laid out at the width its checker laid it out at (page_check.h). Once the window
+// has been resized, the page is prepared at the new width and then laid out there.
+TEST_F(HelpWindowTest, APageFollowsTheWindowsWidthOnceItIsPreparedThere)
+{
+    help.showContext(600);
+    QTextBrowser* page = window()->page;
+    ASSERT_EQ(page->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    const int before = page->lineWrapColumnOrWidth();
+    window()->resize(window()->width() - 200, window()->height());
+    const QDeadlineTimer deadline(5000);
+    while (page->lineWrapColumnOrWidth() == before && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(page->lineWrapColumnOrWidth(), before - 200);
+    EXPECT_TRUE(page->toPlainText().contains("Ein Ergebnis eintippen"));
+    EXPECT_TRUE(doubles.messages->shown.empty());
 }
 
 // A modal window blocks the input of every window but its own: the help window asked for

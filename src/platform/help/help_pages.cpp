@@ -2,56 +2,28 @@
 
 #include "chm_archive.h"
 #include "page_budget.h"
+#include "page_check.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPixmap>
 #include <QStringDecoder>
-#include <QTextDocument>
 
 #include <deque>
-#include <map>
-#include <set>
 
 namespace platform::helpfile {
 
 namespace {
 
-// Stands in for a picture that is not shown. Given no picture, the text document loads one
-// by its name from the disk, so it is given one pixel with nothing on it.
-QPixmap emptyPicture()
+// A picture's size as its header tells it, -1 when it tells none. Nothing is decoded here:
+// the header may lie, and decoding is left to the checking process.
+qint64 headerPixels(const QByteArray& bytes)
 {
-    QPixmap picture(1, 1);
-    picture.fill(Qt::transparent);
-    return picture;
-}
-
-// A picture's header is read first; its size decides whether the picture is decoded at all.
-class PictureReader {
-public:
-    explicit PictureReader(const QByteArray& bytes)
-    {
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-    }
-    // -1 when the header tells no size.
-    qint64 pixels()
-    {
-        const QSize size = reader.size();
-        return size.isValid() ? qint64(size.width()) * size.height() : -1;
-    }
-    QPixmap decoded()
-    {
-        const qint64 n = pixels();
-        const QImage image = n >= 0 && n <= maxPagePixels ? reader.read() : QImage();
-        return image.isNull() ? emptyPicture() : QPixmap::fromImage(image);
-    }
-
-private:
     QBuffer buffer;
-    QImageReader reader;
-};
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? qint64(size.width()) * size.height() : -1;
+}
 
 // As the text browser decodes a page it reads itself: the character set the page names,
 // else UTF-8.
@@ -62,51 +34,6 @@ QString decodedPage(const QByteArray& bytes)
         decoder = QStringDecoder(QStringDecoder::Utf8);
     return decoder.decode(bytes);
 }
-
-// The key of a stored file: the file's directory finds names in any case, and a query part
-// ("b.png?1") names the same file.
-QString objectKey(const QUrl& url)
-{
-    return url.path().toLower();
-}
-
-// What the page names, as the document asks for it: the file and the query part.
-QString nameKey(const QUrl& url)
-{
-    return objectKey(url) + u'?' + url.query();
-}
-
-} // namespace
-
-// A page admitted, with every file of the help file that it names, each read once.
-struct AdmittedPage {
-    QUrl url;
-    QString text;
-    std::set<QString> styleSheetNames, pictureNames; // by nameKey()
-    std::map<QString, QString> styleSheets;          // by objectKey()
-    std::map<QString, QByteArray> pictures;          // by objectKey()
-    mutable std::map<QString, QPixmap> drawn;        // decoded when the document first asks
-
-    QString styleSheet(const QUrl& url) const
-    {
-        const auto css = styleSheets.find(objectKey(url));
-        return styleSheetNames.count(nameKey(url)) && css != styleSheets.end() ? css->second : QString();
-    }
-
-    QPixmap picture(const QUrl& url) const
-    {
-        const QString key = objectKey(url);
-        const auto bytes = pictures.find(key);
-        if (!pictureNames.count(nameKey(url)) || bytes == pictures.end())
-            return emptyPicture();
-        auto done = drawn.find(key);
-        if (done == drawn.end())
-            done = drawn.emplace(key, PictureReader(bytes->second).decoded()).first;
-        return done->second;
-    }
-};
-
-namespace {
 
 // Reads a page and what it names, each file once, and adds up what showing it costs.
 class Admission {
@@ -187,7 +114,7 @@ private:
             const auto bytes = file.read(url->path());
             if (!bytes)
                 return false;
-            pixels += std::max<qint64>(0, PictureReader(*bytes).pixels());
+            pixels += std::max<qint64>(0, headerPixels(*bytes));
             if (pixels > maxPagePixels)
                 return false;
             page->pictures.emplace(objectKey(*url), *bytes);
@@ -204,11 +131,6 @@ private:
 
 } // namespace
 
-QString helpScheme()
-{
-    return QStringLiteral("hilfe");
-}
-
 std::optional<QUrl> HelpPages::inFile(const QUrl& address, const QUrl& base) const
 {
     const QUrl url = address.isRelative() ? base.resolved(address) : address;
@@ -217,28 +139,40 @@ std::optional<QUrl> HelpPages::inFile(const QUrl& address, const QUrl& base) con
     return url;
 }
 
-bool HelpPages::admit(const QUrl& address)
+std::shared_ptr<AdmittedPage> HelpPages::read(const QUrl& address) const
 {
-    auto page = archive ? Admission(*archive, *this).run(address) : nullptr;
-    if (!page)
+    return archive ? Admission(*archive, *this).run(address) : nullptr;
+}
+
+bool HelpPages::admit(const QUrl& address, const PageView& view)
+{
+    const auto page = read(address);
+    if (!page || !prepare(*page, view))
         return false;
-    shown = std::move(page);
+    shown = page;
     return true;
+}
+
+bool HelpPages::prepareShownAgain(const PageView& view)
+{
+    if (!shown)
+        return false;
+    AdmittedPage again = *shown;
+    return prepare(again, view);
+}
+
+bool HelpPages::prepare(AdmittedPage& page, const PageView& view)
+{
+    checking = true;
+    const bool prepared = prepareInChecker(page, view);
+    checking = false;
+    return prepared;
 }
 
 QVariant HelpPages::resource(int type, const QUrl& address) const
 {
-    const auto url = shown ? inFile(address, shown->url) : std::nullopt;
-    switch (type) {
-    case QTextDocument::HtmlResource:
-        return url && objectKey(*url) == objectKey(shown->url) ? QVariant(shown->text) : QVariant();
-    case QTextDocument::ImageResource:
-        return url ? shown->picture(*url) : emptyPicture();
-    case QTextDocument::StyleSheetResource:
-        return url ? shown->styleSheet(*url) : QString();
-    default:
-        return QVariant();
-    }
+    static const AdmittedPage none;
+    return (shown ? *shown : none).resource(type, address);
 }
 
 } // namespace platform::helpfile

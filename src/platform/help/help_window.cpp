@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace platform::helpfile {
@@ -14,6 +16,12 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
+    // A page is laid out at the width the checker laid it out at (page_check.h), and at a
+    // new width once the window has been resized, when the checker lays it out at that.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    refit.setSingleShot(true);
+    refit.setInterval(300);
+    connect(&refit, &QTimer::timeout, this, &HelpBrowser::fitToWindow);
 }
 
 void HelpBrowser::setArchive(std::shared_ptr<const ChmArchive> file)
@@ -29,12 +37,57 @@ QUrl HelpBrowser::pageUrl(const QString& path)
     return url;
 }
 
+PageView HelpBrowser::view()
+{
+    // Before the window is first shown its layout has not placed the text browser yet.
+    if (QWidget* top = window(); top->layout() && !top->isVisible())
+        top->layout()->activate();
+    // The page leaves room for a scroll bar, so it keeps its width whether one shows or not.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    PageView view;
+    view.font = document()->defaultFont();
+    view.width = std::max(1, contentsRect().width() - bar);
+    view.height = std::max(1, contentsRect().height());
+    return view;
+}
+
 bool HelpBrowser::admit(const QUrl& url)
 {
-    if (pages.admit(url))
-        return true;
-    emit damaged();
-    return false;
+    const PageView prepared = view();
+    if (!pages.admit(url, prepared)) {
+        emit damaged();
+        return false;
+    }
+    // The page is laid out only at the width it was prepared for. Another page shown before
+    // goes first, so it is not laid out at that width; the text browser keeps the text of the
+    // same page (another part of it, or the page once more), which was just prepared.
+    if (lineWrapColumnOrWidth() != prepared.width) {
+        const QUrl shownPage = source().adjusted(QUrl::RemoveFragment);
+        if (shownPage.isEmpty() || shownPage.resolved(url).adjusted(QUrl::RemoveFragment) != shownPage)
+            document()->clear();
+        setLineWrapColumnOrWidth(prepared.width);
+    }
+    return true;
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    refit.start();
+}
+
+void HelpBrowser::fitToWindow()
+{
+    const PageView now = view();
+    if (now.width == lineWrapColumnOrWidth() || source().isEmpty())
+        return;
+    if (pages.preparing()) {
+        refit.start();
+        return;
+    }
+    // The page shown keeps its width unless it is prepared at the new one in time.
+    if (pages.prepareShownAgain(now))
+        setLineWrapColumnOrWidth(now.width);
 }
 
 bool HelpBrowser::showUrl(const QUrl& url)

@@ -4,6 +4,7 @@
 #include "help_pages.h"
 
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -16,9 +17,11 @@ namespace platform::helpfile {
 class ChmArchive;
 
 // Shows the pages of one help file; a link leads only to another page of that file, and a
-// page is shown only when it fits its budget (help_pages.h). Every way to another page is
-// checked: links, the window's buttons and contexts, and the text browser's own moves
-// through its history (Alt+Left, Alt+Right, Alt+Up, the slots below).
+// page is shown only when it fits its budget and a checker has prepared it at the page's
+// width in time (help_pages.h, page_check.h). Every way to another page is checked: links,
+// the window's buttons and contexts, and the text browser's own moves through its history
+// (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was prepared at
+// until it is prepared at another.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -42,11 +45,17 @@ signals:
 protected:
     // Every other change of the page passes here: setSource(), home(), reload().
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool admit(const QUrl& url);
+    // The page shown laid out anew at the window's width, a moment after a resize.
+    void fitToWindow();
+    // Where the page will be laid out.
+    PageView view();
     void follow(const QUrl& link);
     HelpPages pages;
+    QTimer refit;
 };
 
 class HelpWindow : public QWidget {
