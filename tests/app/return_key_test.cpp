@@ -33,23 +33,6 @@ namespace {
 
 using namespace typing;
 
-// The control that has the focus: a spin box or date edit for the line edit inside it.
-QWidget* focusedControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w && w->objectName().startsWith(QLatin1String("qt_")))
-        w = w->parentWidget();
-    return w;
-}
-
-// A key as the platform delivers it: to the widget with the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    if (QWidget* f = QApplication::focusWidget())
-        QTest::keyClick(f, key, modifiers);
-    QTest::qWait(5);
-}
-
 // Return, and Enter of the number pad.
 const struct {
     const char* name;

@@ -10,11 +10,30 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
+#include <QApplication>
 
 #include <vector>
 
 namespace typing {
+
+// The control that has the focus: a spin box or date edit for the line edit inside it.
+inline QWidget* focusedControl()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->objectName().startsWith(QLatin1String("qt_")))
+        w = w->parentWidget();
+    return w;
+}
+
+// A key as the platform delivers it: to the widget with the focus.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    if (QWidget* f = QApplication::focusWidget())
+        QTest::keyClick(f, key, modifiers);
+    QTest::qWait(5);
+}
 
 // What the main window asks before plans lose scores typed since their last save or load.
 inline const QString UnsavedScoresQuestion =
