@@ -67,6 +67,12 @@ QString helpScheme()
     return QStringLiteral("hilfe");
 }
 
+std::optional<QUrl> helpAddress(const QUrl& address, const QUrl& base)
+{
+    const QUrl url = address.isRelative() ? base.resolved(address) : address;
+    return url.scheme() == helpScheme() ? std::optional<QUrl>(url) : std::nullopt;
+}
+
 QPixmap emptyPicture()
 {
     QPixmap picture(1, 1);
@@ -86,20 +92,19 @@ QString nameKey(const QUrl& url)
 
 QVariant AdmittedPage::resource(int type, const QUrl& address) const
 {
-    const QUrl name = address.isRelative() ? url.resolved(address) : address;
-    const bool inFile = !url.isEmpty() && name.scheme() == helpScheme();
+    const std::optional<QUrl> name = url.isEmpty() ? std::nullopt : helpAddress(address, url);
     switch (type) {
     case QTextDocument::HtmlResource:
-        return inFile && objectKey(name) == objectKey(url) ? QVariant(text) : QVariant();
+        return name && objectKey(*name) == objectKey(url) ? QVariant(text) : QVariant();
     case QTextDocument::ImageResource: {
-        const auto picture = decoded.find(objectKey(name));
-        if (!inFile || !pictureNames.count(nameKey(name)) || picture == decoded.end())
+        const auto picture = name ? decoded.find(objectKey(*name)) : decoded.end();
+        if (picture == decoded.end() || !pictureNames.count(nameKey(*name)))
             return emptyPicture();
         return picture->second;
     }
     case QTextDocument::StyleSheetResource: {
-        const auto css = styleSheets.find(objectKey(name));
-        return inFile && styleSheetNames.count(nameKey(name)) && css != styleSheets.end() ? css->second : QString();
+        const auto css = name ? styleSheets.find(objectKey(*name)) : styleSheets.end();
+        return css != styleSheets.end() && styleSheetNames.count(nameKey(*name)) ? css->second : QString();
     }
     default:
         return QVariant();

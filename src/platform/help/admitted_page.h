@@ -23,6 +23,8 @@ constexpr qint64 maxPagePixels = 4096 * 4096; // all pictures of a page together
 
 // The scheme of the addresses inside the help file ("hilfe:/inhalt.htm").
 QString helpScheme();
+// `address` as a page at `base` names it, when it is an address inside the help file.
+std::optional<QUrl> helpAddress(const QUrl& address, const QUrl& base);
 
 // Stands in for a picture that is not shown. Given no picture, the text document loads one
 // by its name from the disk, so it is given one pixel with nothing on it.

@@ -133,8 +133,8 @@ private:
 
 std::optional<QUrl> HelpPages::inFile(const QUrl& address, const QUrl& base) const
 {
-    const QUrl url = address.isRelative() ? base.resolved(address) : address;
-    if (!archive || url.scheme() != helpScheme() || !archive->contains(url.path()))
+    const std::optional<QUrl> url = helpAddress(address, base);
+    if (!archive || !url || !archive->contains(url->path()))
         return std::nullopt;
     return url;
 }
