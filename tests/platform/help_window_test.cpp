@@ -236,3 +236,31 @@ TEST_F(HelpWindowOutside, NothingAPageNamesOutsideTheFileIsReadFromTheDisk)
 }
 
 } // namespace
+
+// The checker takes its view from the request it reads: a view no screen has is refused
+// before it sizes the screen the checker draws on.
+TEST(HelpCheckerRequest, AViewBeyondAnyScreenIsRefused)
+{
+    using platform::helpfile::AdmittedPage;
+    AdmittedPage page;
+    page.url = QUrl(QStringLiteral("hilfe:/seite.htm"));
+    page.text = QStringLiteral("<p>Text</p>");
+    const struct { int width, height; bool taken; } rows[] = {
+        {800, 600, true}, {1, 1, true}, {16384, 16384, true},
+        {0, 600, false}, {800, 0, false}, {-5, 600, false}, {16385, 600, false}, {800, 100000, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
+        AdmittedPage::Request asked;
+        asked.view.width = row.width;
+        asked.view.height = row.height;
+        asked.picturesFile = QStringLiteral("/tmp/bilder");
+        const auto read = AdmittedPage::fromRequest(page.request(asked));
+        ASSERT_EQ(read.has_value(), row.taken);
+        if (read) {
+            EXPECT_EQ(read->second.view.width, row.width);
+            EXPECT_EQ(read->second.view.height, row.height);
+            EXPECT_EQ(read->first.text, page.text);
+        }
+    }
+}

@@ -135,7 +135,9 @@ std::optional<std::pair<AdmittedPage, AdmittedPage::Request>> AdmittedPage::from
         return std::nullopt;
     in >> page.url >> page.text >> page.styleSheetNames >> page.pictureNames >> page.styleSheets >> page.pictures >>
         font >> width >> height >> read.second.picturesFile;
-    if (in.status() != QDataStream::Ok || !view.font.fromString(font))
+    // The view sizes the screen the checker draws: no wider or higher than a screen can be.
+    const auto onScreen = [](qint32 side) { return side > 0 && side <= maxViewSide; };
+    if (in.status() != QDataStream::Ok || !view.font.fromString(font) || !onScreen(width) || !onScreen(height))
         return std::nullopt;
     view.width = width;
     view.height = height;

@@ -31,7 +31,8 @@ std::optional<QUrl> helpAddress(const QUrl& address, const QUrl& base);
 QPixmap emptyPicture();
 
 // Where the text browser lays a page out: its default font, the width of the page (which
-// stays while the page is shown) and the height of the screen.
+// stays while the page is shown) and the height of the screen, each at most maxViewSide.
+constexpr int maxViewSide = 16384;
 struct PageView {
     QFont font;
     int width = 0, height = 0;

@@ -46,8 +46,8 @@ PageView HelpBrowser::view()
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
     PageView view;
     view.font = document()->defaultFont();
-    view.width = std::max(1, contentsRect().width() - bar);
-    view.height = std::max(1, contentsRect().height());
+    view.width = std::clamp(contentsRect().width() - bar, 1, maxViewSide);
+    view.height = std::clamp(contentsRect().height(), 1, maxViewSide);
     return view;
 }
 
