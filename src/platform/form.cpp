@@ -101,10 +101,7 @@ void TForm::Close()
 
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close the window, and Return or Enter that its control left alone
-    // presses no button.
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->matches(QKeySequence::Cancel) || returnKey) {
+    if (event->matches(QKeySequence::Cancel)) {
         event->ignore();
         return;
     }
