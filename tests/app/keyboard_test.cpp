@@ -4,7 +4,7 @@
 #include "participants/participants_fixture.h"
 #include "results/dateiwahl.h"
 #include "results/ergebnisse.h"
-#include "results/result_bytes.h"
+#include "listed_results.h"
 #include "score_typing.h"
 
 #include <QApplication>
@@ -130,23 +130,14 @@ TEST_F(Keyboard, TabOutOfAScoreEditorKeepsTheScore)
 TEST_F(Keyboard, TabLeavesTheResultListsAndTheSelection)
 {
     driver::prepareSingles(folder, {"Anna", "Bernd", "Clara"});
-    resultbytes::File f;
-    f.name(1, "Anna").game(1, 1, "5").total(1, "5").place(1, "1");
-    f.name(2, "Bernd").game(2, 1, "2").total(2, "2").place(2, "2");
-    folder.write("E1_Gr02_03_05_2024.grp", f.bytes);
-    folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-    folder.write("Adressen.adr", participants_test::addressRecord("Berg", "Bernd"));
+    listed::writeResultsAndAddress(folder);
     start();
     Form1->show();
     const auto resultList = [](const char* mode, const char* file, ResultList* (*window)()) {
         return [=]() -> QWidget* {
             Optionen.Spielart() = mode;
             optionen_speichern();
-            Form1->Ergebnisseansehen1Click();
-            if (!driver::choose(Form12, file))
-                return nullptr;
-            Form12->Button1->click();
-            return window();
+            return listed::openResultList(file) ? window() : nullptr;
         };
     };
     const struct {
@@ -155,9 +146,9 @@ TEST_F(Keyboard, TabLeavesTheResultListsAndTheSelection)
         std::function<TFilterGrid*(QWidget*)> grid;
         const char *next, *previous;
     } windows[] = {
-        {"singles result list", resultList("Einzelspiel", "E1_Gr02_03_05_2024.grp", []() -> ResultList* { return Form11; }),
+        {"singles result list", resultList("Einzelspiel", listed::SinglesResult, []() -> ResultList* { return Form11; }),
          [](QWidget* w) { return static_cast<ResultList*>(w)->FilterGrid1; }, "Button1", "RxSpinEdit2"},
-        {"doubles result list", resultList("Doppelspiel", "D1_Gr02_03_05_2024.grp", []() -> ResultList* { return Form13; }),
+        {"doubles result list", resultList("Doppelspiel", listed::DoublesResult, []() -> ResultList* { return Form13; }),
          [](QWidget* w) { return static_cast<ResultList*>(w)->FilterGrid1; }, "Button1", "RxSpinEdit2"},
         {"selection",
          [] {

@@ -14,7 +14,7 @@
 #include "participants/gruppen_fenster.h"
 #include "results/dateiwahl.h"
 #include "results/ergebnisse.h"
-#include "results/result_bytes.h"
+#include "listed_results.h"
 #include "score_typing.h"
 #include "support/quit_watch.h"
 
@@ -140,12 +140,7 @@ protected:
         folder.write("Wav-Dateien/Anpfiff.wav", "RIFF");
         Optionen.StartWav() = "Anpfiff.wav";
         optionen_speichern();
-        resultbytes::File f;
-        f.name(1, "Anna").game(1, 1, "5").total(1, "5").place(1, "1");
-        f.name(2, "Bernd").game(2, 1, "2").total(2, "2").place(2, "2");
-        folder.write("E1_Gr02_03_05_2024.grp", f.bytes);
-        folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-        folder.write("Adressen.adr", participants_test::addressRecord("Berg", "Bernd"));
+        listed::writeResultsAndAddress(folder);
         start();
         Form1->show();
     }
@@ -203,11 +198,7 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
     };
     const auto list = [](const char* file, ResultList* (*window)()) {
         return [file, window]() -> QWidget* {
-            Form1->Ergebnisseansehen1Click();
-            if (!driver::choose(Form12, file))
-                return nullptr;
-            Form12->Button1->click();
-            return window();
+            return listed::openResultList(file) ? window() : nullptr;
         };
     };
     const QStringList planKinds{"QPushButton", "TRxSpinEdit", "TRzSpinner", "QDateEdit", "TFilterGrid",
@@ -246,9 +237,9 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
              Form1->findChild<QAction*>("Spielladen1")->trigger();
              return static_cast<QWidget*>(Form9);
          }, {"QPushButton", "TFileListBox"}},
-        {"singles result list", 0, list("E1_Gr02_03_05_2024.grp", [] { return static_cast<ResultList*>(Form11); }),
+        {"singles result list", 0, list(listed::SinglesResult, [] { return static_cast<ResultList*>(Form11); }),
          {"QPushButton", "TFilterGrid", "TRxSpinEdit"}},
-        {"doubles result list", 1, list("D1_Gr02_03_05_2024.grp", [] { return static_cast<ResultList*>(Form13); }),
+        {"doubles result list", 1, list(listed::DoublesResult, [] { return static_cast<ResultList*>(Form13); }),
          {"QPushButton", "TFilterGrid", "TRxSpinEdit"}},
         {"print window", 0, [] {
              Form1->SpeedButton8->click();
