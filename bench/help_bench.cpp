@@ -86,6 +86,19 @@ qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& cs
     return low;
 }
 
+// "Hilfe" at the file's first context, its page drawn; whether the page was shown. The
+// service is made anew in `help`, which the caller releases outside its timing.
+bool showFirstPage(std::optional<platform::RealHelpService>& help, const QString& path)
+{
+    help.emplace();
+    help->setHelpFile(path);
+    const int before = messages->shown;
+    help->showContext(1);
+    if (help->window())
+        help->window()->page->viewport()->grab(); // drawn
+    return help->window() && messages->shown == before;
+}
+
 // A page that fits its budget may still be refused by its checker: `shouldFit` none, and the
 // counter "shown" tells how often it was shown.
 void showPage(benchmark::State& state, const QByteArray& html, const QByteArray& css, std::optional<bool> shouldFit)
@@ -94,14 +107,9 @@ void showPage(benchmark::State& state, const QByteArray& html, const QByteArray&
     const QString path = helpFile(folder, html, css);
     double shownRuns = 0, runs = 0;
     for (auto _ : state) {
-        std::optional<platform::RealHelpService> help(std::in_place);
-        help->setHelpFile(path);
-        const int before = messages->shown;
-        help->showContext(1);
-        if (help->window())
-            help->window()->page->viewport()->grab(); // drawn
+        std::optional<platform::RealHelpService> help;
+        const bool shown = showFirstPage(help, path);
         state.PauseTiming();
-        const bool shown = help->window() && messages->shown == before;
         shownRuns += shown;
         ++runs;
         help.reset();
@@ -177,15 +185,11 @@ void decidePage(benchmark::State& state, const QByteArray& html, const Files& fi
         QElapsedTimer clock;
         state.ResumeTiming();
         clock.start();
-        std::optional<platform::RealHelpService> help(std::in_place);
-        help->setHelpFile(path);
-        const int messagesBefore = messages->shown;
-        help->showContext(1);
-        if (help->window())
-            help->window()->page->viewport()->grab(); // drawn
+        std::optional<platform::RealHelpService> help;
+        const bool wasShown = showFirstPage(help, path);
         state.PauseTiming();
         worst = std::max(worst, double(clock.elapsed()));
-        shown += help->window() && messages->shown == messagesBefore;
+        shown += wasShown;
         ++runs;
         windowKiB = std::max(windowKiB, statusKiB(self, "VmHWM") - before);
         checkerKiB = std::max(checkerKiB, checker.peakKiB());
