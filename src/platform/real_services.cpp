@@ -147,9 +147,18 @@ QString RealFileDialogService::openFile(QWidget* parent, const QString& caption,
 }
 
 QString RealFileDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                                        const QString& filter)
+                                        const QString& filter, Replacing replacing)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    QFileDialog::Options options;
+    if (replacing == Replacing::Silent)
+        options |= QFileDialog::DontConfirmOverwrite;
+    QString filters = filter;
+    if (!filter.trimmed().endsWith(QLatin1Char(')'))) {
+        // Only a hint to the user: shown alone, every file listed.
+        filters += QStringLiteral(" (*)");
+        options |= QFileDialog::HideNameFilterDetails;
+    }
+    return QFileDialog::getSaveFileName(parent, caption, folder, filters, nullptr, options);
 }
 
 QString RealFileDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& folder)

@@ -49,7 +49,8 @@ private:
 class RealFileDialogService : public FileDialogService {
 public:
     QString openFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
-    QString saveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                     Replacing replacing) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 };
 

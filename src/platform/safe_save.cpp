@@ -51,11 +51,20 @@ QString resolved(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// A file without any write permission is marked read-only: it stays as it is for every user,
+// the administrator too, whom the system would let write it.
+bool markedReadOnly(const QFileInfo& info)
+{
+    // The mode's bits only: WriteUser tells what this user may do, true for the administrator.
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & anyWrite);
+}
+
 // A file the user made read-only stays as it is, as it would under an in-place write.
 std::error_code checkReplaceable(const QString& target)
 {
     const QFileInfo info(target);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    if (info.exists() && (!info.isFile() || !info.isWritable() || markedReadOnly(info)))
         return std::make_error_code(info.isFile() ? std::errc::permission_denied : std::errc::is_a_directory);
     return {};
 }

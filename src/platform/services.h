@@ -74,14 +74,18 @@ public:
     virtual bool play(const QString& path) = 0;
 };
 
+// Whether the save dialog itself asks before it lets an existing file be named.
+enum class Replacing { Ask, Silent };
+
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    // The chosen file's full path; empty when cancelled. `filter` as Qt's name filters.
+    // The chosen file's full path; empty when cancelled. `filter` as Qt's name filters; a
+    // filter without a pattern in brackets is shown as it stands and lists every file.
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
     virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                             const QString& filter) = 0;
+                             const QString& filter, Replacing replacing) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
 };
 

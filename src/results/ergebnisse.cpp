@@ -179,7 +179,8 @@ void ResultList::Button2Click()
     if (!QFile::exists(DatenVerzeichnis + shownFile()))
         return;
     const QString chosen =
-        platform::fileDialogs().saveFile(this, QStringLiteral("Speichern unter"), DatenVerzeichnis, csvexport::Filter);
+        platform::fileDialogs().saveFile(this, QStringLiteral("Speichern unter"), DatenVerzeichnis, csvexport::Filter,
+                                         platform::Replacing::Ask);
     if (!(chosen > QStringLiteral(" ")))
         return;
     const QString target = csvexport::withSuffix(chosen);

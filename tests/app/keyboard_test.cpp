@@ -20,17 +20,16 @@ QString focusedName()
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
-// The controls Tab (or Shift+Tab) reaches from `from` until it is back there, each named
-// once (a date edit takes a Tab for each of its parts before it lets go).
+// The control each press of Tab (or Shift+Tab) reaches from `from` until it is back there:
+// a control that keeps the focus for a press (a date edit stepping through its parts) is
+// named again.
 QStringList tabRound(QWidget* from, Qt::KeyboardModifiers modifiers)
 {
     from->setFocus(Qt::TabFocusReason);
     QStringList reached;
     for (int k = 0; k < 60; ++k) {
         press(Qt::Key_Tab, modifiers);
-        const QString name = focusedName();
-        if (reached.isEmpty() || reached.back() != name)
-            reached << name;
+        reached << focusedName();
         if (focusedControl() == from)
             break;
     }
@@ -79,6 +78,30 @@ TEST_F(Keyboard, TabRunsThroughEveryPlanWindowAndRoundAgain)
         QStringList back(expected.rbegin() + 1, expected.rend());
         back << plan->FilterGrid1->objectName();
         EXPECT_EQ(backward, back);
+    }
+}
+
+// The header's date is one stop of the Tab chain; inside it the arrow keys still move from
+// day to month and change the part they stand in.
+TEST_F(Keyboard, TheArrowKeysMoveInsideThePlansDate)
+{
+    for (const PlanKind& kind : Kinds) {
+        SCOPED_TRACE(kind.name());
+        PlanWindow* plan = open(kind);
+        ASSERT_NE(plan, nullptr);
+        plan->dateEdit->setDate(QDate(2026, 6, 15));
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            plan->RzSpinner1->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Tab);
+            seen << focusedName();
+            plan->dateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+            for (int k = 0; k < 3; ++k)
+                press(Qt::Key_Right);
+            press(Qt::Key_Up);
+            seen << plan->dateEdit->text();
+        }));
+        EXPECT_EQ(seen, (QStringList{plan->dateEdit->objectName(), "15.07.2026"}));
     }
 }
 

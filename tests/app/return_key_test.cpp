@@ -201,7 +201,7 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
             return listed::openResultList(file) ? window() : nullptr;
         };
     };
-    const QStringList planKinds{"QPushButton", "TRxSpinEdit", "TRzSpinner", "QDateEdit", "TFilterGrid",
+    const QStringList planKinds{"QPushButton", "TRxSpinEdit", "TRzSpinner", "TDateEdit", "TFilterGrid",
                                 "QToolButton"};
     const Window windows[] = {
         {"main window", 0, [] { return static_cast<QWidget*>(Form1); }, {"QToolButton"}},

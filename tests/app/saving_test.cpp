@@ -228,7 +228,8 @@ TEST_F(Saving, ScreenshotOfThePlanWindow)
     const QImage picture = jpeg::decode(file.readAll());
     EXPECT_EQ(picture.size(), QSize(Form6->width(), Form6->height() + 5));
     EXPECT_FALSE(folder.exists("Runde.bmp"));
-    EXPECT_EQ(doubles.fileDialogs->asked.at(0).filter, "Dateinamen ohne Dateiendung eingeben. (*)");
+    EXPECT_EQ(doubles.fileDialogs->asked.at(0).filter, "Dateinamen ohne Dateiendung eingeben.");
+    EXPECT_EQ(doubles.fileDialogs->asked.at(0).replacing, platform::Replacing::Silent);
 }
 
 } // namespace

@@ -112,6 +112,22 @@ TEST_F(SharedData, OptionsThatCannotBeWrittenAreLeftAloneSilently)
     EXPECT_TRUE(QFileInfo(folder.file("Zarpeln.opt")).isDir());
 }
 
+// A read-only options file keeps its bytes, whoever runs the program (root included), and
+// nothing is said.
+TEST_F(SharedData, AReadOnlyOptionsFileIsLeftAsItIsSilently)
+{
+    fake::Services doubles;
+    optionen_anlegen();
+    const QByteArray before = folder.read("Zarpeln.opt");
+    ASSERT_TRUE(QFile::setPermissions(folder.file("Zarpeln.opt"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Optionen.Teilnehmerzahl() = 9;
+    optionen_speichern();
+    EXPECT_EQ(folder.read("Zarpeln.opt"), before);
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    QFile::setPermissions(folder.file("Zarpeln.opt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(SharedData, ShortAndLongFilesFillOnlyWhatTheyHold)
 {
     Gruppe.Namen(1) = "Anna";

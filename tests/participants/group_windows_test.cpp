@@ -9,6 +9,9 @@
 #include "participants/spieler.h"
 #include "participants_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QToolButton>
 
 using namespace participants_test;
@@ -334,6 +337,51 @@ TEST_F(DualList, DoublesTeamsAndTheNamesTheDisplayGives)
     EXPECT_EQ(lastOpened(), Form18);
     EXPECT_EQ(Form18->Edit(21)->text(), "Rita");
     EXPECT_FALSE(Form18->Button3->isEnabled());
+}
+
+// What the dual list's help page says a group of this mode takes ("im „Splittspiel“ …
+// höchstens 10 Spieler"), or 0 where it says nothing of that mode.
+int groupLimitTheHelpGives(const char* mode)
+{
+    QFile page(QStringLiteral(TURNIER_SOURCE_DIR "/help/gruppen_manuell.htm"));
+    if (!page.open(QIODevice::ReadOnly))
+        return 0;
+    QTextDocument text;
+    text.setHtml(QString::fromLatin1(page.readAll())); // the page is Windows-1252, umlauts as entities
+    const QRegularExpression said(QStringLiteral("im „%1“[^.;]*?höchstens (\\d+) Spieler").arg(QLatin1String(mode)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QString plain = text.toPlainText().simplified();
+    const QRegularExpressionMatch m = said.match(plain);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// 25 players in group A: the dual list takes as many into the group as its help page says.
+class DualListLimit : public DualList {
+protected:
+    void takesWhatTheHelpSays(bool doppel, const char* mode)
+    {
+        const int limit = groupLimitTheHelpGives(mode);
+        EXPECT_EQ(limit, doppel ? 20 : 10);
+        QList<QByteArray> names;
+        for (int k = 1; k <= 25; ++k)
+            names << QStringLiteral("Sp%1 X").arg(k, 2, 10, QLatin1Char('0')).toLatin1();
+        split(names, doppel);
+        DualListDlg->Button1->click(); // "Gruppe speichern" with every name in A
+        EXPECT_EQ(Optionen.Spielart().text(), mode);
+        const int groupSlots = doppel ? 20 : 10;
+        for (int k = 1; k <= 2 * groupSlots; ++k)
+            EXPECT_EQ(storedSlot(k), k <= limit ? QString::fromLatin1(names[k - 1]) : QString()) << k;
+    }
+};
+
+TEST_F(DualListLimit, SplittspielTakesIntoAGroupAsManyNamesAsTheHelpSays)
+{
+    takesWhatTheHelpSays(false, "Splittspiel");
+}
+
+TEST_F(DualListLimit, DoppelsplittspielTakesIntoAGroupAsManyNamesAsTheHelpSays)
+{
+    takesWhatTheHelpSays(true, "Doppelsplittspiel");
 }
 
 TEST_F(DualList, AnotherModeFormsNoGroupsAndHelpAndEnd)

@@ -1,14 +1,26 @@
+#include "data/shared_data.h"
 #include "plans/common/capture.h"
 #include "platform/errors.h"
 #include "platform/jpeg.h"
 #include "support/fake_services.h"
 #include "support/temp_folder.h"
+#include "support/when_open.h"
+#include "platform/real_services.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -55,7 +67,8 @@ TEST_F(Capture, TheJpegIsTheWindowWithItsExtraRowsAndColumn)
     doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
     capture::screenshot(&window);
     ASSERT_EQ(doubles.fileDialogs->asked.size(), 1u);
-    EXPECT_EQ(doubles.fileDialogs->asked[0].filter, "Dateinamen ohne Dateiendung eingeben. (*)");
+    EXPECT_EQ(doubles.fileDialogs->asked[0].filter, "Dateinamen ohne Dateiendung eingeben.");
+    EXPECT_EQ(doubles.fileDialogs->asked[0].replacing, platform::Replacing::Silent);
     EXPECT_FALSE(folder.exists("Runde.bmp"));
     EXPECT_FALSE(folder.exists("Runde"));
     const QImage picture = readJpeg(folder.file("Runde.jpg"));
@@ -109,6 +122,49 @@ TEST_F(Capture, CancelWritesNothingAndAnUnwritableNameIsReported)
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.message(), "Die Datei " + folder.file("fehlt/Runde.jpg") + " konnte nicht gespeichert werden.");
     }
+}
+
+// The real save dialog: it shows its filter text alone, lists the folder's files and asks
+// nothing itself; the only question is the program's, about the file really written.
+TEST_F(Capture, TheRealDialogLeavesTheQuestionToTheProgram)
+{
+    platform::install(std::make_unique<platform::RealFileDialogService>());
+    const QString before = std::exchange(DatenVerzeichnis, folder.path() + QLatin1Char('/')); // where the dialog opens
+    const auto restore = qScopeGuard([&] { DatenVerzeichnis = before; });
+    folder.write("Runde.jpg", "mine");
+    QString filterShown;
+    QStringList dialogQuestions;
+    const auto typeInDialog = [&](const char* name) {
+        whenOpen<QFileDialog>([&, name](QFileDialog* dialog) {
+            filterShown = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+            // A question of the dialog's own would come up inside the click below: answered "Ja".
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    dialogQuestions << box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            watch.start(10);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromLatin1(name));
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+    };
+    typeInDialog("Runde.jpg");
+    capture::screenshot(&window);
+    EXPECT_EQ(filterShown, "Dateinamen ohne Dateiendung eingeben.");
+    EXPECT_TRUE(dialogQuestions.isEmpty()) << dialogQuestions.join('|').toStdString();
+    EXPECT_EQ(folder.read("Runde.jpg"), "mine");
+    EXPECT_EQ(readJpeg(folder.file("Runde.jpg.jpg")).size(), QSize(200, 125));
+    EXPECT_TRUE(doubles.messages->shown.empty());
+
+    // Once more: now the file written exists, and the program asks about that one.
+    doubles.messages->answers.push_back(platform::Answer::No);
+    typeInDialog("Runde.jpg");
+    capture::screenshot(&window);
+    EXPECT_TRUE(dialogQuestions.isEmpty()) << dialogQuestions.join('|').toStdString();
+    ASSERT_EQ(doubles.messages->shown.size(), 1u);
+    EXPECT_TRUE(doubles.messages->shown[0].text.contains(folder.file("Runde.jpg.jpg")));
 }
 
 } // namespace

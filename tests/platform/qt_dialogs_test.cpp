@@ -4,6 +4,7 @@
 // English desktop: what Qt shows must be German all the same.
 #include "platform/real_services.h"
 #include "support/temp_folder.h"
+#include "support/when_open.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -24,30 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Once a modal window of type W is up, `answer` gets it, inside the window's own loop.
-// A window that never comes up fails the test and closes whatever blocks instead.
-template <typename W>
-void whenOpen(std::function<void(W*)> answer)
-{
-    auto* poll = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = qobject_cast<W*>(modal);
-        if (!window && ++*tries < 500)
-            return;
-        poll->deleteLater();
-        if (window && window->isVisible()) {
-            answer(window);
-            return;
-        }
-        ADD_FAILURE() << "the dialog did not come up";
-        if (modal)
-            modal->close();
-    });
-    poll->start(10);
-}
 
 // The texts of the push buttons, accelerator marks removed.
 QStringList texts(const QList<QAbstractButton*>& buttons)
@@ -78,7 +55,7 @@ TEST(QtDialogs, TheSaveDialogSpeaksGerman)
     });
     platform::RealFileDialogService dialogs;
     EXPECT_EQ(dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), QDir::tempPath(),
-                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)")),
+                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)"), platform::Replacing::Ask),
               QString());
     EXPECT_EQ(buttons, (QStringList{"Speichern", "Abbrechen"}));
     EXPECT_EQ(lookIn, QStringLiteral("Suchen in:"));
@@ -119,7 +96,8 @@ TEST(QtDialogs, TheSaveDialogShowsDatesSizesAndTypesInGerman)
         dialog->reject();
     });
     platform::RealFileDialogService dialogs;
-    dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), folder.path(), QStringLiteral("Alle (*)"));
+    dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), folder.path(), QStringLiteral("Alle (*)"),
+                     platform::Replacing::Ask);
     EXPECT_EQ(headers, (QStringList{"Name", "Größe", "Typ", "Änderungsdatum"}));
     EXPECT_EQ(cells, (QStringList{"daten.zzz", "5 Bytes", "unbekannt", "15.12.23 14:03"}));
 }
@@ -153,7 +131,7 @@ TEST(QtDialogs, TheSaveDialogAsksBeforeReplacingAFile)
     });
     platform::RealFileDialogService dialogs;
     EXPECT_EQ(dialogs.saveFile(nullptr, QStringLiteral("Speichern unter"), folder.path(),
-                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)")),
+                               QStringLiteral("CSV-Dateien (*.csv) (*.CSV)"), platform::Replacing::Ask),
               folder.file("liste.csv"));
     EXPECT_TRUE(stayedOpen);
     const QString question = QStringLiteral("Die Datei liste.csv existiert bereits.\nSoll sie überschrieben werden?");

@@ -65,13 +65,12 @@ TEST_F(SafeSave, TargetsThatCannotBeReplaced)
     QDir(folder.path()).mkdir("b.txt");
     EXPECT_TRUE(safesave::write(folder.file("b.txt"), "x"));
     EXPECT_TRUE(QFileInfo(folder.file("b.txt")).isDir());
-    // A read-only file keeps its bytes (an administrator may write it anyway).
+    // A file without any write permission keeps its bytes, also for an administrator, whom
+    // the system would let write it.
     folder.write("c.txt", "alt");
-    QFile::setPermissions(folder.file("c.txt"), QFileDevice::ReadOwner);
-    if (!QFileInfo(folder.file("c.txt")).isWritable()) {
-        EXPECT_EQ(safesave::write(folder.file("c.txt"), "neu"), std::errc::permission_denied);
-        EXPECT_EQ(folder.read("c.txt"), QByteArray("alt"));
-    }
+    QFile::setPermissions(folder.file("c.txt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(safesave::write(folder.file("c.txt"), "neu"), std::errc::permission_denied);
+    EXPECT_EQ(folder.read("c.txt"), QByteArray("alt"));
     QFile::setPermissions(folder.file("c.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -71,9 +71,10 @@ QString FileDialogs::openFile(QWidget*, const QString& caption, const QString& f
     return next(openAnswers);
 }
 
-QString FileDialogs::saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+QString FileDialogs::saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter,
+                              platform::Replacing replacing)
 {
-    asked.push_back({QStringLiteral("save"), caption, folder, filter});
+    asked.push_back({QStringLiteral("save"), caption, folder, filter, replacing});
     return next(saveAnswers);
 }
 

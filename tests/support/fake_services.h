@@ -81,10 +81,14 @@ public:
 class FileDialogs : public platform::FileDialogService {
 public:
     QString openFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
-    QString saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter,
+                     platform::Replacing replacing) override;
     QString chooseFolder(QWidget*, const QString& caption, const QString& folder) override;
     std::deque<QString> openAnswers, saveAnswers, folderAnswers;
-    struct Asked { QString kind, caption, folder, filter; };
+    struct Asked {
+        QString kind, caption, folder, filter;
+        platform::Replacing replacing = platform::Replacing::Ask;
+    };
     std::vector<Asked> asked;
 };
 

@@ -41,7 +41,8 @@ QImage picture(QWidget* window)
 void screenshot(QWidget* window)
 {
     const QString chosen =
-        platform::fileDialogs().saveFile(window, QStringLiteral("Speichern unter"), DatenVerzeichnis, Filter);
+        platform::fileDialogs().saveFile(window, QStringLiteral("Speichern unter"), DatenVerzeichnis, Filter,
+                                         platform::Replacing::Silent); // the question below names the file written
     if (chosen.isEmpty())
         return;
     const QString target = jpegName(chosen);

@@ -9,7 +9,7 @@ class QWidget;
 namespace capture {
 
 // The filter text of the save dialog: the user types the name without an extension.
-inline const QString Filter = QStringLiteral("Dateinamen ohne Dateiendung eingeben. (*)");
+inline const QString Filter = QStringLiteral("Dateinamen ohne Dateiendung eingeben.");
 
 // The file name of `fbmp` without its folder, its last three characters replaced by "jpg".
 QString setJPGFileName(const QString& fbmp);

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
 
@@ -29,6 +30,22 @@ TRzSpinner::TRzSpinner(int minimum, int maximum, int value, QWidget* parent) : Q
 {
     setRange(minimum, maximum);
     setValue(value);
+}
+
+TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) {}
+
+bool TDateEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(forward); // not the date edit's own, which steps through its parts
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
 }
 
 TCaptionPanel::TCaptionPanel(QWidget* parent) : QFrame(parent), label(new QLabel(this))

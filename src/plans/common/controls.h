@@ -1,6 +1,7 @@
 #pragma once
 // The small controls of the plan windows' header bars: spin edits whose arrows report
 // their direction, a panel with a caption, and a label that shows the time of day.
+#include <QDateEdit>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -48,6 +49,17 @@ protected:
 private:
     QLabel* label;
     QString text;
+};
+
+// A date edit that is one stop of the window's Tab chain: Tab and Shift+Tab leave it at once,
+// the arrow keys still move between its day, month and year.
+class TDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit TDateEdit(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The time of day, updated every second.

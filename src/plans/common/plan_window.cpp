@@ -168,7 +168,7 @@ void PlanWindow::buildHeaderBar()
     Label7->setGeometry(294, 8, 34, 20);
 
     // Second line: date, time of day, clock.
-    dateEdit = new QDateEdit(RzPanel1);
+    dateEdit = new TDateEdit(RzPanel1);
     dateEdit->setObjectName(d.dateEdit);
     dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dateEdit->setCalendarPopup(true);
