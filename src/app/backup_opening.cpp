@@ -40,17 +40,14 @@ void TForm1::Datenrcksicherung1Click()
         w->CheckBox1->setChecked(true);
     else if (Optionen.AutoSicherung() == 0)
         w->CheckBox1->setChecked(false);
+    // The restore page's two labels take the window's text colour with it: black on the
+    // scheme's light colours, white where black would not read.
     paintBackground(w, Farbschema.form_umr());
     paintBackground(w->Panel1, Farbschema.D_bs_fa());
     w->setWindowTitle(QStringLiteral("Zarpel-Vantor Datenwiederherstellung"));
     w->Button1->setText(QStringLiteral("Wiederherstellen"));
     Zielverzeichnis = DatenVerzeichnis;
     w->Panel5->setText(QStringLiteral("Wählen Sie bei Bedarf ein anderes Quellverzeichnis."));
-    for (QLabel* label : {w->Label3, w->Label4}) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(p);
-    }
     Verzeichniswechsel = 0;
     const QFileInfo quelle(Quellverzeichnis);
     if (quelle.isDir()) {

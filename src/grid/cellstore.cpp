@@ -1,5 +1,7 @@
 #include "cellstore.h"
 
+#include <algorithm>
+
 namespace {
 const QString Empty;
 }
@@ -67,4 +69,21 @@ void CellStore::copyRow(int dest, int source)
     if (size_t(dest) >= rows.size())
         rows.resize(size_t(dest) + 1);
     rows[size_t(dest)] = rows[size_t(source)];
+}
+
+std::vector<QString> CellStore::rowFrom(int row, int from) const
+{
+    if (row < 0 || size_t(row) >= rows.size())
+        return {};
+    const auto& r = rows[size_t(row)];
+    const size_t first = size_t(std::max(from, 0));
+    if (first >= r.size())
+        return {};
+    return {r.begin() + std::ptrdiff_t(first), r.end()};
+}
+
+void CellStore::setRowFrom(int row, int from, std::vector<QString> texts)
+{
+    for (size_t k = 0; k < texts.size(); ++k)
+        set(from + int(k), row, std::move(texts[k]));
 }

@@ -15,6 +15,10 @@ public:
     void swapRows(int a, int b);
     // Row dest becomes a copy of the whole stored row source, cells beyond the counts too.
     void copyRow(int dest, int source);
+    // The stored cells of a row from column `from` on, those beyond the counts included;
+    // setRowFrom puts such cells back from that column on.
+    std::vector<QString> rowFrom(int row, int from) const;
+    void setRowFrom(int row, int from, std::vector<QString> texts);
 
 private:
     std::vector<std::vector<QString>> rows;

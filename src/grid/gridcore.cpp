@@ -261,6 +261,17 @@ void FilterGridCore::setRowText(int aRow, const QString& text)
     cellsChanged();
 }
 
+FilterGridCore::MovingRow FilterGridCore::takeRow(int aRow) const
+{
+    return {RowText(aRow), cells.rowFrom(aRow, colCount)};
+}
+
+void FilterGridCore::placeRow(int aRow, MovingRow moving)
+{
+    setRowText(aRow, moving.text);
+    cells.setRowFrom(aRow, colCount, std::move(moving.beyond));
+}
+
 void FilterGridCore::assignRow(int dest, int source)
 {
     cells.copyRow(dest, source);

@@ -298,6 +298,14 @@ private:
     // The selection that cell (aCol, aRow) as the current cell gives.
     TGridRect selectionAt(int aCol, int aRow) const;
     void keepRowsWhole();
+    // A row on its way to another place: its shown cells travel as row text, the cells
+    // beyond ColCount as they are (a result list keeps fields there unseen).
+    struct MovingRow {
+        QString text;
+        std::vector<QString> beyond;
+    };
+    MovingRow takeRow(int aRow) const;
+    void placeRow(int aRow, MovingRow moving);
     QString sortKey(const TSortFeld& mark, int aRow) const;
     void readSortMarks(const QString& colNrStr, bool sortAufw);
     int spalteZuTitel(const QString& name) const;

@@ -167,9 +167,9 @@ void FilterGridCore::RowScrollLast()
 
 void FilterGridCore::RowSwap(int aRow1, int aRow2)
 {
-    const QString t1 = RowText(aRow1), t2 = RowText(aRow2);
-    setRowText(aRow1, t2);
-    setRowText(aRow2, t1);
+    MovingRow first = takeRow(aRow1), second = takeRow(aRow2);
+    placeRow(aRow1, std::move(second));
+    placeRow(aRow2, std::move(first));
 }
 
 bool FilterGridCore::ColEmpty(int aCol) const

@@ -25,7 +25,6 @@ QString numberKey(double x)
 struct SortLine {
     collation::Key key;
     int row;
-    QString text;
 };
 
 } // namespace
@@ -72,7 +71,9 @@ void FilterGridCore::Sortiere(const QString& colNrStr, bool toRow, int wmWait, b
     if (wmWait != 0)
         Fortschritt(wmWait, 0, rowCount);
     std::vector<SortLine> lines;
+    std::vector<MovingRow> moving; // by row number from FixedRows on
     lines.reserve(size_t(std::max(0, rowCount - fixedRows)));
+    moving.reserve(lines.capacity());
     int count = 0;
     for (int i = fixedRows; i < rowCount; ++i) {
         QString line;
@@ -80,7 +81,8 @@ void FilterGridCore::Sortiere(const QString& colNrStr, bool toRow, int wmWait, b
             line += sortKey(mark, i);
         // The row number keeps equal keys in their order.
         line += QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')) + RowTz;
-        lines.push_back({collation::makeKey(line), i, RowText(i)});
+        lines.push_back({collation::makeKey(line), i});
+        moving.push_back(takeRow(i));
         if (wmWait != 0)
             Fortschritt(wmWait, 1, ++count);
     }
@@ -93,7 +95,7 @@ void FilterGridCore::Sortiere(const QString& colNrStr, bool toRow, int wmWait, b
         const int target = fixedRows + int(k);
         if (toRow && lines[k].row == current && target != row)
             ZeileFolgen(target);
-        setRowText(target, lines[k].text);
+        placeRow(target, std::move(moving[size_t(lines[k].row - fixedRows)]));
         if (wmWait != 0)
             Fortschritt(wmWait, 1, ++count);
     }

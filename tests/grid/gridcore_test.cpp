@@ -256,7 +256,7 @@ TEST(GridRows, RowDeleteAndDeleteEmpty)
 }
 
 // The cells beyond ColCount that a result list keeps unseen belong to their row: rows
-// removed or inserted before them take them along, and nothing stays at the old number.
+// removed, inserted, sorted or swapped take them along, and nothing stays at the old number.
 TEST(GridRows, HiddenCellsMoveWithTheirRow)
 {
     struct Case {
@@ -276,6 +276,16 @@ TEST(GridRows, HiddenCellsMoveWithTheirRow)
          {"T", "a", "", "b", "c"}, {"hT", "ha", "", "hb", "hc"}},
         {"RowAdd with text", [](FilterGridCore& g) { g.RowAdd(1, "n\r\nx\r\n"); },
          {"T", "n", "a", "b", "c"}, {"hT", "", "ha", "hb", "hc"}},
+        {"Sortiere descending", [](FilterGridCore& g) { g.Sortiere("0", false, 0, false); },
+         {"T", "c", "b", "a", ""}, {"hT", "hc", "hb", "ha", ""}},
+        {"two clicks on a title", [](FilterGridCore& g) {
+             const QPoint title = g.CellRect(1, 0).center();
+             g.KopfKlickSortieren(title.x(), title.y());
+             g.KopfKlickSortieren(title.x(), title.y());
+         },
+         {"T", "c", "b", "a", ""}, {"hT", "hc", "hb", "ha", ""}},
+        {"RowSwap", [](FilterGridCore& g) { g.RowSwap(1, 2); },
+         {"T", "b", "a", "c", ""}, {"hT", "hb", "ha", "hc", ""}},
     };
     for (const Case& c : cases) {
         FilterGridCore g;

@@ -81,6 +81,33 @@ TEST(Sorting, TwoColumnsAndEmptyCellsBecomeBlanks)
     EXPECT_EQ(g.SortFelder()[0].Typ, 'I');
 }
 
+// A sorted row keeps every stored cell: its empty shown cells become blanks as row text
+// does, and the cells beyond ColCount, however far out, go along as they are.
+TEST(Sorting, EveryCellOfARowMovesWithIt)
+{
+    FilterGridCore g;
+    fillColumns(g, {"Name", "Platz"}, {{"Anna", "2"}, {"Bernd", ""}, {"Clara", "1"}});
+    const int columns[] = {0, 1, 2, 5, 9, 25}; // two shown, four beyond ColCount
+    const QStringList before[] = {{"Anna", "2", "", "H1", "", "x"},
+                                  {"Bernd", "", "", "", "", ""},
+                                  {"Clara", "1", "", "", "H11", ""}};
+    for (int r = 1; r <= 3; ++r)
+        for (int k = 2; k < 6; ++k)
+            g.setCells(columns[k], r, before[r - 1][k]);
+    g.Sortiere("1;", false, 0, true); // by place, the empty one first
+
+    const QStringList after[] = {{"Bernd", " ", "", "", "", ""},
+                                 {"Clara", "1", "", "", "H11", ""},
+                                 {"Anna", "2", "", "H1", "", "x"}};
+    for (int r = 1; r <= 3; ++r) {
+        QStringList got;
+        for (int c : columns)
+            got << g.Cells(c, r);
+        EXPECT_EQ(got, after[r - 1]) << r;
+    }
+    EXPECT_EQ(g.ColCount(), 2);
+}
+
 TEST(Sorting, CurrentRowFollowsItsDataOnlyWithSortNewFocus)
 {
     for (bool follow : {true, false}) {

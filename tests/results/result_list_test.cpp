@@ -2,6 +2,7 @@
 // in "Ergebnisse ansehen", shown in the layout of their mode and exported as CSV.
 #include "app/main_window.h"
 #include "app/plan_driver.h"
+#include "participants/participants_fixture.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
@@ -456,7 +457,7 @@ TEST_F(Lists, TheSizeBoxesUseTheirWindowsFonts)
 }
 
 // A click on a header sorts the rows (places as numbers); the export follows the shown
-// order. The sort rebuilds each row from its shown cells, so the unseen ones are gone.
+// order, each row with the game slot it keeps unseen.
 TEST_F(Lists, AHeaderClickSortsAndTheExportFollows)
 {
     startIn("Doppelspiel");
@@ -476,8 +477,38 @@ TEST_F(Lists, AHeaderClickSortsAndTheExportFollows)
     const QByteArray csv = exported(Form13);
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[1], "E / F#" + hashes(10) + "1#" + hashes(14) + "\r");
-    EXPECT_EQ(lines[3], "C / D#" + hashes(10) + "10#" + hashes(14) + "\r");
+    EXPECT_EQ(lines[1], "E / F#" + hashes(10) + "1#e#" + hashes(13) + "\r");
+    EXPECT_EQ(lines[3], "C / D#" + hashes(10) + "10#c#" + hashes(13) + "\r");
+}
+
+// A header click moves every row whole: the game slots a split doubles list keeps unseen
+// beyond its place column are exported before the sort and after it, each in its row.
+TEST_F(Lists, AHeaderSortKeepsTheUnseenCellsOfEveryRow)
+{
+    startIn("Doppelsplittspiel");
+    File f;
+    f.name(1, "Anna / Bernd").game(1, 1, "1").game(1, 2, "2").game(1, 7, "H1").total(1, "3").place(1, "2");
+    f.name(2, "Clara / Dirk").game(2, 5, "H2").total(2, "1").place(2, "4");
+    f.name(11, "Eva / Fritz").game(11, 9, "H11").total(11, "4").place(11, "1");
+    f.name(12, "Gerd / Hans").game(12, 19, "H12").total(12, "2").place(12, "3");
+    for (int r : {3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20})
+        f.name(r, " / ");
+    folder.write("D2_Gr02_03_05_2024.grp", f.bytes);
+    choose("D2_Gr02_03_05_2024.grp");
+    ASSERT_NE(Form13, nullptr);
+    TFilterGrid* g = Form13->FilterGrid1;
+    ASSERT_EQ(g->Cells(4, 0), "Platz    ");
+
+    const QByteArray header = "Spieler#Sp1#Sp2#Ges.#Platz#" + hiddenHeaders() + hashes(6) + "\r\n";
+    const QByteArray anna = "Anna / Bernd#1#2#3#2###H1#" + hashes(18) + "\r\n";
+    const QByteArray clara = "Clara / Dirk###1#4#H2#" + hashes(20) + "\r\n";
+    const QByteArray eva = "Eva / Fritz###4#1#####H11#" + hashes(16) + "\r\n";
+    const QByteArray gerd = "Gerd / Hans###2#3#" + hashes(14) + "H12#" + hashes(6) + "\r\n";
+    EXPECT_EQ(exported(Form13), header + anna + clara + eva + gerd);
+
+    participants_test::clickCell(g, 4, 0); // "Platz", ascending
+    EXPECT_EQ(g->Cells(0, 1), "Eva / Fritz");
+    EXPECT_EQ(exported(Form13), header + eva + anna + gerd + clara);
 }
 
 // A singles game played and saved in its plan window, and a split game's result file,
