@@ -611,28 +611,38 @@ TEST_F(PlanOpening, TheFirstColumnTakesTheSpinnersValueAlsoZero)
     }
 }
 
-// Every plan shows its total playing time in maroon, whatever style is chosen; the split
-// plans' standings table is set in "Microsoft Sans Serif"; the bottom bar is 40 pixels high
-// in the round robins and 41 in the split plans.
+// Every plan shows its total playing time in maroon, and under a dark style, where maroon
+// would not read, in a lighter shade of it; the split plans' standings table is set in
+// "Microsoft Sans Serif"; the bottom bar is 40 pixels high in the round robins and 41 in the
+// split plans.
 TEST_F(PlanOpening, EveryPlanKeepsItsDesignedLook)
 {
     driver::prepareSingles(folder, names(8));
     start();
-    platform::applyStyle("Tablet Dark");
     const struct { const char* mode; int bar; const char* standingsFont; } cases[] = {
         {"Einzelspiel", 40, nullptr},
         {"Doppelspiel", 40, nullptr},
         {"Splittspiel", 41, "Microsoft Sans Serif"},
         {"Doppelsplittspiel", 41, "Microsoft Sans Serif"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        PlanWindow* w = openMode(c.mode);
-        EXPECT_EQ(w->Label6->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        EXPECT_EQ(w->Panel1->height(), c.bar);
-        if (c.standingsFont)
-            EXPECT_EQ(w->FilterGrid1->Font().Name, c.standingsFont);
-        w->hide();
+    for (const char* style : {"Tablet Light", "Tablet Dark", "Tablet Light"}) {
+        platform::applyStyle(style);
+        QCoreApplication::processEvents(); // the style's colours reach the windows
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.mode) + " " + style);
+            PlanWindow* w = openMode(c.mode);
+            const QColor total = w->Label6->palette().color(QPalette::WindowText);
+            if (QLatin1String(style) == QLatin1String("Tablet Light")) {
+                EXPECT_EQ(total, QColor(128, 0, 0));
+            } else {
+                EXPECT_EQ(total.hue(), 0); // still a red
+                EXPECT_GT(total.lightness(), QColor(128, 0, 0).lightness() + 60);
+            }
+            EXPECT_EQ(w->Panel1->height(), c.bar);
+            if (c.standingsFont)
+                EXPECT_EQ(w->FilterGrid1->Font().Name, c.standingsFont);
+            w->hide();
+        }
     }
 }
 

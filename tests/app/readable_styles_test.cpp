@@ -6,6 +6,9 @@
 #include "app/programm.h"
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
+#include "plan_driver.h"
+#include "plans/common/plan_window.h"
+#include "plans/roundrobin/einzelplan.h"
 #include "platform/styles.h"
 
 #include <QAbstractButton>
@@ -197,6 +200,25 @@ TEST_F(ReadableStyles, TheWindowsInSchemeColoursInEveryStyle)
     inEveryStyle([backup](const QString& style) {
         for (QWidget* window : std::initializer_list<QWidget*>{Programm, backup, Datensicherung})
             expectReadable(style + " " + window->windowTitle(), window->grab().toImage(), controlTexts(window));
+    });
+}
+
+// The header of a plan in every style: the total playing time in maroon, the match clock in
+// each of its colours, and every other text of the bar.
+TEST_F(ReadableStyles, ThePlanHeaderInEveryStyle)
+{
+    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
+    start();
+    Form1->urnierplananzeigen1Click();
+    PlanWindow* plan = Form6;
+    ASSERT_TRUE(plan->isVisible());
+    ASSERT_FALSE(plan->Label6->text().isEmpty());
+    inEveryStyle([plan](const QString& style) {
+        for (const TColor colour : {matchclock::Neutral, matchclock::Lime, matchclock::Yellow, matchclock::Red}) {
+            plan->clock->setColour(colour);
+            const QString trace = style + QStringLiteral(" clock %1").arg(quint32(colour), 8, 16, QLatin1Char('0'));
+            expectReadable(trace, plan->RzPanel1->grab().toImage(), controlTexts(plan->RzPanel1));
+        }
     });
 }
 

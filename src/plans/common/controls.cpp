@@ -1,5 +1,8 @@
 #include "controls.h"
 
+#include "platform/contrast.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
@@ -46,6 +49,44 @@ bool TDateEdit::event(QEvent* event)
         }
     }
     return QDateEdit::event(event);
+}
+
+TColourLabel::TColourLabel(QWidget* parent) : QLabel(parent) {}
+
+void TColourLabel::setTextColour(const QColor& colour)
+{
+    textColour = colour;
+    recolour();
+}
+
+void TColourLabel::setBackColour(const QColor& colour)
+{
+    backColour = colour;
+    recolour();
+}
+
+void TColourLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // A new style brings new colours around the label.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !recolouring)
+        recolour();
+}
+
+void TColourLabel::recolour()
+{
+    const QPalette around = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor behind = backColour.isValid() ? backColour : around.color(QPalette::Window);
+    const QColor wish = textColour.isValid() ? textColour : around.color(QPalette::WindowText);
+    QPalette p = palette();
+    if (backColour.isValid())
+        p.setColor(QPalette::Window, backColour);
+    p.setColor(QPalette::WindowText, contrast::readableOn(wish, behind));
+    if (p == palette() && p.isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    recolouring = true;
+    setPalette(p);
+    recolouring = false;
 }
 
 TCaptionPanel::TCaptionPanel(QWidget* parent) : QFrame(parent), label(new QLabel(this))

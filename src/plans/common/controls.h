@@ -62,6 +62,27 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// A label in colours of its own, the total playing time in maroon or the match clock on
+// lime, yellow or red: its text stays readable whatever the visual style puts around it.
+class TColourLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TColourLabel(QWidget* parent = nullptr);
+    // The text colour meant (invalid: the text colour around the label); where it would not
+    // read on the background, the nearest shade of it that does.
+    void setTextColour(const QColor& colour);
+    // The label's own background (invalid: the window's behind it).
+    void setBackColour(const QColor& colour);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void recolour();
+    QColor textColour, backColour;
+    bool recolouring = false;
+};
+
 // The time of day, updated every second.
 class TRxClock : public QLabel {
     Q_OBJECT

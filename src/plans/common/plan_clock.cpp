@@ -1,5 +1,6 @@
 #include "plan_clock.h"
 
+#include "controls.h"
 #include "data/shared_data.h"
 #include "platform/services.h"
 
@@ -47,9 +48,7 @@ bool PlanClock::playStartSound()
 void PlanClock::setColour(TColor colour)
 {
     shownColour = colour;
-    QPalette p = c.display->palette();
-    p.setColor(QPalette::Window, colors::toQColor(colour));
-    c.display->setPalette(p);
+    c.display->setBackColour(colors::toQColor(colour));
 }
 
 void PlanClock::showTotal(int v)

@@ -6,6 +6,8 @@
 #include "match_clock.h"
 
 #include <QObject>
+
+class TColourLabel;
 #include <QPointer>
 
 #include <functional>
@@ -20,7 +22,7 @@ class PlanClock : public QObject {
 public:
     struct Controls {
         QSpinBox* minutes;  // RzSpinner1
-        QLabel* display;    // the clock panel
+        TColourLabel* display; // the clock panel
         QLabel* total;      // Label6
         QLabel* unit;       // Label7
         QPushButton* start; // Button7

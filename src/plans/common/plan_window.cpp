@@ -158,12 +158,11 @@ void PlanWindow::buildHeaderBar()
     Label8->setAlignment(Qt::AlignCenter);
     Label9 = label(RzPanel1, QStringLiteral("Label9"), QStringLiteral("="));
     Label9->setGeometry(232, 8, 10, 20);
-    Label6 = label(RzPanel1, QStringLiteral("Label6"), QString());
+    Label6 = new TColourLabel(RzPanel1);
+    Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setGeometry(244, 8, 46, 20);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette maroon = Label6->palette(); // a role set on the label outlasts every style
-    maroon.setColor(QPalette::WindowText, colors::toQColor(colors::clMaroon));
-    Label6->setPalette(maroon);
+    Label6->setTextColour(colors::toQColor(colors::clMaroon)); // maroon in every style that lets it read
     Label7 = label(RzPanel1, QStringLiteral("Label7"), QStringLiteral("Std."));
     Label7->setGeometry(294, 8, 34, 20);
 
@@ -176,7 +175,7 @@ void PlanWindow::buildHeaderBar()
     timeOfDay = new TRxClock(RzPanel1);
     timeOfDay->setObjectName(d.timeOfDay);
     timeOfDay->setGeometry(112, 38, 60, 24);
-    clockDisplay = new QLabel(RzPanel1);
+    clockDisplay = new TColourLabel(RzPanel1);
     clockDisplay->setObjectName(d.clockDisplay);
     clockDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     clockDisplay->setAlignment(Qt::AlignCenter);

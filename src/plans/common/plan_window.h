@@ -163,7 +163,7 @@ public:
     TCaptionPanel* RzPanel1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
+    TColourLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
@@ -178,7 +178,7 @@ public:
 
     // The controls each window names itself (see its design).
     QFrame* planArea = nullptr;
-    QLabel* clockDisplay = nullptr;
+    TColourLabel* clockDisplay = nullptr;
     QDateEdit* dateEdit = nullptr;
     TRxClock* timeOfDay = nullptr;
     QFrame* viewPanel = nullptr;
