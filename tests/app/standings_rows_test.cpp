@@ -1,15 +1,157 @@
-// The ranking and "Speichern" of the plan windows take every entrant wherever a header sort
-// has put it: a game saved by an earlier version, whose Down key added empty rows to the
-// standings, loads with every entrant.
+// The standings tables of the four plan windows keep their rows whatever key is pressed, and
+// the ranking and "Speichern" take every entrant wherever a header sort has put it; a game
+// saved by an earlier version, whose Down key added empty rows to the standings, loads with
+// every entrant.
 #include "listed_results.h"
 #include "results/ergebnisse.h"
 #include "score_typing.h"
 
+#include <array>
+#include <span>
+
 namespace {
 
 using resultbytes::File;
+using typing::Kinds;
+using typing::PlanKind;
 
-class StandingsRows : public ProgramTest {};
+struct Match { int c, r; const char* typed; };
+
+// Four entrants of a round robin: cross cell (c, r) holds "goals of r : goals of c".
+const Match RoundRobin[] = {{1, 2, "1:5"}, {1, 3, "1:5"}, {1, 4, "1:5"}, {2, 3, "1:4"}, {2, 4, "0:4"}, {3, 4, "1:3"}};
+// Three and three of a split plan: "goals of group-2 entrant r : goals of group-1 entrant c".
+const Match Split[] = {{1, 1, "5:3"}, {2, 1, "2,4"}, {3, 1, "1:6"}, {1, 2, "4:4"}, {2, 2, "0:7"},
+                       {3, 2, "3 : 2"}, {1, 3, "6:1"}, {2, 3, "2:5"}, {3, 3, "7:0"}};
+
+// Worked out by hand from the matches above: an entrant's goals in its three matches, its
+// total and its place.
+struct Standing { const char* name; QByteArray games[3]; QByteArray total, place; };
+const Standing RoundRobinStandings[4] = {
+    {"1", {"5", "5", "5"}, "15", "1"}, {"2", {"1", "4", "4"}, "9", "2"},
+    {"3", {"1", "1", "3"}, "5", "3"},  {"4", {"1", "0", "1"}, "2", "4"},
+};
+const Standing SplitStandings[6] = {
+    {"1", {"3", "4", "1"}, "8", "3"}, {"2", {"4", "7", "5"}, "16", "1"}, {"3", {"6", "2", "0"}, "8", "3"},
+    {"4", {"5", "2", "1"}, "8", "3"}, {"5", {"4", "0", "3"}, "7", "6"},  {"6", {"6", "2", "7"}, "15", "2"},
+};
+
+// The name of entrant k as the plan shows it (the group record holds "P1", "P2", …).
+QByteArray nameOf(const PlanKind& kind, int k)
+{
+    const QByteArray one = "P" + QByteArray::number(k);
+    return kind.mode.slotsPerEntrant == 1 ? one
+                                          : "P" + QByteArray::number(2 * k - 1) + " / P" + QByteArray::number(2 * k);
+}
+
+// The result record the plan's "Speichern" writes, worked out by hand: the entrants of a
+// round robin in the order `order` gives; the split plans keep their layout, their empty
+// places named by the placeholder. The doubles window keeps its ranking's copy column in game
+// slot 6: entrant 1's total and the others' places, as the ranking after the last score left
+// it. A text written over a longer one keeps that one's tail, as the record does.
+void writeRecord(File& f, const PlanKind& kind, const std::array<int, 4>& order)
+{
+    const QByteArray today = QDate::currentDate().toString("dd.MM.yyyy").toLatin1();
+    const QByteArray code = kind.mode.code;
+    const auto entrant = [&](int row, int k, const Standing& s, bool placeAsTotal) {
+        f.name(row, nameOf(kind, k));
+        for (int g = 1; g <= 3; ++g)
+            f.game(row, g, s.games[g - 1]);
+        f.game(row, 4, s.total).game(row, 5, s.place);
+        f.total(row, placeAsTotal ? s.place : s.total);
+        if (!placeAsTotal)
+            f.place(row, s.place);
+    };
+    if (code == "E1" || code == "D1") {
+        for (int row = 1; row <= 4; ++row) {
+            const int k = order[size_t(row - 1)];
+            entrant(row, k, RoundRobinStandings[k - 1], code == "E1");
+            if (code == "D1")
+                f.game(row, 6, k == 1 ? "15" : RoundRobinStandings[k - 1].place);
+        }
+        f.text(5340, "Turnierplan vom " + today + (code == "E1" ? " f\xFCr: \n\r" : " f\xFCr: \r\n")
+                         + "Vereinsmeisterschaft");
+        return;
+    }
+    const QByteArray placeholder = code == "E2" ? "/" : " / ";
+    for (int group = 0; group < 2; ++group)
+        for (int k = 1; k <= 10; ++k) {
+            if (k <= 3)
+                entrant(10 * group + k, 3 * group + k, SplitStandings[3 * group + k - 1], false);
+            else
+                f.name(10 * group + k, placeholder);
+        }
+}
+
+const std::array<int, 4> LayoutOrder = {1, 2, 3, 4}, LowestTotalFirst = {4, 3, 2, 1};
+
+class StandingsRows : public ProgramTest {
+protected:
+    // Three presses of Down on the last row of the table; the rows it has afterwards.
+    static int rowsAfterDownOnTheLastRow(TFilterGrid* grid)
+    {
+        grid->setFocus();
+        grid->SelectCellsEditing(1, grid->RowCount() - 1);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QApplication::processEvents();
+        return grid->RowCount();
+    }
+    // Each entrant's total and place as the standings show them, by name; "twice" where a
+    // name stands in more than one row.
+    static QStringList ranking(const PlanKind& kind, TFilterGrid* standings)
+    {
+        QStringList seen;
+        const int entrants = kind.mode.split ? 6 : 4;
+        for (int k = 1; k <= entrants; ++k) {
+            int rows = 0;
+            for (int r = 1; r < standings->RowCount(); ++r)
+                rows += standings->Cells(0, r).trimmed() == QLatin1String(nameOf(kind, k));
+            const QString name = QString::fromLatin1(nameOf(kind, k));
+            seen << (rows == 1 ? driver::standing(standings, name, 4) + "/" + driver::standing(standings, name, 5)
+                               : QStringLiteral("%1 rows").arg(rows));
+        }
+        return seen;
+    }
+};
+
+TEST_F(StandingsRows, DownOnTheLastRowAddsNoneAndAfterASortTheRecordHoldsEveryEntrant)
+{
+    for (const PlanKind& kind : Kinds) {
+        SCOPED_TRACE(kind.name());
+        PlanWindow* plan = typing::openPlan(folder, kind, [this] { start(); });
+        ASSERT_NE(plan, nullptr);
+        TFilterGrid* standings = plan->FilterGrid1;
+        TFilterGrid* cross = plan->FilterGrid2;
+        for (const Match& m : kind.mode.split ? std::span<const Match>(Split) : std::span<const Match>(RoundRobin))
+            driver::typeScore(cross, m.c, m.r, QString::fromLatin1(m.typed));
+        QStringList expectedRanking;
+        for (const Standing& s : kind.mode.split ? std::span<const Standing>(SplitStandings)
+                                                 : std::span<const Standing>(RoundRobinStandings))
+            expectedRanking << QString::fromLatin1(s.total + "/" + s.place);
+        EXPECT_EQ(ranking(kind, standings), expectedRanking);
+
+        for (TFilterGrid* grid : {standings, cross}) {
+            const int rows = grid->RowCount();
+            EXPECT_EQ(rowsAfterDownOnTheLastRow(grid), rows) << grid->objectName().toStdString();
+        }
+        plan->Button1->click(); // "Speichern": every match has its score, the doubles table sorts now
+        participants_test::clickCell(standings, 4, 0); // the title "Ges.": lowest total first
+        if (!kind.mode.split)
+            EXPECT_EQ(standings->Cells(0, 1).trimmed(), QString::fromLatin1(nameOf(kind, 4)));
+        EXPECT_EQ(ranking(kind, standings), expectedRanking);
+
+        plan->Button1->click();
+        const QByteArray stored = folder.read(driver::today("grp", kind.mode.entrants, kind.mode.code));
+        File expected; // the save before the sort, then the one after it
+        writeRecord(expected, kind, LayoutOrder);
+        writeRecord(expected, kind, LowestTotalFirst);
+        ASSERT_EQ(stored.size(), expected.bytes.size());
+        for (int i = 0; i < stored.size(); ++i)
+            ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
+        programm_beenden();
+        daten_zuruecksetzen(); // the next plan starts from a fresh group record
+    }
+}
 
 // A game of twenty saved by an earlier version: its Down key added three empty rows to the
 // standings, a header sort moved them to the top and three teams below row 20, and its
