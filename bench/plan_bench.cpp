@@ -43,7 +43,7 @@ void fillCrossTable(FilterGridCore& standings, FilterGridCore& cross)
             }
 }
 
-using Ranking = QStringList (*)(FilterGridCore&, int);
+using Ranking = QStringList (*)(FilterGridCore&, int, const std::vector<int>&);
 
 void KeystrokeLogic(benchmark::State& state, Ranking rank)
 {
@@ -63,7 +63,7 @@ void KeystrokeLogic(benchmark::State& state, Ranking rank)
     for (auto _ : state) {
         cross.setCells(19, 20, QStringLiteral("%1:3").arg(++n % 10));
         roundrobin::enterScore(standings, cross, Players, 19, 20);
-        benchmark::DoNotOptimize(rank(standings, Players));
+        benchmark::DoNotOptimize(rank(standings, Players, roundrobin::rowsOfEntrants(standings, cross, Players)));
     }
 }
 BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);

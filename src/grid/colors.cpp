@@ -65,12 +65,57 @@ TColor fromQColor(const QColor& color)
     return TColor(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
+namespace {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// A number in hex as the platform's integer conversion reads it: an optional sign, "$", "0x"
+// or "x", and hex digits of at most 32 bits, so that "$FF00000F" is a system colour.
+bool readHex(const QString& text, TColor& value)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    QString rest = negative || text.startsWith(QLatin1Char('+')) ? text.mid(1) : text;
+    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive))
+        rest.remove(0, 1);
+    else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        rest.remove(0, 2);
+    else
+        return false;
+    if (rest.isEmpty())
+        return false;
+    std::uint64_t bits = 0;
+    for (QChar c : rest) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return false;
+        bits = bits * 16 + unsigned(digit);
+        if (bits > 0xFFFFFFFFu)
+            return false;
+    }
+    const auto u = std::uint32_t(bits);
+    value = TColor(negative ? 0u - u : u);
+    return true;
+}
+
+} // namespace
+
 TColor stringToColor(const QString& text)
 {
     for (const Named& n : Names)
         if (text.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
             return n.value;
-    return german::toInt(text);
+    TColor value = 0;
+    return readHex(text, value) ? value : german::toInt(text);
 }
 
 TColor Gegenfarbe(TColor color)

@@ -29,8 +29,9 @@ std::uint32_t colorToRGB(TColor color);
 QColor toQColor(TColor color);
 TColor fromQColor(const QColor& color);
 
-// A colour name such as "clRed" or a number (decimal, or "$" + hex);
-// throws EConvertError for anything else.
+// A colour name such as "clRed" or a number: decimal, or hex after "$", "0x" or "x" (32 bits,
+// so "$FF00000F" is clBtnFace), either with an optional sign; throws EConvertError
+// "'<text>' ist kein gültiger Integerwert." for anything else.
 TColor stringToColor(const QString& text);
 
 // The bitwise complement of the RGB value (24 bits).

@@ -106,7 +106,7 @@ TEST_F(MalformedFiles, EachGivesItsMessageOrABoundedResultAtOnce)
              standings.setCells(2, 1, "2147483647");
              standings.setCells(1, 2, "4");
              return t.caught([&] {
-                 rankSingles(standings, 3);
+                 rankSingles(standings, 3, {1, 2, 3});
                  return QString();
              }) + "|" + standings.Cells(3, 1) + "|" + standings.Cells(3, 2);
          },

@@ -1,4 +1,5 @@
 #include "grid/colinfo.h"
+#include "grid/colors.h"
 #include "grid/conversions.h"
 #include "grid/gridcore.h"
 
@@ -165,6 +166,36 @@ TEST(ColInfo, AssignCopiesFontsAndDropsMissingOnes)
     EXPECT_EQ(b->Typ, 'F');
     b->Assign(nullptr);
     EXPECT_EQ(b->Typ, 'F');
+}
+
+// A colour in a column's settings text: a name or a number as the platform's integer
+// conversion reads it, decimal or hex after "$", "0x" or "x" (32 bits), with an optional
+// sign; anything else is the conversion error of a typed number.
+TEST(Colours, SettingsTextsTakeNamesDecimalAndHexNumbers)
+{
+    const std::pair<const char*, TColor> taken[] = {
+        {"clRed", colors::clRed},     {"CLBTNFACE", colors::clBtnFace}, {"255", 255},
+        {"-16777201", colors::clBtnFace}, {"-5", -5},                   {"$0000FF", colors::clRed},
+        {"$ff", 255},                 {"0xFF", 255},                    {"0X00ff00", colors::clLime},
+        {"xFF", 255},                 {"$FF00000F", colors::clBtnFace}, {"$FFFFFFFF", -1},
+        {"-$FF", -255},               {"+$10", 16},                     {"$000000000FF", 255},
+    };
+    for (auto [text, value] : taken)
+        EXPECT_EQ(colors::stringToColor(text), value) << text;
+    for (const char* text : {"$", "0x", "x", "$GG", "$100000000", " $FF", "$ FF", "$FF ", "#FF", "FF", "0b1",
+                             "--5", "$-FF", "-0x", "2147483648", ""}) {
+        try {
+            colors::stringToColor(text);
+            ADD_FAILURE() << text << " was taken";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
+        }
+    }
+    FilterGridCore g;
+    TColInfo* read = g.ParamStrToColInfo(1, QString::fromUtf8("T«37««$0000FF«0« «0«36««0x00FF00"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->TitColor, colors::clRed);
+    EXPECT_EQ(read->DatColor, colors::clLime);
 }
 
 TEST(Colours, TextStaysReadableOnItsBackground)

@@ -143,3 +143,33 @@ TEST(CrossTable, EntrantsOfTheSameNameAreToldApartByTheirScores)
 }
 
 } // namespace
+
+// A game saved by an earlier version may hold empty rows among its entrants (the Down key
+// added them, a header sort moved them and left a blank in each cell). They belong to no
+// entrant, also not to an entrant without a name: its scores stay in its own row.
+TEST(CrossTable, EmptyRowsAmongTheEntrantsBelongToNone)
+{
+    Plan p({"Anna", "", "Clara"});
+    p.type(1, 2, "4:1"); // the nameless entrant 4, Anna 1
+    const auto cellsOf = [&](int r) {
+        QStringList texts;
+        for (int c = 0; c < p.standings.ColCount(); ++c)
+            texts << p.standings.Cells(c, r);
+        return texts;
+    };
+    // The table as a sort left it: an empty row first, another one between the entrants.
+    const QStringList blank(p.standings.ColCount(), QStringLiteral(" "));
+    const QStringList rows[] = {blank, cellsOf(1), cellsOf(3), blank, cellsOf(2)};
+    p.standings.setRowCount(6);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < p.standings.ColCount(); ++c)
+            p.standings.setCells(c, r, rows[r - 1][c]);
+
+    EXPECT_EQ(roundrobin::entrantRows(p.standings, p.cross, 3), (std::vector<int>{0, 2, 5, 3}));
+    EXPECT_EQ(roundrobin::rowsOfEntrants(p.standings, p.cross, 3), (std::vector<int>{2, 3, 5}));
+    p.type(2, 3, "2:6"); // Clara 2, the nameless entrant 6
+    EXPECT_EQ(p.standings.Cells(2, 5), "6");
+    EXPECT_EQ(p.standings.Cells(2, 3), "2");
+    for (int r : {1, 4})
+        EXPECT_EQ(cellsOf(r), blank) << r;
+}

@@ -20,6 +20,9 @@ QStringList column(const FilterGridCore& grid, int c)
     return texts;
 }
 
+// The four team rows in the layout's order.
+const std::vector<int> TeamRows = {1, 2, 3, 4};
+
 // A standings table of four teams: match columns 1-3, "Ges." 4, " Plz." 5, copy column 6.
 struct Table {
     Table(const std::vector<std::vector<const char*>>& scores, const QStringList& places)
@@ -58,8 +61,8 @@ TEST(DoublesRanking, SideBySideWithTheSinglesRanking)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Table doubles(c.scores, c.placesBefore), singles(c.scores, c.placesBefore);
-        const QStringList doublesList = rankDoubles(doubles.grid, 4);
-        const QStringList singlesList = rankSingles(singles.grid, 4);
+        const QStringList doublesList = rankDoubles(doubles.grid, 4, TeamRows);
+        const QStringList singlesList = rankSingles(singles.grid, 4, TeamRows);
         EXPECT_EQ(column(doubles.grid, 4), c.totals);
         EXPECT_EQ(column(doubles.grid, 5), c.places);
         EXPECT_EQ(column(doubles.grid, 6), c.copy);
@@ -74,7 +77,7 @@ TEST(DoublesRanking, SideBySideWithTheSinglesRanking)
 TEST(DoublesRanking, TiesShareTheBestPlace)
 {
     Table t({{"10"}, {"7"}, {"10"}, {"3"}}, {});
-    const QStringList list = rankDoubles(t.grid, 4);
+    const QStringList list = rankDoubles(t.grid, 4, TeamRows);
     EXPECT_EQ(column(t.grid, 4), (QStringList{"10", "7", "10", "3"}));
     EXPECT_EQ(column(t.grid, 5), (QStringList{"1", "3", "1", "4"}));
     QStringList expected(16, "0");
@@ -85,7 +88,7 @@ TEST(DoublesRanking, TiesShareTheBestPlace)
 TEST(DoublesRanking, NoScoreYetGivesTwentyZeros)
 {
     Table t({{}, {}, {}, {}}, {});
-    EXPECT_EQ(rankDoubles(t.grid, 4), QStringList(20, "0"));
+    EXPECT_EQ(rankDoubles(t.grid, 4, TeamRows), QStringList(20, "0"));
     EXPECT_EQ(column(t.grid, 4), QStringList(4, ""));
     EXPECT_EQ(column(t.grid, 5), QStringList(4, ""));
 }
@@ -93,7 +96,7 @@ TEST(DoublesRanking, NoScoreYetGivesTwentyZeros)
 TEST(DoublesRanking, ANonNumberStopsBeforeAnythingIsWritten)
 {
     Table t({{"3"}, {"x"}, {"1"}, {}}, {});
-    EXPECT_THROW(rankDoubles(t.grid, 4), EConvertError);
+    EXPECT_THROW(rankDoubles(t.grid, 4, TeamRows), EConvertError);
     EXPECT_EQ(column(t.grid, 4), QStringList(4, ""));
 }
 
@@ -128,7 +131,7 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
         SCOPED_TRACE(s.typed);
         cross.setCells(s.c, s.r, QString::fromLatin1(s.typed));
         roundrobin::enterScore(standings, cross, 4, s.c, s.r);
-        rankDoubles(standings, 4);
+        rankDoubles(standings, 4, roundrobin::rowsOfEntrants(standings, cross, 4));
         EXPECT_EQ(column(standings, 4), s.totals);
         EXPECT_EQ(column(standings, 5), s.places);
         EXPECT_EQ(column(standings, 6), s.copy);
@@ -136,6 +139,46 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
     EXPECT_EQ(column(standings, 1), (QStringList{"1", "3", "2", "5"}));
     EXPECT_EQ(column(standings, 2), (QStringList{"2", "4", "0", "1"}));
     EXPECT_EQ(column(standings, 3), (QStringList{"0", "1", "3", "2"}));
+}
+
+// Twenty teams below three empty rows, as a game saved by an earlier version holds them
+// (its Down key added the rows, a header sort moved them up): both rankings take every team,
+// the three beyond row 20 too, and leave the empty rows as they are.
+TEST(DoublesRanking, TeamsBeyondRowTwentyAndEmptyRowsAboveThem)
+{
+    for (const bool doubles : {true, false}) {
+        SCOPED_TRACE(doubles ? "doubles" : "singles");
+        FilterGridCore standings, cross;
+        standings.setRowCount(24);
+        standings.setColCount(22);
+        cross.setRowCount(21);
+        cross.setColCount(21);
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c < 22; ++c)
+                standings.setCells(c, r, " ");
+        for (int k = 1; k <= 20; ++k) { // team k in row k + 3 with k goals
+            const QString name = QStringLiteral("Team %1").arg(k);
+            cross.setCells(0, k, name);
+            standings.setCells(0, k + 3, name);
+            standings.setCells(1, k + 3, QString::number(k));
+        }
+        const std::vector<int> rows = roundrobin::rowsOfEntrants(standings, cross, 20);
+        ASSERT_EQ(rows.size(), 20u);
+        EXPECT_EQ(rows.front(), 4);
+        EXPECT_EQ(rows.back(), 23);
+        const QStringList list = doubles ? rankDoubles(standings, 20, rows) : rankSingles(standings, 20, rows);
+        QStringList expectedList;
+        for (int k = 1; k <= 20; ++k) {
+            expectedList << QString::number(k);
+            EXPECT_EQ(standings.Cells(20, k + 3), QString::number(k)) << k;      // Ges.
+            EXPECT_EQ(standings.Cells(21, k + 3), QString::number(21 - k)) << k; // the place
+        }
+        EXPECT_EQ(list, expectedList);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(standings.Cells(20, r), " ") << r;
+            EXPECT_EQ(standings.Cells(21, r), " ") << r;
+        }
+    }
 }
 
 TEST(DoublesClock, TotalPlayingTimeForEveryPlanSize)

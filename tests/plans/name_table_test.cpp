@@ -24,6 +24,12 @@ const Case Cases[] = {
     {"D1_Tab1Gr12_03_05_2024.Tab", "D1", true, 12, "03.05.2024", "D1_Tab2Gr12_03_05_2024.Tub"},
     {"E2_Tab1_Gr08_03_05_2024.Tab", "E2", true, 8, "03.05.2024", "E2_Tab2_Gr08_03_05_2024.Tub"},
     {"D2_Tab1_Gr01_03_05_2024.Tab", "D2", true, 1, "03.05.2024", "D2_Tab2_Gr01_03_05_2024.Tub"},
+    // Only the 3rd and 6th of the ten date characters become ".", whatever stands there or elsewhere.
+    {"E2_Gr02_ab_cdXefgh_zz.grp", "E2", false, 2, "ab.cd.efgh", ""},
+    {"D1_Gr05_03_05_20_4.grp", "D1", false, 5, "03.05.20_4", ""},
+    {"E1_Gr05_03X05Y2024.grp", "E1", false, 5, "03.05.2024", ""},
+    {"D1_Tab1Gr12_03_05_20_4.Tab", "D1", true, 12, "03.05.20_4", "D1_Tab2Gr12_03_05_20_4.Tub"},
+    {"E1_Gr05_03_0", "E1", false, 5, "03.0", ""}, // a name too short for the whole date
     // Lower-case names are read by the same positions.
     {"e1_tab1gr05_01_01_2025.TAB", "E1", true, 5, "01.01.2025", "e1_tab2gr05_01_01_2025.Tub"},
     {"d2_tab1_gr03_01_01_2025.tab", "D2", true, 3, "01.01.2025", "d2_tab2_gr03_01_01_2025.Tub"},

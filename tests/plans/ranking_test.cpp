@@ -18,6 +18,14 @@ struct Standings {
                 grid.setCells(int(k) + 1, r, QString::fromLatin1(scores[size_t(r - 1)][k]));
         }
     }
+    // Every row of the layout holds its entrant.
+    std::vector<int> rows() const
+    {
+        std::vector<int> all;
+        for (int r = 1; r <= n; ++r)
+            all.push_back(r);
+        return all;
+    }
     QStringList column(int c) const
     {
         QStringList texts;
@@ -49,7 +57,7 @@ TEST(SinglesRanking, TotalsAndPlaces)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Standings s(c.n, c.scores);
-        rankSingles(s.grid, c.n);
+        rankSingles(s.grid, c.n, s.rows());
         EXPECT_EQ(s.column(c.n), c.totals);
         EXPECT_EQ(s.column(c.n + 1), c.places);
     }
@@ -58,7 +66,7 @@ TEST(SinglesRanking, TotalsAndPlaces)
 TEST(SinglesRanking, TwentyEqualTotalsAllTakePlaceOne)
 {
     Standings s(20, std::vector<std::vector<const char*>>(20, {"3"}));
-    const QStringList sorted = rankSingles(s.grid, 20);
+    const QStringList sorted = rankSingles(s.grid, 20, s.rows());
     EXPECT_EQ(s.column(21), QStringList(20, "1"));
     EXPECT_EQ(sorted, QStringList(20, "3"));
 }
@@ -67,16 +75,16 @@ TEST(SinglesRanking, TheHiddenListHoldsTwentySortedTotals)
 {
     Standings s(3, {{"10"}, {"9"}, {"0"}});
     const QStringList expected = QStringList(18, "0") << "9" << "10";
-    EXPECT_EQ(rankSingles(s.grid, 3), expected);
+    EXPECT_EQ(rankSingles(s.grid, 3, s.rows()), expected);
 }
 
 TEST(SinglesRanking, ADeletedScoreTakesItsTotalAndPlaceAlong)
 {
     Standings s(3, {{"5"}, {"3"}, {"1"}});
-    rankSingles(s.grid, 3);
+    rankSingles(s.grid, 3, s.rows());
     EXPECT_EQ(s.column(3), (QStringList{"5", "3", "1"}));
     s.grid.setCells(1, 1, QString());
-    rankSingles(s.grid, 3);
+    rankSingles(s.grid, 3, s.rows());
     EXPECT_EQ(s.column(3), (QStringList{"", "3", "1"}));
     EXPECT_EQ(s.column(4), (QStringList{"", "1", "2"}));
 }
@@ -84,7 +92,7 @@ TEST(SinglesRanking, ADeletedScoreTakesItsTotalAndPlaceAlong)
 TEST(SinglesRanking, ANonNumberStopsBeforeAnythingIsWritten)
 {
     Standings s(3, {{"5"}, {"x"}, {"1"}});
-    EXPECT_THROW(rankSingles(s.grid, 3), EConvertError);
+    EXPECT_THROW(rankSingles(s.grid, 3, s.rows()), EConvertError);
     EXPECT_EQ(s.column(3), (QStringList{"", "", ""}));
 }
 

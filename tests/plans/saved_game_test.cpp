@@ -1,6 +1,7 @@
 #include "data/records.h"
 #include "grid/gridcore.h"
 #include "plans/common/saved_names.h"
+#include "plans/roundrobin/cross_table.h"
 #include "plans/roundrobin/doppel_record.h"
 #include "plans/roundrobin/einzel_record.h"
 #include "platform/errors.h"
@@ -117,7 +118,7 @@ TEST(SinglesRecord, FourEntrantsByteByByte)
 
     const QString title = QString(80, QLatin1Char('T'));
     const QString header = QStringLiteral("Turnierplan vom 03.05.2024 für: \n\r") + title;
-    fillSinglesRecord(spiel, standings, 4, header);
+    fillSinglesRecord(spiel, standings, {1, 2, 3, 4}, 4, header);
 
     const QByteArray names[4] = {"Anna", "J\xFCrgen", "Clara", "Dirk"};
     for (int r = 1; r <= 4; ++r) {
@@ -158,7 +159,7 @@ TEST(DoublesRecord, FourTeamsByteByByte)
     File expected = withUntouchedParts(spiel);
 
     const QString header = QStringLiteral("Turnierplan vom 01.03.2026 für: \r\nVereinsmeisterschaft");
-    fillDoublesRecord(spiel, standings, 4, header);
+    fillDoublesRecord(spiel, standings, {1, 2, 3, 4}, 4, header);
 
     const QByteArray names[4] = {"Anna / Bernd", "Cem / D\xF6rte", "Emil / Fritz", "Gabi / "};
     for (int r = 1; r <= 4; ++r) {
@@ -172,6 +173,48 @@ TEST(DoublesRecord, FourTeamsByteByByte)
     const QByteArray stored(spiel.data(), TSpiel::size);
     EXPECT_EQ(stored, expected.bytes);
     EXPECT_EQ(stored.mid(5220 + 6 * 2, 2), QByteArray("\x01 ")); // Emil's place: one blank
+}
+
+// Empty rows among the teams (a game saved by an earlier version, whose Down key added them
+// and a header sort moved them up) are not stored: the teams fill record rows 1 to 3 in
+// their table order, and the record rows after them stay empty.
+TEST(DoublesRecord, EmptyRowsAmongTheTeamsAreLeftOut)
+{
+    const char* teams[3] = {"Cem / Dora", "Anna / Bernd", "Emil / Fritz"};
+    FilterGridCore standings, cross;
+    standings.setColCount(5); // name, Sp.1, Sp.2, Ges., " Plz."
+    standings.setRowCount(7);
+    cross.setColCount(4);
+    cross.setRowCount(4);
+    for (int k = 1; k <= 3; ++k) {
+        cross.setCells(0, k, teams[k - 1]);
+        cross.setCells(k, 0, teams[k - 1]);
+    }
+    const char* rows[6][5] = {
+        {" ", " ", " ", " ", " "},
+        {"Anna / Bernd", "4", " ", "4", "1"},
+        {" ", " ", " ", " ", " "},
+        {"Emil / Fritz", " ", "2", "2", "2"},
+        {" ", " ", " ", " ", " "},
+        {"Cem / Dora", "1", " ", "1", "3"},
+    };
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 0; c < 5; ++c)
+            standings.setCells(c, r, QString::fromLatin1(rows[r - 1][c]));
+
+    TSpiel spiel;
+    File expected = withUntouchedParts(spiel);
+    fillDoublesRecord(spiel, standings, roundrobin::rowsOfEntrants(standings, cross, 3), 3, "Kopf");
+    expected.text(5340, "Kopf");
+    expected.name(1, "Anna / Bernd").game(1, 1, "4").game(1, 2, " ").game(1, 3, "4").game(1, 4, "1");
+    expected.total(1, "4").place(1, "1");
+    expected.name(2, "Emil / Fritz").game(2, 1, " ").game(2, 2, "2").game(2, 3, "2").game(2, 4, "2");
+    expected.total(2, "2").place(2, "2");
+    expected.name(3, "Cem / Dora").game(3, 1, "1").game(3, 2, " ").game(3, 3, "1").game(3, 4, "3");
+    expected.total(3, "1").place(3, "3");
+    const QByteArray stored(spiel.data(), TSpiel::size);
+    for (int i = 0; i < stored.size(); ++i)
+        ASSERT_EQ(quint8(stored[i]), quint8(expected.bytes[i])) << "byte " << i;
 }
 
 } // namespace

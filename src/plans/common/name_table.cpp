@@ -49,7 +49,12 @@ int count(const QString& name, int at, int max)
 
 QString date(const QString& name, int at)
 {
-    return name.mid(at - 1, 10).replace(QLatin1Char('_'), QLatin1Char('.'));
+    // Only the separators after day and month: the rest stands as the name has it.
+    QString text = name.mid(at - 1, 10);
+    for (const int separator : {2, 5})
+        if (separator < text.size())
+            text[separator] = QLatin1Char('.');
+    return text;
 }
 
 Parts result(const QString& name, const Mode& mode)

@@ -42,7 +42,7 @@ QString cross(const QString& standingsName, const Mode& mode);
 // Two digits at `at` (from 1) forming 01 … max; anything else throws the conversion
 // error with those characters.
 int count(const QString& name, int at, int max);
-// Ten characters from `at`, "_" turned back into ".".
+// Ten characters from `at`, their 3rd and 6th (the "_" after day and month) turned into ".".
 QString date(const QString& name, int at);
 
 } // namespace savedname

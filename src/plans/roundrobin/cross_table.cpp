@@ -75,7 +75,10 @@ std::vector<int> entrantRows(const FilterGridCore& standings, const FilterGridCo
         std::vector<std::tuple<int, int, int>> pairs; // mismatches, entrant, row
         for (int t : entrants)
             for (int r : candidates)
-                pairs.emplace_back(entrants.size() > 1 ? mismatches(standings, cross, n, t, r, edited) : 0, t, r);
+                pairs.emplace_back(entrants.size() > 1 || candidates.size() > 1
+                                       ? mismatches(standings, cross, n, t, r, edited)
+                                       : 0,
+                                   t, r);
         std::sort(pairs.begin(), pairs.end());
         for (const auto& [differ, t, r] : pairs) {
             if (rows[size_t(t)] == 0 && !taken[size_t(r)]) {
@@ -90,6 +93,14 @@ std::vector<int> entrantRows(const FilterGridCore& standings, const FilterGridCo
             rows[size_t(t)] = t;
             taken[size_t(t)] = true;
         }
+    return rows;
+}
+
+std::vector<int> rowsOfEntrants(const FilterGridCore& standings, const FilterGridCore& cross, int n)
+{
+    std::vector<int> rows = entrantRows(standings, cross, n);
+    rows.erase(std::remove(rows.begin(), rows.end(), 0), rows.end()); // index 0 and the entrants without a row
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 

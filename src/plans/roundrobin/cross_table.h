@@ -33,14 +33,20 @@ Source source(int t, int k);
 
 // The standings row of each entrant 1 .. n (index 0 unused; 0 where none is found).
 // Rows are found by the entrant's name, as the cross table's first column gives it, so
-// a sorted standings table still gets each score; entrants of the same name are told
-// apart by which row's match cells differ least from their scores in the cross table (the
-// cell being edited, named by `edited`, does not count: its new score is not yet there).
+// a sorted standings table still gets each score; where several rows carry a name (entrants
+// of the same name, or an empty entrant name beside the empty rows of a game saved by an
+// earlier version), each entrant takes the row whose match cells differ least from its
+// scores in the cross table (the cell being edited, named by `edited`, does not count: its
+// new score is not yet there).
 struct Cell {
     int col = -1, row = -1;
 };
 std::vector<int> entrantRows(const FilterGridCore& standings, const FilterGridCore& cross, int n,
                              Cell edited = {});
+
+// The rows of the standings table that hold entrants 1 .. n, top to bottom, wherever a sort
+// has put them; a row no entrant holds is not among them.
+std::vector<int> rowsOfEntrants(const FilterGridCore& standings, const FilterGridCore& cross, int n);
 
 // Score entry for cross-table cell (c, r): both entrants' match cells follow its text.
 // A part that is no whole number throws EConvertError and changes nothing.

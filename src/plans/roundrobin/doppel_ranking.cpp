@@ -18,40 +18,39 @@ QString textOf(const FilterGridCore& grid, int c, int r)
 
 } // namespace
 
-QStringList rankDoubles(FilterGridCore& standings, int n)
+QStringList rankDoubles(FilterGridCore& standings, int n, const std::vector<int>& rows)
 {
     if (n < 1 || n > 20)
         return {};
-    const int rows = standings.RowCount();
-    std::vector<int> sums(size_t(std::max(rows, 1)), 0);
-    for (int r = 1; r < rows; ++r)
-        sums[size_t(r)] = german::checkedInt(score::rowSum(standings, r, 1, n - 1));
+    std::vector<int> sums;
+    for (int r : rows)
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1)));
     const int totalCol = n, placeCol = n + 1, copyCol = n + 2;
-    for (int r = 1; r < rows; ++r)
-        standings.setCells(totalCol, r, sums[size_t(r)] > 0 ? QString::number(sums[size_t(r)]) : QString());
+    for (size_t i = 0; i < rows.size(); ++i)
+        standings.setCells(totalCol, rows[i], sums[i] > 0 ? QString::number(sums[i]) : QString());
 
     // The copy column: row 1's total, the other rows' places from before this ranking.
-    for (int r = 1; r < rows; ++r) {
+    for (int r = 1; r < standings.RowCount(); ++r) {
         const QString from = textOf(standings, r == 1 ? totalCol : placeCol, r);
         standings.setCells(copyCol, r, from.isEmpty() ? QString() : QString::number(german::toInt(from)));
     }
 
     Tarr totals(20, 0);
-    for (int r = 1; r <= 20; ++r)
-        totals[size_t(r - 1)] = r < rows ? std::max(sums[size_t(r)], 0) : 0;
+    for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)
+        totals[i] = std::max(sums[i], 0);
     Tarr_sortieren(totals);
 
-    for (int r = 1; r <= 20 && r < rows; ++r) {
-        const int own = sums[size_t(r)];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int own = sums[i];
         if (own <= 0) {
-            standings.setCells(placeCol, r, QString());
+            standings.setCells(placeCol, rows[i], QString());
             continue;
         }
         int better = 0;
         for (int v : totals)
             if (v > own)
                 ++better;
-        standings.setCells(placeCol, r, QString::number(better + 1));
+        standings.setCells(placeCol, rows[i], QString::number(better + 1));
     }
 
     QStringList list;

@@ -4,11 +4,15 @@
 // place. Beside the singles ranking it keeps a copy column one past the place column.
 #include <QStringList>
 
+#include <vector>
+
 class FilterGridCore;
 
-// Writes every row's total ("Ges.", column n) from its match columns 1 .. n - 1; then the
-// copy column n + 2: row 1 its new total, every other row the place it had before this
-// ranking; then the places (" Plz.", column n + 1) of rows 1 .. 20. A cell holding only
-// blanks counts as empty. A match cell that is no whole number throws EConvertError
-// before anything is written. Returns the 20 totals, sorted ascending, for the hidden list.
-QStringList rankDoubles(FilterGridCore& standings, int n);
+// Writes the total ("Ges.", column n) of every team row in `rows` (at most 20, wherever a
+// sort has put them) from its match columns 1 .. n - 1; then the copy column n + 2 of every
+// row of the table: row 1 its new total, every other row the place it had before this
+// ranking; then the places (" Plz.", column n + 1) of the team rows. Rows not in `rows`
+// keep their totals and places. A cell holding only blanks counts as empty. A match cell
+// that is no whole number throws EConvertError before anything is written. Returns the 20
+// totals (0 for none), sorted ascending, for the hidden list.
+QStringList rankDoubles(FilterGridCore& standings, int n, const std::vector<int>& rows);

@@ -4,14 +4,16 @@
 #include "einzel_record.h"
 #include "grid/gridcore.h"
 
-void fillDoublesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header)
+void fillDoublesRecord(TSpiel& spiel, const FilterGridCore& standings, const std::vector<int>& rows, int n,
+                       const QString& header)
 {
     spiel.Ueberschrift() = header;
-    for (int r = 1; r <= 20; ++r) {
-        spiel.Namen(r) = recordCell(standings, 0, r);
-        for (int k = 1; k <= 19; ++k)
-            spiel.Ergebnisse(r, k) = recordCell(standings, k, r);
-        spiel.Gesamt(GesamtIndex(r)) = recordCell(standings, n, r);
-        spiel.Platz(r) = recordCell(standings, n + 1, r);
+    for (int k = 1; k <= 20; ++k) {
+        const int r = recordRow(standings, rows, k);
+        spiel.Namen(k) = recordCell(standings, 0, r);
+        for (int c = 1; c <= 19; ++c)
+            spiel.Ergebnisse(k, c) = recordCell(standings, c, r);
+        spiel.Gesamt(GesamtIndex(k)) = recordCell(standings, n, r);
+        spiel.Platz(k) = recordCell(standings, n + 1, r);
     }
 }

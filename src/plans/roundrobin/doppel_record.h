@@ -3,12 +3,16 @@
 // standings table. The result lists read this layout back.
 #include <QString>
 
+#include <vector>
+
 class FilterGridCore;
 class TSpiel;
 
-// For every row r = 1 .. 20: the team's name, the texts of columns 1 .. 19 as game slots
+// Record row k = 1 .. 20 from the k-th of the teams' table rows `rows` (top to bottom;
+// beyond them an empty row): the team's name, the texts of columns 1 .. 19 as game slots
 // (for n up to 17 slot n + 2 is the ranking's copy column, kept beyond the shown columns),
 // the total (column n) in the row's Gesamt slot and the place (column n + 1) as Platz;
-// then the plan header. Rows beyond the table count as empty; a cell of blanks keeps them.
-// Parts of the record not named here keep what they held.
-void fillDoublesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header);
+// then the plan header. A cell of blanks keeps them. Parts of the record not named here
+// keep what they held.
+void fillDoublesRecord(TSpiel& spiel, const FilterGridCore& standings, const std::vector<int>& rows, int n,
+                       const QString& header);

@@ -95,7 +95,6 @@ void TForm5::buildOwnControls()
     SpeedButton2 = resetButton;
     FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
     FilterGrid1->SetFilterEd(true);
-    FilterGrid1->RowAddAuto = true;
     FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
     FilterGrid1->OnSort = [this](FilterGridCore*, QString&) { keepCopyColumn(true); };
     FilterGrid1->OnSortEnd = [this](FilterGridCore*, QString&) { keepCopyColumn(false); };

@@ -1,6 +1,7 @@
 // "Speichern" and "Laden" of the doubles plan window, and the reload of a saved game.
 #include "doppelplan.h"
 
+#include "cross_table.h"
 #include "data/shared_data.h"
 #include "doppel_record.h"
 
@@ -16,8 +17,9 @@ void TForm5::Button1Click()
 void TForm5::Daten_speichern()
 {
     const int n = planSize;
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, n);
     saveGame(QStringLiteral("D1"), n + 2,
-             [&](TSpiel& spiel) { fillDoublesRecord(spiel, *FilterGrid1, n, RzPanel1->caption()); });
+             [&](TSpiel& spiel) { fillDoublesRecord(spiel, *FilterGrid1, rows, n, RzPanel1->caption()); });
 }
 
 bool TForm5::allMatchesEntered() const

@@ -25,7 +25,8 @@ QString rowKey(const TFilterGrid* grid, int r)
 void TForm5::Sortieren()
 {
     ListBox1->clear();
-    ListBox1->addItems(rankDoubles(*FilterGrid1, planSize));
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, planSize);
+    ListBox1->addItems(rankDoubles(*FilterGrid1, planSize, rows));
 }
 
 void TForm5::scoreChanged(int c, int r)

@@ -5,29 +5,27 @@
 #include "plans/common/tarr.h"
 #include "platform/german.h"
 
-#include <vector>
-
-QStringList rankSingles(FilterGridCore& standings, int n)
+QStringList rankSingles(FilterGridCore& standings, int n, const std::vector<int>& rows)
 {
     if (n < 1 || n > 20)
         return {};
-    std::vector<int> sums(size_t(standings.RowCount()), 0);
-    for (int r = 1; r < standings.RowCount(); ++r)
-        sums[size_t(r)] = german::checkedInt(score::rowSum(standings, r, 1, n - 1));
+    std::vector<int> sums;
+    for (int r : rows)
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1)));
 
     Tarr totals(20, 0);
-    for (int r = 1; r <= 20 && r < standings.RowCount(); ++r)
-        totals[size_t(r - 1)] = std::max(sums[size_t(r)], 0);
+    for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)
+        totals[i] = std::max(sums[i], 0);
     Tarr_sortieren(totals);
 
-    for (int r = 1; r < standings.RowCount(); ++r) {
-        const int own = sums[size_t(r)];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int own = sums[i];
         int better = 0;
-        for (int q = 1; q < standings.RowCount(); ++q)
-            if (sums[size_t(q)] > own && sums[size_t(q)] > 0)
+        for (int other : sums)
+            if (other > own && other > 0)
                 ++better;
-        standings.setCells(n, r, own > 0 ? QString::number(own) : QString());
-        standings.setCells(n + 1, r, own > 0 ? QString::number(better + 1) : QString());
+        standings.setCells(n, rows[i], own > 0 ? QString::number(own) : QString());
+        standings.setCells(n + 1, rows[i], own > 0 ? QString::number(better + 1) : QString());
     }
 
     QStringList list;

@@ -15,14 +15,21 @@ QString recordCellInTable(const FilterGridCore& grid, int c, int r)
     return c < grid.ColCount() ? recordCell(grid, c, r) : QString();
 }
 
-void fillSinglesRecord(TSpiel& spiel, const FilterGridCore& standings, int n, const QString& header)
+int recordRow(const FilterGridCore& standings, const std::vector<int>& rows, int k)
+{
+    return k <= int(rows.size()) ? rows[size_t(k - 1)] : standings.RowCount();
+}
+
+void fillSinglesRecord(TSpiel& spiel, const FilterGridCore& standings, const std::vector<int>& rows, int n,
+                       const QString& header)
 {
     spiel.Ueberschrift() = header;
-    for (int r = 1; r <= 20; ++r) {
-        spiel.Namen(r) = recordCellInTable(standings, 0, r);
-        for (int k = 1; k <= 19; ++k)
-            spiel.Ergebnisse(r, k) = recordCellInTable(standings, k, r);
-        spiel.Gesamt(GesamtIndex(r)) = recordCellInTable(standings, n + 1, r);
-        spiel.Platz(r) = recordCellInTable(standings, n + 2, r);
+    for (int k = 1; k <= 20; ++k) {
+        const int r = recordRow(standings, rows, k);
+        spiel.Namen(k) = recordCellInTable(standings, 0, r);
+        for (int c = 1; c <= 19; ++c)
+            spiel.Ergebnisse(k, c) = recordCellInTable(standings, c, r);
+        spiel.Gesamt(GesamtIndex(k)) = recordCellInTable(standings, n + 1, r);
+        spiel.Platz(k) = recordCellInTable(standings, n + 2, r);
     }
 }

@@ -92,7 +92,6 @@ TForm6::TForm6(QWidget* parent) : PlanWindow(einzelDesign(), parent)
     FilterGrid1->SetSortierenEd(true);
     FilterGrid1->SortMouseEd = true;
     FilterGrid1->SetFilterEd(true);
-    FilterGrid1->RowAddAuto = true;
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));

@@ -1,6 +1,7 @@
 // "Speichern" and "Laden" of the singles plan window, and the reload of a saved game.
 #include "einzelplan.h"
 
+#include "cross_table.h"
 #include "data/shared_data.h"
 #include "einzel_record.h"
 
@@ -19,7 +20,8 @@ void TForm6::Button1Click()
 void TForm6::Daten_speichern()
 {
     const int n = planSize;
-    saveGame(Code, n + 2, [&](TSpiel& spiel) { fillSinglesRecord(spiel, *FilterGrid1, n, RzPanel1->caption()); });
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, n);
+    saveGame(Code, n + 2, [&](TSpiel& spiel) { fillSinglesRecord(spiel, *FilterGrid1, rows, n, RzPanel1->caption()); });
 }
 
 void TForm6::Button2Click()

@@ -10,7 +10,8 @@
 void TForm6::Sortieren()
 {
     ListBox1->clear();
-    ListBox1->addItems(rankSingles(*FilterGrid1, planSize));
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, planSize);
+    ListBox1->addItems(rankSingles(*FilterGrid1, planSize, rows));
 }
 
 void TForm6::scoreChanged(int c, int r)
