@@ -86,6 +86,13 @@ qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& cs
     return low;
 }
 
+// Runs the event loop until the help window has decided the page asked for.
+void waitForVerdict(const platform::RealHelpService& help)
+{
+    while (help.window() && help.window()->page->deciding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // "Hilfe" at the file's first context, its page drawn; whether the page was shown. The
 // service is made anew in `help`, which the caller releases outside its timing.
 bool showFirstPage(std::optional<platform::RealHelpService>& help, const QString& path)
@@ -94,6 +101,7 @@ bool showFirstPage(std::optional<platform::RealHelpService>& help, const QString
     help->setHelpFile(path);
     const int before = messages->shown;
     help->showContext(1);
+    waitForVerdict(*help);
     if (help->window())
         help->window()->page->viewport()->grab(); // drawn
     return help->window() && messages->shown == before;
@@ -341,11 +349,18 @@ void registerAll()
         page.url = platform::helpfile::HelpBrowser::pageUrl("/seite.htm");
         page.text = QString::fromLatin1(costly::page("<p>Wort</p>"));
         const platform::helpfile::PageView view{QFont(), 780, 580};
-        for (auto _ : state)
-            if (!platform::helpfile::prepareInChecker(page, view)) {
+        for (auto _ : state) {
+            platform::helpfile::PageCheck check(std::make_shared<platform::helpfile::AdmittedPage>(page), view);
+            std::optional<platform::helpfile::Verdict> verdict;
+            QObject::connect(&check, &platform::helpfile::PageCheck::decided,
+                             [&](platform::helpfile::Verdict v) { verdict = v; });
+            while (!verdict)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (verdict != platform::helpfile::Verdict::Prepared) {
                 state.SkipWithError("refused");
                 break;
             }
+        }
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     // For comparison: the largest page of the shipped file, shown after another one.
     benchmark::RegisterBenchmark("shipped turnierplan.htm", [](benchmark::State& state) {
@@ -354,8 +369,10 @@ void registerAll()
         for (auto _ : state) {
             state.PauseTiming();
             help.showContext(150);
+            waitForVerdict(help);
             state.ResumeTiming();
             help.showContext(600);
+            waitForVerdict(help);
             help.window()->page->viewport()->grab();
         }
     })->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "platform/help_checks.h"
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 
@@ -69,6 +70,7 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
     Form1->show();
 
     Form1->findChild<QAction*>("Hilfe1")->trigger();
+    ASSERT_TRUE(helpchecks::settled(*help));
     ASSERT_NE(help->window(), nullptr);
     EXPECT_TRUE(help->window()->isVisible());
     EXPECT_EQ(help->window()->currentPage(), "/hauptfenster.htm");
@@ -82,11 +84,13 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
         ran = true;
         EXPECT_EQ(QApplication::activeModalWidget(), Form6);
         Form6->Button6->click(); // "Hilfe"
+        EXPECT_TRUE(helpchecks::settled(*help));
         fromThePlan = help->window()->currentPage();
         QWindow* shown = help->window()->windowHandle();
         if (shown && QTest::qWaitForWindowExposed(shown)) {
             QPushButton* back = help->window()->back;
             QTest::mouseClick(shown, Qt::LeftButton, {}, back->mapTo(help->window(), back->rect().center()));
+            EXPECT_TRUE(helpchecks::settled(*help));
         }
         afterBack = help->window()->currentPage();
         Form6->Button3->click(); // "Beenden" of the plan
