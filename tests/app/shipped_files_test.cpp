@@ -107,6 +107,40 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
     EXPECT_TRUE(doubles.messages->shown.empty());
 }
 
+// "Beenden" pressed while the page of "Hilfe" is still checked (its checker held, as on a
+// machine that leaves it no time), by a timer or a queued call as an accessibility action
+// arrives: the program ends in its own loop, the check with it; nothing is said.
+TEST_F(ShippedFiles, BeendenWhileTheHelpPageIsCheckedEndsTheProgramAndTheCheck)
+{
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "a queued call" : "a timer");
+        prepare();
+        platform::RealHelpService* help = realHelp();
+        start();
+        Form1->show(); // the last window to close, as in the running program
+        std::vector<pid_t> held;
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safety.start(helpchecks::hangGuardMs);
+        QTimer::singleShot(0, Form1, [] { Form1->findChild<QAction*>("Hilfe1")->trigger(); });
+        QTimer::singleShot(0, Form1, [&] {
+            ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, held));
+            const auto beenden = [] { Form1->SpeedButton11->click(); };
+            if (queued)
+                QMetaObject::invokeMethod(Form1, beenden, Qt::QueuedConnection);
+            else
+                QTimer::singleShot(0, Form1, beenden);
+        });
+        EXPECT_EQ(QApplication::exec(), 0) << "the program did not end by itself";
+        EXPECT_EQ(held.size(), 1u);
+        EXPECT_EQ(help->window(), nullptr);
+        EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+        EXPECT_TRUE(doubles.messages->shown.empty());
+        programm_beenden();
+    }
+}
+
 // A fresh installation chooses no sound by itself; once the organiser picks the shipped
 // start whistle in "Einstellungen", "Start" sets the countdown going.
 TEST_F(ShippedFiles, AfterChoosingTheShippedStartSoundTheClockRuns)
