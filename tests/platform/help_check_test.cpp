@@ -104,7 +104,8 @@ TEST_F(HelpCheckTest, WhatArrivesDuringACheckMeetsNoHalfFinishedCheckAndTheLastR
         }
 }
 
-// What happens to the checker, from outside, while the page is asked for.
+// What happens to the checker, from outside, while the page is asked for. (The first row holds
+// it past the old deadline of 1.2 s; the last takes twice the backstop, about 40 s.)
 TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
 {
     writeFile();
@@ -132,6 +133,14 @@ TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
          [](Seen& seen) {
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGKILL, seen));
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGKILL, seen));
+         },
+         {notNow}},
+        // No CPU time for the backstop's 20 s, twice.
+        {"stopped for good",
+         cheap,
+         [](Seen& seen) {
+             ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, seen));
+             ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, seen));
          },
          {notNow}},
     };

@@ -20,8 +20,9 @@
 
 namespace helpchecks {
 
-// Longer than any check can take: two checkers, each up to the backstop. Only a hang reaches it.
-constexpr int hangGuardMs = 3 * platform::helpfile::checkBackstopMs;
+// Far longer than any check takes, also on a machine that leaves its checker a sliver of a
+// core: only a hang reaches it.
+constexpr int hangGuardMs = 10 * 60 * 1000;
 
 // Runs the event loop until the window has decided every page asked for (or is gone).
 inline bool settled(platform::helpfile::HelpWindow* window)

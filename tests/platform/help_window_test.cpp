@@ -148,7 +148,7 @@ TEST_F(HelpWindowTest, APageFollowsTheWindowsWidthOnceItIsPreparedThere)
     ASSERT_EQ(page->lineWrapMode(), QTextEdit::FixedPixelWidth);
     const int before = page->lineWrapColumnOrWidth();
     window()->resize(window()->width() - 200, window()->height());
-    QTest::qWaitFor([&] { return page->lineWrapColumnOrWidth() != before; }, helpchecks::hangGuardMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->lineWrapColumnOrWidth() != before; }, helpchecks::hangGuardMs));
     EXPECT_EQ(page->lineWrapColumnOrWidth(), before - 200);
     EXPECT_TRUE(page->toPlainText().contains("Ein Ergebnis eintippen"));
     EXPECT_TRUE(doubles.messages->shown.empty());

@@ -3,6 +3,7 @@
 #include "page_check.h"
 
 #include <QDataStream>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -140,6 +141,19 @@ void CheckerProcess::kill()
 {
     if (child > 0)
         ::kill(child, SIGKILL);
+}
+
+qint64 CheckerProcess::cpuTicks() const
+{
+    if (child <= 0)
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the name in parentheses: the state (field 3), ..., user time (14), system time (15).
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
 bool CheckerProcess::readAnswer(qint64 most, const std::function<bool(QDataStream&)>& read) const

@@ -37,6 +37,8 @@ public:
     std::optional<Ending> reap();
     // Ends it at once; reap() tells when it has ended.
     void kill();
+    // The CPU time it has taken so far, in clock ticks; -1 when it cannot be read.
+    qint64 cpuTicks() const;
     pid_t pid() const { return child; }
 
     // Hands what the ended checker wrote as its answer to `read`, when it is no longer than

@@ -15,6 +15,8 @@ namespace {
 constexpr qint64 maxAnswer = sizeof(qint32) + maxPagePixels * 4 + 32 * maxPageBytes;
 // How often the window thread looks whether the checker has ended.
 constexpr int pollMs = 2;
+// How often the backstop looks whether the checker still gets CPU time.
+constexpr int progressMs = 1000;
 constexpr int maxAttempts = 2;
 
 // Signals that end a checker only from outside: the user, the session, the system's
@@ -44,12 +46,8 @@ PageCheck::PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, Q
     poll.setInterval(pollMs);
     poll.setTimerType(Qt::PreciseTimer);
     connect(&poll, &QTimer::timeout, this, &PageCheck::look);
-    backstop.setSingleShot(true);
-    connect(&backstop, &QTimer::timeout, this, [this] {
-        overran = true;
-        if (process)
-            process->kill();
-    });
+    backstop.setInterval(progressMs);
+    connect(&backstop, &QTimer::timeout, this, &PageCheck::watchProgress);
     if (checked) {
         request = checked->request(view);
         startChecker();
@@ -64,10 +62,23 @@ void PageCheck::startChecker()
 {
     ++attempts;
     overran = false;
+    cpuSeen = -1;
+    stalledMs = 0;
     process.emplace();
     if (!process->start(request))
         process.reset();
-    backstop.start(checkBackstopMs);
+    backstop.start();
+}
+
+void PageCheck::watchProgress()
+{
+    const qint64 cpu = process ? process->cpuTicks() : -1;
+    stalledMs = cpu > cpuSeen ? 0 : stalledMs + progressMs;
+    cpuSeen = std::max(cpu, cpuSeen);
+    if (stalledMs >= checkBackstopMs && process) {
+        overran = true;
+        process->kill();
+    }
 }
 
 void PageCheck::look()

@@ -25,8 +25,9 @@ constexpr int checkCpuMs = 1200;
 constexpr int maxLayoutMs = 300;
 constexpr qint64 checkMemory = qint64(1) << 30;
 constexpr int checkCpuSeconds = 2;
-// A checker that has not ended after this long was left no CPU time by a busy machine (or is
-// stopped): it is ended and tried once more, and the page is not taken for damaged.
+// A checker that got no CPU time for this long is stopped or waits for what does not come (a
+// busy machine still gives it some): it is ended and tried once more, and the page is not taken
+// for damaged.
 constexpr int checkBackstopMs = 20000;
 
 // What became of a page asked for.
@@ -58,6 +59,7 @@ signals:
 private:
     void startChecker();
     void look();
+    void watchProgress();
     Verdict judge(const CheckerProcess::Ending& ending);
     bool takeAnswer(const CheckerProcess& ended);
     void finish(Verdict verdict);
@@ -67,6 +69,8 @@ private:
     std::optional<CheckerProcess> process;
     QTimer poll, backstop;
     int attempts = 0;
+    qint64 cpuSeen = -1;   // the checker's CPU time at the backstop's last look
+    int stalledMs = 0;     // since it last got any
     bool overran = false;
 };
 
