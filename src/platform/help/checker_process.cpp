@@ -133,7 +133,6 @@ std::optional<CheckerProcess::Ending> CheckerProcess::reap()
     ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
     ending.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    ending.peakKiB = usage.ru_maxrss;
     return ending;
 }
 

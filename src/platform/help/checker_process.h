@@ -30,8 +30,7 @@ public:
         bool exited = false; // with `code`; otherwise ended by `signal` (0: unknown)
         int code = 0;
         int signal = 0;
-        qint64 cpuMs = 0;   // the CPU time it took
-        qint64 peakKiB = 0; // the most memory it held
+        qint64 cpuMs = 0; // the CPU time it took
     };
     // How it ended, once it has; never waits.
     std::optional<Ending> reap();
@@ -39,7 +38,6 @@ public:
     void kill();
     // The CPU time it has taken so far, in clock ticks; -1 when it cannot be read.
     qint64 cpuTicks() const;
-    pid_t pid() const { return child; }
 
     // Hands what the ended checker wrote as its answer to `read`, when it is no longer than
     // `most` bytes; false otherwise or when `read` refuses it.

@@ -56,8 +56,6 @@ PageCheck::PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, Q
     poll.start();
 }
 
-PageCheck::~PageCheck() = default;
-
 void PageCheck::startChecker()
 {
     ++attempts;

@@ -45,12 +45,9 @@ class PageCheck : public QObject {
 public:
     // `page` none: the page was refused before it came to a checker.
     PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, QObject* parent = nullptr);
-    ~PageCheck() override;
 
     // Once Prepared: the page with the pictures as its checker decoded them.
     std::shared_ptr<AdmittedPage> page() const { return checked; }
-    // The checker running, 0 when none.
-    pid_t checkerPid() const { return process ? process->pid() : 0; }
 
 signals:
     // Sent once, from the event loop.
