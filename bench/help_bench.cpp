@@ -5,7 +5,9 @@
 // often it was shown), and the refusal of pages of that kind beyond it, among
 // them the ones that froze the window before the budget had a bound for them. Then the pages
 // whose cost the budget does not count, each shown or refused by the checker: the worst time,
-// the window process's peak memory and the checker's. Run it on a Release build.
+// the window process's peak memory and the checker's. Then what a checker costs by itself,
+// and the largest shipped page from the request to the page drawn, on a quiet machine and
+// with the program sharing one core with 8 busy loops. Run it on a Release build.
 #include "costly_pages.h"
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
@@ -17,6 +19,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +29,13 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +96,13 @@ qsizetype largestFitting(const Sized& make, qsizetype most, const QByteArray& cs
     return low;
 }
 
+// Runs the event loop until the help window has decided the page asked for.
+void waitForVerdict(const platform::RealHelpService& help)
+{
+    while (help.window() && help.window()->page->deciding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // "Hilfe" at the file's first context, its page drawn; whether the page was shown. The
 // service is made anew in `help`, which the caller releases outside its timing.
 bool showFirstPage(std::optional<platform::RealHelpService>& help, const QString& path)
@@ -94,6 +111,7 @@ bool showFirstPage(std::optional<platform::RealHelpService>& help, const QString
     help->setHelpFile(path);
     const int before = messages->shown;
     help->showContext(1);
+    waitForVerdict(*help);
     if (help->window())
         help->window()->page->viewport()->grab(); // drawn
     return help->window() && messages->shown == before;
@@ -229,6 +247,117 @@ std::vector<std::tuple<const char*, QByteArray, Files>> uncountedKinds()
     };
 }
 
+// The CPU time of this process's children that have ended, in ms.
+double childrenCpuMs()
+{
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(children.ru_utime) + ms(children.ru_stime);
+}
+
+void checkOneWord(benchmark::State& state)
+{
+    using namespace platform::helpfile;
+    AdmittedPage page;
+    page.url = HelpBrowser::pageUrl("/seite.htm");
+    page.text = QString::fromLatin1(costly::page("<p>Wort</p>"));
+    const PageView view{QFont(), 780, 580};
+    const double cpuBefore = childrenCpuMs();
+    for (auto _ : state) {
+        PageCheck check(std::make_shared<AdmittedPage>(page), view);
+        std::optional<Verdict> verdict;
+        QObject::connect(&check, &PageCheck::decided, [&](Verdict v) { verdict = v; });
+        while (!verdict)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (verdict != Verdict::Prepared) {
+            state.SkipWithError("refused");
+            break;
+        }
+    }
+    state.counters["checker CPU ms"] = benchmark::Counter(childrenCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
+}
+
+// While it lives, every thread of this process runs on one core only, the last it may use,
+// beside `count` busy loops (processes that end with it, or with this process).
+class SharedCore {
+public:
+    explicit SharedCore(int count)
+    {
+        if (count == 0)
+            return;
+        sched_getaffinity(0, sizeof before, &before);
+        int last = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &before))
+                last = cpu;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(last, &one);
+        forEveryThread([&](pid_t thread) { sched_setaffinity(thread, sizeof one, &one); });
+        const pid_t parent = getpid();
+        for (int i = 0; i < count; ++i) {
+            const pid_t busy = fork();
+            if (busy == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent)
+                    _exit(0);
+                for (;;) {
+                }
+            }
+            if (busy > 0)
+                loops.push_back(busy);
+        }
+    }
+    ~SharedCore()
+    {
+        for (pid_t busy : loops) {
+            kill(busy, SIGKILL);
+            waitpid(busy, nullptr, 0);
+        }
+        if (!loops.empty())
+            forEveryThread([&](pid_t thread) { sched_setaffinity(thread, sizeof before, &before); });
+    }
+    SharedCore(const SharedCore&) = delete;
+    SharedCore& operator=(const SharedCore&) = delete;
+
+private:
+    static void forEveryThread(const std::function<void(pid_t)>& act)
+    {
+        for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            act(pid_t(thread.toInt()));
+    }
+    cpu_set_t before{};
+    std::vector<pid_t> loops;
+};
+
+// From "Hilfe" in the plan window to its page drawn, the main window's page shown before;
+// with the program on one core beside `busyLoops` busy loops. "shown" tells how often the
+// page was shown.
+void showShippedPage(benchmark::State& state, int busyLoops)
+{
+    platform::RealHelpService help;
+    help.setHelpFile(helpfiles::shippedPath());
+    const SharedCore core(busyLoops);
+    double shown = 0, runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        help.showContext(150);
+        waitForVerdict(help);
+        const int before = messages->shown;
+        state.ResumeTiming();
+        help.showContext(600);
+        waitForVerdict(help);
+        if (help.window())
+            help.window()->page->viewport()->grab();
+        state.PauseTiming();
+        shown += messages->shown == before && help.window() && help.window()->currentPage() == "/turnierplan.htm";
+        ++runs;
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = runs > 0 ? shown / runs : 0;
+}
+
 struct Kind {
     const char* name;
     Sized make;        // the page of size n
@@ -336,29 +465,13 @@ void registerAll()
             ->UseRealTime()
             ->Iterations(3);
     // What a checker costs by itself: started, given a page of one word, ended.
-    benchmark::RegisterBenchmark("checker for a page of one word", [](benchmark::State& state) {
-        platform::helpfile::AdmittedPage page;
-        page.url = platform::helpfile::HelpBrowser::pageUrl("/seite.htm");
-        page.text = QString::fromLatin1(costly::page("<p>Wort</p>"));
-        const platform::helpfile::PageView view{QFont(), 780, 580};
-        for (auto _ : state)
-            if (!platform::helpfile::prepareInChecker(page, view)) {
-                state.SkipWithError("refused");
-                break;
-            }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    // For comparison: the largest page of the shipped file, shown after another one.
-    benchmark::RegisterBenchmark("shipped turnierplan.htm", [](benchmark::State& state) {
-        platform::RealHelpService help;
-        help.setHelpFile(helpfiles::shippedPath());
-        for (auto _ : state) {
-            state.PauseTiming();
-            help.showContext(150);
-            state.ResumeTiming();
-            help.showContext(600);
-            help.window()->page->viewport()->grab();
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("checker for a page of one word", checkOneWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // The largest page of the shipped file, shown after another one.
+    benchmark::RegisterBenchmark("shipped turnierplan.htm", showShippedPage, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("shipped turnierplan.htm, one core shared with 8 busy loops", showShippedPage, 8)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "platform/help_checks.h"
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 
@@ -69,6 +70,7 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
     Form1->show();
 
     Form1->findChild<QAction*>("Hilfe1")->trigger();
+    ASSERT_TRUE(helpchecks::settled(*help));
     ASSERT_NE(help->window(), nullptr);
     EXPECT_TRUE(help->window()->isVisible());
     EXPECT_EQ(help->window()->currentPage(), "/hauptfenster.htm");
@@ -82,11 +84,13 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
         ran = true;
         EXPECT_EQ(QApplication::activeModalWidget(), Form6);
         Form6->Button6->click(); // "Hilfe"
+        EXPECT_TRUE(helpchecks::settled(*help));
         fromThePlan = help->window()->currentPage();
         QWindow* shown = help->window()->windowHandle();
         if (shown && QTest::qWaitForWindowExposed(shown)) {
             QPushButton* back = help->window()->back;
             QTest::mouseClick(shown, Qt::LeftButton, {}, back->mapTo(help->window(), back->rect().center()));
+            EXPECT_TRUE(helpchecks::settled(*help));
         }
         afterBack = help->window()->currentPage();
         Form6->Button3->click(); // "Beenden" of the plan
@@ -101,6 +105,40 @@ TEST_F(ShippedFiles, HilfeShowsThePageOfEachWindowAndBeendenClosesIt)
     Form1->SpeedButton11->click(); // "Beenden"
     EXPECT_EQ(help->window(), nullptr);
     EXPECT_TRUE(doubles.messages->shown.empty());
+}
+
+// "Beenden" pressed while the page of "Hilfe" is still checked (its checker held, as on a
+// machine that leaves it no time), by a timer or a queued call as an accessibility action
+// arrives: the program ends in its own loop, the check with it; nothing is said.
+TEST_F(ShippedFiles, BeendenWhileTheHelpPageIsCheckedEndsTheProgramAndTheCheck)
+{
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "a queued call" : "a timer");
+        prepare();
+        platform::RealHelpService* help = realHelp();
+        start();
+        Form1->show(); // the last window to close, as in the running program
+        std::vector<pid_t> held;
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safety.start(helpchecks::hangGuardMs);
+        QTimer::singleShot(0, Form1, [] { Form1->findChild<QAction*>("Hilfe1")->trigger(); });
+        QTimer::singleShot(0, Form1, [&] {
+            ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, held));
+            const auto beenden = [] { Form1->SpeedButton11->click(); };
+            if (queued)
+                QMetaObject::invokeMethod(Form1, beenden, Qt::QueuedConnection);
+            else
+                QTimer::singleShot(0, Form1, beenden);
+        });
+        EXPECT_EQ(QApplication::exec(), 0) << "the program did not end by itself";
+        EXPECT_EQ(held.size(), 1u);
+        EXPECT_EQ(help->window(), nullptr);
+        EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+        EXPECT_TRUE(doubles.messages->shown.empty());
+        programm_beenden();
+    }
 }
 
 // A fresh installation chooses no sound by itself; once the organiser picks the shipped

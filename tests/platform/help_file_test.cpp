@@ -2,6 +2,7 @@
 // for every context number the program's windows ask for, links that stay inside the file;
 // and a damaged or foreign file that is refused with a message instead of shown, or shows the
 // same pages at every opening.
+#include "help_checks.h"
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
 #include "platform/help/chm_format.h"
@@ -199,7 +200,12 @@ TEST(HelpFile, EveryPageShowsWithRoomInItsBudget)
         SCOPED_TRACE(page.toStdString());
         ++pages;
         platform::helpfile::HelpWindow window;
-        EXPECT_TRUE(window.showPage(archive, page));
+        std::vector<platform::helpfile::Verdict> verdicts;
+        QObject::connect(&window, &platform::helpfile::HelpWindow::decided,
+                         [&](platform::helpfile::Verdict verdict) { verdicts.push_back(verdict); });
+        window.showPage(archive, page);
+        ASSERT_TRUE(helpchecks::settled(&window));
+        EXPECT_EQ(verdicts, std::vector{platform::helpfile::Verdict::Prepared});
         EXPECT_EQ(window.currentPage(), page);
 
         const QByteArray bytes = *archive->read(page);
@@ -271,6 +277,7 @@ protected:
     {
         doubles.messages->shown.clear();
         help.showContext(context);
+        EXPECT_TRUE(helpchecks::settled(help));
         EXPECT_EQ(help.window(), nullptr);
         return doubles.messages->texts();
     }
@@ -376,6 +383,7 @@ protected:
             doubles.messages->shown.clear();
             const QString before = help.window() ? help.window()->currentPage() : QString();
             help.showContext(context);
+            EXPECT_TRUE(helpchecks::settled(help));
             platform::helpfile::HelpWindow* window = help.window();
             if (!doubles.messages->shown.empty()) {
                 // the page shown before, if any, stays

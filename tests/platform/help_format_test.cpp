@@ -105,7 +105,8 @@ protected:
     // Where a stored object of section 0 lies in the file.
     qsizetype objectAt(const char* name) const
     {
-        for (const chm::Entry& e : *chm::soundDirectory(file))
+        const auto directory = chm::soundDirectory(file); // outlives the loop over it
+        for (const chm::Entry& e : *directory)
             if (e.name == name)
                 return data + qsizetype(e.offset);
         ADD_FAILURE() << name;

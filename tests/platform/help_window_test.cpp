@@ -3,6 +3,7 @@
 // stay inside the file, quit() closing it; and, opened from a modal window, it takes clicks.
 // On a file written here: nothing a page names outside the file is read from the disk.
 #include "help_files.h"
+#include "help_checks.h"
 #include "help_fixture.h"
 #include "platform/help/help_service.h"
 #include "platform/form.h"
@@ -10,7 +11,6 @@
 #include "support/conversion_error.h"
 #include "support/fake_services.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using helpchecks::settled;
 using platform::helpfile::HelpWindow;
 
 namespace {
@@ -41,6 +42,7 @@ protected:
         page->setTextCursor(at);
         page->ensureCursorVisible();
         QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, page->cursorRect(at).center());
+        ASSERT_TRUE(settled(help));
     }
     fake::Services doubles;
     platform::RealHelpService help;
@@ -49,6 +51,7 @@ protected:
 TEST_F(HelpWindowTest, ShowsThePageOfEachContextInOneWindow)
 {
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     HelpWindow* first = window();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
@@ -62,25 +65,33 @@ TEST_F(HelpWindowTest, ShowsThePageOfEachContextInOneWindow)
     EXPECT_EQ(picture.value<QPixmap>().size(), QSize(640, 512));
 
     help.showContext(150);
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(window(), first);
     EXPECT_EQ(shown(), "/hauptfenster.htm");
     EXPECT_EQ(first->windowTitle(), "Hilfe – Das Hauptfenster");
 
     first->back->click();
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/turnierplan.htm");
     ASSERT_TRUE(first->forward->isEnabled());
     first->forward->click();
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/hauptfenster.htm");
     first->contents->click();
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/inhalt.htm");
     EXPECT_EQ(first->windowTitle(), "Hilfe – Inhalt");
 
     // Contexts without a page of their own show the contents page.
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     help.showContext(4711);
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/inhalt.htm");
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     help.showContext(-1);
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/inhalt.htm");
     EXPECT_TRUE(doubles.messages->shown.empty());
 
@@ -92,6 +103,7 @@ TEST_F(HelpWindowTest, ShowsThePageOfEachContextInOneWindow)
 TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
 {
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     clickLink("Spieluhr");
     EXPECT_EQ(shown(), "/spieluhr.htm");
     clickLink("Einstellungen");
@@ -101,6 +113,7 @@ TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
     for (const char* outside : {"https://example.org/", "file:///etc/hostname", "gibt-es-nicht.htm",
                                 "/::DataSpace/Storage/MSCompressed/Content"}) {
         emit window()->page->anchorClicked(QUrl(QString::fromLatin1(outside)));
+        ASSERT_TRUE(settled(help));
         EXPECT_EQ(shown(), "/einstellungen.htm") << outside;
         EXPECT_FALSE(window()->page->loadResource(QTextDocument::HtmlResource, QUrl(outside)).isValid()) << outside;
     }
@@ -112,6 +125,7 @@ TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheFile)
 TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
 {
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     ASSERT_EQ(shown(), "/turnierplan.htm");
     const QString text = window()->page->toPlainText().simplified();
     for (const QString& said :
@@ -129,13 +143,12 @@ TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
 TEST_F(HelpWindowTest, APageFollowsTheWindowsWidthOnceItIsPreparedThere)
 {
     help.showContext(600);
+    ASSERT_TRUE(settled(help));
     QTextBrowser* page = window()->page;
     ASSERT_EQ(page->lineWrapMode(), QTextEdit::FixedPixelWidth);
     const int before = page->lineWrapColumnOrWidth();
     window()->resize(window()->width() - 200, window()->height());
-    const QDeadlineTimer deadline(5000);
-    while (page->lineWrapColumnOrWidth() == before && !deadline.hasExpired())
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->lineWrapColumnOrWidth() != before; }, helpchecks::hangGuardMs));
     EXPECT_EQ(page->lineWrapColumnOrWidth(), before - 200);
     EXPECT_TRUE(page->toPlainText().contains("Ein Ergebnis eintippen"));
     EXPECT_TRUE(doubles.messages->shown.empty());
@@ -151,12 +164,15 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
     QTimer::singleShot(0, &modal, [&] {
         ran = true;
         help.showContext(600);
+        ASSERT_TRUE(settled(help));
         help.showContext(150);
+        ASSERT_TRUE(settled(help));
         QWindow* shownWindow = window()->windowHandle();
         ASSERT_NE(shownWindow, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
         QPushButton* back = window()->back;
         QTest::mouseClick(shownWindow, Qt::LeftButton, {}, back->mapTo(window(), back->rect().center()));
+        ASSERT_TRUE(settled(help));
         afterBack = shown();
         modal.accept();
     });
@@ -165,6 +181,7 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
     EXPECT_EQ(afterBack, "/turnierplan.htm");
     // Asked for again with no modal window open, the window stays and shows the page.
     help.showContext(1050);
+    ASSERT_TRUE(settled(help));
     EXPECT_EQ(shown(), "/adressbuch.htm");
     EXPECT_EQ(window()->parentWidget(), nullptr);
 }
@@ -177,7 +194,9 @@ TEST_F(HelpWindowTest, ReturnAndEnterPressNoButton)
     QStringList seen;
     QTimer::singleShot(0, &owner, [&] {
         help.showContext(600);
+        ASSERT_TRUE(settled(help));
         help.showContext(150);
+        ASSERT_TRUE(settled(help));
         HelpWindow* w = window();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
@@ -186,6 +205,7 @@ TEST_F(HelpWindowTest, ReturnAndEnterPressNoButton)
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 b->setFocus();
                 QTest::keyClick(b, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                ASSERT_TRUE(settled(help));
             }
         seen << shown();
         help.quit();
@@ -220,6 +240,7 @@ TEST_F(HelpWindowOutside, NothingAPageNamesOutsideTheFileIsReadFromTheDisk)
                             picture.toUtf8() + "\"><img src=\"../rot.png\"></p>";
     write({{{"/inhalt.htm", "<html><head>" + head + "</head><body>" + body + "</body></html>"}}});
     help.showContext(0);
+    ASSERT_TRUE(settled(help));
     ASSERT_TRUE(windowShown());
     EXPECT_TRUE(doubles.messages->shown.empty());
 
@@ -251,15 +272,14 @@ TEST(HelpCheckerRequest, AViewBeyondAnyScreenIsRefused)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.width << "x" << row.height);
-        AdmittedPage::Request asked;
-        asked.view.width = row.width;
-        asked.view.height = row.height;
-        asked.picturesFile = QStringLiteral("/tmp/bilder");
+        platform::helpfile::PageView asked;
+        asked.width = row.width;
+        asked.height = row.height;
         const auto read = AdmittedPage::fromRequest(page.request(asked));
         ASSERT_EQ(read.has_value(), row.taken);
         if (read) {
-            EXPECT_EQ(read->second.view.width, row.width);
-            EXPECT_EQ(read->second.view.height, row.height);
+            EXPECT_EQ(read->second.width, row.width);
+            EXPECT_EQ(read->second.height, row.height);
             EXPECT_EQ(read->first.text, page.text);
         }
     }

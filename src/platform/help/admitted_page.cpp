@@ -10,7 +10,7 @@ namespace platform::helpfile {
 
 namespace {
 
-constexpr qint32 requestVersion = 1;
+constexpr qint32 requestVersion = 2;
 
 QDataStream& operator<<(QDataStream& out, const std::set<QString>& names)
 {
@@ -111,30 +111,28 @@ QVariant AdmittedPage::resource(int type, const QUrl& address) const
     }
 }
 
-QByteArray AdmittedPage::request(const Request& request) const
+QByteArray AdmittedPage::request(const PageView& view) const
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    const PageView& view = request.view;
     out << requestVersion << url << text << styleSheetNames << pictureNames << styleSheets << pictures
-        << view.font.toString() << qint32(view.width) << qint32(view.height)
-        << request.picturesFile;
+        << view.font.toString() << qint32(view.width) << qint32(view.height);
     return bytes;
 }
 
-std::optional<std::pair<AdmittedPage, AdmittedPage::Request>> AdmittedPage::fromRequest(const QByteArray& bytes)
+std::optional<std::pair<AdmittedPage, PageView>> AdmittedPage::fromRequest(const QByteArray& bytes)
 {
     QDataStream in(bytes);
     qint32 version = 0, width = 0, height = 0;
     QString font;
-    std::pair<AdmittedPage, Request> read;
+    std::pair<AdmittedPage, PageView> read;
     AdmittedPage& page = read.first;
-    PageView& view = read.second.view;
+    PageView& view = read.second;
     in >> version;
     if (version != requestVersion)
         return std::nullopt;
     in >> page.url >> page.text >> page.styleSheetNames >> page.pictureNames >> page.styleSheets >> page.pictures >>
-        font >> width >> height >> read.second.picturesFile;
+        font >> width >> height;
     // The view sizes the screen the checker draws: no wider or higher than a screen can be.
     const auto onScreen = [](qint32 side) { return side > 0 && side <= maxViewSide; };
     if (in.status() != QDataStream::Ok || !view.font.fromString(font) || !onScreen(width) || !onScreen(height))

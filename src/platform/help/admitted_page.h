@@ -52,14 +52,10 @@ struct AdmittedPage {
     // an empty picture.
     QVariant resource(int type, const QUrl& address) const;
 
-    // The page with its files, as the checking process is given it.
-    // `picturesFile` is where the checker writes the decoded pictures.
-    struct Request {
-        PageView view;
-        QString picturesFile;
-    };
-    QByteArray request(const Request& request) const;
-    static std::optional<std::pair<AdmittedPage, Request>> fromRequest(const QByteArray& bytes);
+    // The page with its files and the view to lay it out in, as the checking process is
+    // given it.
+    QByteArray request(const PageView& view) const;
+    static std::optional<std::pair<AdmittedPage, PageView>> fromRequest(const QByteArray& bytes);
     // The decoded pictures, as the checking process hands them back: four bytes a pixel, as
     // they are drawn. readPictures() takes them only when they are pictures of this page, of
     // no more pixels than it may show.

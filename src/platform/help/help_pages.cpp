@@ -2,7 +2,6 @@
 
 #include "chm_archive.h"
 #include "page_budget.h"
-#include "page_check.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -142,31 +141,6 @@ std::optional<QUrl> HelpPages::inFile(const QUrl& address, const QUrl& base) con
 std::shared_ptr<AdmittedPage> HelpPages::read(const QUrl& address) const
 {
     return archive ? Admission(*archive, *this).run(address) : nullptr;
-}
-
-bool HelpPages::admit(const QUrl& address, const PageView& view)
-{
-    const auto page = read(address);
-    if (!page || !prepare(*page, view))
-        return false;
-    shown = page;
-    return true;
-}
-
-bool HelpPages::prepareShownAgain(const PageView& view)
-{
-    if (!shown)
-        return false;
-    AdmittedPage again = *shown;
-    return prepare(again, view);
-}
-
-bool HelpPages::prepare(AdmittedPage& page, const PageView& view)
-{
-    checking = true;
-    const bool prepared = prepareInChecker(page, view);
-    checking = false;
-    return prepared;
 }
 
 QVariant HelpPages::resource(int type, const QUrl& address) const

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace platform {
 
 RealHelpService::~RealHelpService()
@@ -30,20 +32,43 @@ void RealHelpService::showContext(int context)
     // every window but its own.
     QWidget* owner = QApplication::activeModalWidget();
     if (!shown) {
-        shown = new helpfile::HelpWindow(owner);
-        QObject::connect(shown, &helpfile::HelpWindow::damaged, shown, [this] { reportDamaged(); });
+        auto* window = new helpfile::HelpWindow(owner);
+        QObject::connect(window, &helpfile::HelpWindow::decided, window, [this, window](helpfile::Verdict verdict) {
+            if (window == shown)
+                concluded(verdict);
+        });
+        shown = window;
     } else if (shown->parentWidget() != owner) {
         shown->setParent(owner, shown->windowFlags());
     }
-    if (!shown->showPage(archive, archive->pageOf(context))) {
-        // No page to show: a window that was not open yet stays closed.
-        if (!shown->isVisible())
-            delete shown.data();
+    bringToFront = true;
+    shown->showPage(archive, archive->pageOf(context));
+}
+
+void RealHelpService::concluded(helpfile::Verdict verdict)
+{
+    using helpfile::Verdict;
+    if (verdict == Verdict::Prepared) {
+        if (std::exchange(bringToFront, false)) {
+            shown->show();
+            shown->raise();
+            shown->activateWindow();
+        }
         return;
     }
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+    bringToFront = false;
+    // No page to show: a window that was not open yet stays closed. It is the sender of
+    // this verdict, so it goes once that is over.
+    if (!shown->isVisible()) {
+        shown->deleteLater();
+        shown = nullptr;
+    }
+    // Last: while the message is open, anything may happen to the window.
+    if (verdict == Verdict::Refused)
+        reportDamaged();
+    else
+        messages().show(MsgKind::Warning, QStringLiteral("Die Hilfeseite kann im Moment nicht angezeigt werden. "
+                                                         "Bitte versuchen Sie es später noch einmal."));
 }
 
 void RealHelpService::reportDamaged() const

@@ -2,7 +2,8 @@
 // The help service of the program: the help file beside the program opened at a context
 // number in a help window of its own (the page the file's context map gives, else its
 // contents page). A damaged or foreign file is reported, never shown; so is a page that
-// cannot be read or lays out beyond its budget.
+// cannot be read or costs more than a page may. A page that could not be checked now is
+// reported as such, not as a damaged file.
 #include "platform/services.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@ namespace platform {
 
 namespace helpfile {
 class HelpWindow;
+enum class Verdict;
 }
 
 class RealHelpService : public HelpService {
@@ -19,16 +21,19 @@ public:
     ~RealHelpService() override;
     void setHelpFile(const QString& path) override { file = path; }
     QString helpFile() const override { return file; }
-    // A second request shows its page in the same window.
+    // Asks the window for the context's page and returns; the window opens (or comes to the
+    // front) once the page is prepared. A second request shows its page in the same window.
     void showContext(int context) override;
     void quit() override;
     // The help window while it exists.
     helpfile::HelpWindow* window() const;
 
 private:
+    void concluded(helpfile::Verdict verdict);
     void reportDamaged() const;
     QString file;
     QPointer<helpfile::HelpWindow> shown;
+    bool bringToFront = false; // a context was asked for since the last verdict
 };
 
 } // namespace platform

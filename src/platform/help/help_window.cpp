@@ -2,6 +2,7 @@
 
 #include "chm_archive.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,23 +52,69 @@ PageView HelpBrowser::view()
     return view;
 }
 
-bool HelpBrowser::admit(const QUrl& url)
+void HelpBrowser::ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page)
 {
+    dropRequest();
     const PageView prepared = view();
-    if (!pages.admit(url, prepared)) {
-        emit damaged();
-        return false;
+    asked = move;
+    askedUrl = url;
+    askedWidth = prepared.width;
+    checking = new PageCheck(std::move(page), prepared, this);
+    // Queued, so the check has left its own code before it is deleted; the number tells a
+    // verdict of a request a later one ended.
+    connect(checking, &PageCheck::decided, this,
+            [this, request = requests](Verdict verdict) { conclude(request, verdict); }, Qt::QueuedConnection);
+}
+
+void HelpBrowser::dropRequest()
+{
+    ++requests;
+    delete std::exchange(checking, nullptr);
+}
+
+void HelpBrowser::conclude(quint64 request, Verdict verdict)
+{
+    if (request != requests || !checking)
+        return;
+    const std::shared_ptr<AdmittedPage> prepared = checking->page();
+    delete std::exchange(checking, nullptr);
+    if (verdict == Verdict::Prepared) {
+        switch (asked) {
+        case Move::Refit:
+            setLineWrapColumnOrWidth(askedWidth);
+            break;
+        case Move::To:
+            take(prepared);
+            // Pages are HTML whatever their names end with: no other reader is given one.
+            QTextBrowser::doSetSource(askedUrl, QTextDocument::HtmlResource);
+            break;
+        case Move::Back:
+            take(prepared);
+            QTextBrowser::backward();
+            break;
+        case Move::Forward:
+            take(prepared);
+            QTextBrowser::forward();
+            break;
+        }
     }
+    // Last: whoever hears it may show a message, during which this window may go.
+    if (asked != Move::Refit)
+        emit decided(verdict);
+}
+
+void HelpBrowser::take(const std::shared_ptr<AdmittedPage>& page)
+{
+    pages.setShown(page);
     // The page is laid out only at the width it was prepared for. Another page shown before
     // goes first, so it is not laid out at that width; the text browser keeps the text of the
     // same page (another part of it, or the page once more), which was just prepared.
-    if (lineWrapColumnOrWidth() != prepared.width) {
+    if (lineWrapColumnOrWidth() != askedWidth) {
         const QUrl shownPage = source().adjusted(QUrl::RemoveFragment);
-        if (shownPage.isEmpty() || shownPage.resolved(url).adjusted(QUrl::RemoveFragment) != shownPage)
+        if (shownPage.isEmpty() || shownPage.resolved(askedUrl).adjusted(QUrl::RemoveFragment) != shownPage)
             document()->clear();
-        setLineWrapColumnOrWidth(prepared.width);
+        setLineWrapColumnOrWidth(askedWidth);
     }
-    return true;
 }
 
 void HelpBrowser::resizeEvent(QResizeEvent* event)
@@ -78,25 +125,20 @@ void HelpBrowser::resizeEvent(QResizeEvent* event)
 
 void HelpBrowser::fitToWindow()
 {
-    const PageView now = view();
-    if (now.width == lineWrapColumnOrWidth() || source().isEmpty())
+    const auto& shown = pages.shownPage();
+    if (view().width == lineWrapColumnOrWidth() || source().isEmpty() || !shown)
         return;
-    if (pages.preparing()) {
+    if (checking) {
         refit.start();
         return;
     }
-    // The page shown keeps its width unless it is prepared at the new one in time.
-    if (pages.prepareShownAgain(now))
-        setLineWrapColumnOrWidth(now.width);
+    // The page shown keeps its width unless it is prepared at the new one.
+    ask(Move::Refit, source(), std::make_shared<AdmittedPage>(*shown));
 }
 
-bool HelpBrowser::showUrl(const QUrl& url)
+void HelpBrowser::showUrl(const QUrl& url)
 {
-    if (!admit(url))
-        return false;
-    // Pages are HTML whatever their names end with: no other reader is given one.
-    QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
-    return true;
+    ask(Move::To, url, pages.read(url));
 }
 
 void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType)
@@ -107,14 +149,14 @@ void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType)
 
 void HelpBrowser::backward()
 {
-    if (isBackwardAvailable() && admit(historyUrl(-1)))
-        QTextBrowser::backward();
+    if (isBackwardAvailable())
+        ask(Move::Back, historyUrl(-1), pages.read(historyUrl(-1)));
 }
 
 void HelpBrowser::forward()
 {
-    if (isForwardAvailable() && admit(historyUrl(1)))
-        QTextBrowser::forward();
+    if (isForwardAvailable())
+        ask(Move::Forward, historyUrl(1), pages.read(historyUrl(1)));
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
@@ -160,7 +202,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(back, &QPushButton::clicked, page, &HelpBrowser::backward);
     connect(forward, &QPushButton::clicked, page, &HelpBrowser::forward);
     connect(contents, &QPushButton::clicked, this, [this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); });
-    connect(page, &HelpBrowser::damaged, this, &HelpWindow::damaged);
+    connect(page, &HelpBrowser::decided, this, &HelpWindow::decided);
     connect(page, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(page, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(page, &QTextBrowser::sourceChanged, this, [this] {
@@ -169,11 +211,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
-bool HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path)
+void HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path)
 {
     contentsPage = archive->contentsPage();
     page->setArchive(std::move(archive));
-    return page->showUrl(HelpBrowser::pageUrl(path));
+    page->showUrl(HelpBrowser::pageUrl(path));
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    page->dropRequest();
+    QWidget::closeEvent(event);
 }
 
 QString HelpWindow::currentPage() const

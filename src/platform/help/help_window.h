@@ -2,6 +2,7 @@
 // The help window: a page of the help file with its pictures and links, back and forward
 // through the pages seen, and the contents page. Pages are read straight from the file.
 #include "help_pages.h"
+#include "page_check.h"
 
 #include <QTextBrowser>
 #include <QTimer>
@@ -18,10 +19,12 @@ class ChmArchive;
 
 // Shows the pages of one help file; a link leads only to another page of that file, and a
 // page is shown only when it fits its budget and a checker has prepared it at the page's
-// width in time (help_pages.h, page_check.h). Every way to another page is checked: links,
-// the window's buttons and contexts, and the text browser's own moves through its history
-// (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was prepared at
-// until it is prepared at another.
+// width within its limits (help_pages.h, page_check.h). A request starts that check and
+// returns; the page shown stays until the verdict, and a later request ends the check under
+// way, so the page last asked for is the one shown. Every way to another page is checked:
+// links, the window's buttons and contexts, and the text browser's own moves through its
+// history (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was
+// prepared at until it is prepared at another.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -29,8 +32,12 @@ public:
     void setArchive(std::shared_ptr<const ChmArchive> archive);
     // The address of a page of the file ("/inhalt.htm").
     static QUrl pageUrl(const QString& path);
-    // Shows the page at `url` of the file; false, and damaged(), when it cannot be shown.
-    bool showUrl(const QUrl& url);
+    // Asks for the page at `url` of the file; decided() tells what became of it.
+    void showUrl(const QUrl& url);
+    // True from a request (or the page shown laid out anew) until its verdict.
+    bool deciding() const { return checking != nullptr; }
+    // Ends the request under way, if any: its checker is killed, no verdict comes.
+    void dropRequest();
     QVariant loadResource(int type, const QUrl& name) override;
 
 public slots:
@@ -39,8 +46,9 @@ public slots:
     void forward() override;
 
 signals:
-    // A page asked for cannot be shown: the file is damaged.
-    void damaged();
+    // The verdict on a page asked for, given from the event loop, once for each request that
+    // no later one ended first.
+    void decided(platform::helpfile::Verdict verdict);
 
 protected:
     // Every other change of the page passes here: setSource(), home(), reload().
@@ -48,13 +56,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool admit(const QUrl& url);
+    // What a request does once its page is prepared.
+    enum class Move { To, Back, Forward, Refit };
+    void ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page);
+    void conclude(quint64 request, Verdict verdict);
+    void take(const std::shared_ptr<AdmittedPage>& page);
     // The page shown laid out anew at the window's width, a moment after a resize.
     void fitToWindow();
     // Where the page will be laid out.
     PageView view();
     void follow(const QUrl& link);
     HelpPages pages;
+    PageCheck* checking = nullptr;
+    quint64 requests = 0; // the current request's number
+    Move asked = Move::To;
+    QUrl askedUrl;
+    int askedWidth = 0;
     QTimer refit;
 };
 
@@ -62,9 +79,9 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
-    // Shows `page` of `archive`; the pages seen before stay in the history. False when the
-    // page cannot be shown (damaged() has been sent); what was shown stays.
-    bool showPage(std::shared_ptr<const ChmArchive> archive, const QString& page);
+    // Asks for `page` of `archive`; the pages seen before stay in the history, and what is
+    // shown stays until the page is. decided() tells what became of it.
+    void showPage(std::shared_ptr<const ChmArchive> archive, const QString& page);
     // The page shown ("/turnierplan.htm").
     QString currentPage() const;
 
@@ -74,8 +91,12 @@ public:
     QPushButton* contents = nullptr;
 
 signals:
-    // A page asked for in this window cannot be shown: the file is damaged.
-    void damaged();
+    // The verdict on a page asked for in this window (HelpBrowser::decided).
+    void decided(platform::helpfile::Verdict verdict);
+
+protected:
+    // Closed, the window drops the request under way.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString contentsPage;

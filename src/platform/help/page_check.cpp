@@ -1,100 +1,131 @@
-// The window's side of the checker: starting it, handing it the page, waiting for it.
+// The window's side of the checker: starting it, watching it from the event loop, judging
+// how it ended.
 #include "page_check.h"
 
 #include <QDataStream>
-#include <QEventLoop>
-#include <QProcess>
-#include <QTemporaryFile>
-#include <QTimer>
 
 #include <csignal>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
 namespace platform::helpfile {
 
 namespace {
 
-// The most the decoded pictures take: their pixels, four bytes each, and their names.
-constexpr qint64 maxPicturesFile = maxPagePixels * 4 + 32 * maxPageBytes;
-// The checker's answer: the CPU time it took to lay the page out.
-constexpr qint64 replySize = sizeof(qint32);
+// The most a checker's answer takes: the layout's CPU time, then the decoded pictures (their
+// pixels, four bytes each, and their names).
+constexpr qint64 maxAnswer = sizeof(qint32) + maxPagePixels * 4 + 32 * maxPageBytes;
+// How often the window thread looks whether the checker has ended.
+constexpr int pollMs = 2;
+// How often the backstop looks whether the checker still gets CPU time.
+constexpr int progressMs = 1000;
+constexpr int maxAttempts = 2;
 
-// Takes the pictures the checker decoded into `file`.
-bool readPictures(AdmittedPage& page, QFile& file)
+// Signals that end a checker only from outside: the user, the session, the system's
+// out-of-memory killer. Its own limits end it by SIGPROF or SIGXCPU, or by SIGKILL once it has
+// spent its CPU time; a fault or running out of its address space by SIGSEGV, SIGABRT, ...
+bool endedFromOutside(const CheckerProcess::Ending& ending)
 {
-    const qint64 size = file.size();
-    if (size > maxPicturesFile)
+    switch (ending.signal) {
+    case 0: // unknown
+    case SIGTERM:
+    case SIGINT:
+    case SIGHUP:
+    case SIGQUIT:
+        return true;
+    case SIGKILL:
+        return ending.cpuMs < checkCpuMs;
+    default:
         return false;
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (!mapped)
-        return false;
-    QDataStream in(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size));
-    const bool read = page.readPictures(in) && in.atEnd();
-    file.unmap(const_cast<uchar*>(mapped));
-    return read;
-}
-
-// Runs in the checker between fork and exec: only system calls.
-void limitChecker()
-{
-    const rlimit memory{rlim_t(checkMemory), rlim_t(checkMemory)};
-    const rlimit cpu{rlim_t(checkCpuSeconds), rlim_t(checkCpuSeconds + 1)};
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_AS, &memory);
-    setrlimit(RLIMIT_CPU, &cpu);
-    setrlimit(RLIMIT_CORE, &noCore);
-    // Ended with the program, whatever way that ends.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    }
 }
 
 } // namespace
 
-bool prepareInChecker(AdmittedPage& page, const PageView& view)
+PageCheck::PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, QObject* parent)
+    : QObject(parent), checked(std::move(page))
 {
-    QTemporaryFile pictures;
-    if (!pictures.open())
-        return false;
-    QProcess checker;
-    // The running program itself, even when its file has been replaced since it started.
-    checker.setProgram(QStringLiteral("/proc/self/exe"));
-    checker.setArguments({QString::fromLatin1(pageCheckerArgument)});
-    checker.setStandardErrorFile(QProcess::nullDevice());
-    checker.setChildProcessModifier(limitChecker);
-
-    QEventLoop waiting;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QByteArray reply;
-    QObject::connect(&deadline, &QTimer::timeout, &waiting, &QEventLoop::quit);
-    QObject::connect(&checker, &QProcess::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(&checker, &QProcess::errorOccurred, &waiting, &QEventLoop::quit);
-    QObject::connect(&checker, &QProcess::readyReadStandardOutput, &waiting, [&] {
-        reply += checker.readAllStandardOutput();
-        if (reply.size() > replySize)
-            waiting.quit();
-    });
-
-    deadline.start(checkDeadlineMs);
-    checker.start();
-    checker.write(page.request({view, pictures.fileName()}));
-    checker.closeWriteChannel();
-    // Input waits: a click meanwhile cannot ask for another page while this one is prepared.
-    if (checker.state() != QProcess::NotRunning)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (checker.state() != QProcess::NotRunning) {
-        checker.kill();
-        checker.waitForFinished();
-        return false;
+    poll.setInterval(pollMs);
+    poll.setTimerType(Qt::PreciseTimer);
+    connect(&poll, &QTimer::timeout, this, &PageCheck::look);
+    backstop.setInterval(progressMs);
+    connect(&backstop, &QTimer::timeout, this, &PageCheck::watchProgress);
+    if (checked) {
+        request = checked->request(view);
+        startChecker();
     }
-    reply += checker.readAllStandardOutput();
-    if (checker.exitStatus() != QProcess::NormalExit || checker.exitCode() != 0 || reply.size() != replySize)
-        return false;
-    QDataStream in(reply);
-    qint32 layoutMs = 0;
-    in >> layoutMs;
-    return layoutMs <= maxLayoutMs && readPictures(page, pictures);
+    // The verdict, even one known now, comes from the event loop.
+    poll.start();
+}
+
+void PageCheck::startChecker()
+{
+    ++attempts;
+    overran = false;
+    cpuSeen = -1;
+    stalledMs = 0;
+    process.emplace();
+    if (!process->start(request))
+        process.reset();
+    backstop.start();
+}
+
+void PageCheck::watchProgress()
+{
+    const qint64 cpu = process ? process->cpuTicks() : -1;
+    stalledMs = cpu > cpuSeen ? 0 : stalledMs + progressMs;
+    cpuSeen = std::max(cpu, cpuSeen);
+    if (stalledMs >= checkBackstopMs && process) {
+        overran = true;
+        process->kill();
+    }
+}
+
+void PageCheck::look()
+{
+    if (!checked) {
+        finish(Verdict::Refused);
+        return;
+    }
+    Verdict verdict = Verdict::NotNow; // when no checker could be started
+    if (process) {
+        const auto ending = process->reap();
+        if (!ending)
+            return;
+        verdict = judge(*ending);
+    }
+    if (verdict == Verdict::NotNow && attempts < maxAttempts)
+        startChecker();
+    else
+        finish(verdict);
+}
+
+Verdict PageCheck::judge(const CheckerProcess::Ending& ending)
+{
+    if (overran || (!ending.exited && endedFromOutside(ending)) ||
+        (ending.exited && ending.code == CheckerProcess::notRun))
+        return Verdict::NotNow;
+    if (!ending.exited || ending.code != 0)
+        return Verdict::Refused;
+    return takeAnswer(*process) ? Verdict::Prepared : Verdict::Refused;
+}
+
+// The checker's answer: the CPU time its layout took, then the pictures, checked against the
+// page's names and pixel bound before they size anything.
+bool PageCheck::takeAnswer(const CheckerProcess& ended)
+{
+    return ended.readAnswer(maxAnswer, [this](QDataStream& in) {
+        qint32 layoutMs = 0;
+        in >> layoutMs;
+        return in.status() == QDataStream::Ok && layoutMs >= 0 && layoutMs <= maxLayoutMs &&
+               checked->readPictures(in) && in.atEnd();
+    });
+}
+
+void PageCheck::finish(Verdict verdict)
+{
+    poll.stop();
+    backstop.stop();
+    process.reset();
+    emit decided(verdict);
 }
 
 } // namespace platform::helpfile

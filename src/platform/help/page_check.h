@@ -1,34 +1,79 @@
 #pragma once
 // A page of the help file is prepared before the help window shows it, in a checking process
-// of the program's own: the program's executable started anew for that page with a memory
-// and a CPU limit. It decodes the page's pictures and lays the page out as the window's text
-// browser will, and is ended at the deadline. Whatever the file holds, the window thread only
-// waits for it (its timers fire, its windows are drawn), and what Qt does in the window with
-// a page the checker finished in time is the same work at the same width, so it is bounded
-// too. The pictures the window shows are the ones the checker decoded: the window decodes
-// none of a page's pictures itself.
+// of the program's own (checker_process.h): it decodes the page's pictures and lays the page
+// out as the window's text browser will, under a limit of its own CPU time and memory. The
+// window thread never waits for it: a check is started, and its verdict comes later from the
+// event loop. What Qt does in the window with a page the checker finished within its limits is
+// the same work at the same width, so it is bounded too. The pictures the window shows are
+// the ones the checker decoded: the window decodes none of a page's pictures itself.
 #include "admitted_page.h"
+#include "checker_process.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace platform::helpfile {
 
-// The checker must have prepared the page within this time from its start, or the page is
-// refused. The window then lays the page out once more, the work the checker did in at most
-// maxLayoutMs of its CPU time, so a page is shown or refused within about 2 s.
-constexpr int checkDeadlineMs = 1200;
+// What a checker may take for a page: CPU time, its start included (past it, the checker is
+// ended and the page refused); the CPU time of the page's layout, which the window then does
+// once more, so a page is shown or refused within 2 s of CPU; and its address space. Its CPU
+// time is also limited in whole seconds, in case the first limit did not end it.
+constexpr int checkCpuMs = 1200;
 constexpr int maxLayoutMs = 300;
-// The address space a checker may take, and its CPU time in seconds (a backstop: it is
-// ended at the deadline).
 constexpr qint64 checkMemory = qint64(1) << 30;
 constexpr int checkCpuSeconds = 2;
+// A checker that got no CPU time for this long is stopped or waits for what does not come (a
+// busy machine still gives it some): it is ended and tried once more, and the page is not taken
+// for damaged.
+constexpr int checkBackstopMs = 20000;
 
-// Prepares `page` in a checker as `view` will show it and waits for it, the window thread's
-// timers and drawing going on meanwhile (input waits until the page is decided). True when
-// the checker finished in time and laid the page out within maxLayoutMs; the page then holds
-// its pictures as the checker decoded them.
-bool prepareInChecker(AdmittedPage& page, const PageView& view);
+// What became of a page asked for.
+enum class Verdict {
+    Prepared, // within its limits: it may be shown
+    Refused,  // beyond what a page may cost, or not readable: the file is damaged
+    NotNow,   // could not be checked now (twice): no checker started, or it was ended from outside
+};
 
-// The argument that starts the program as a checker.
+// One page checked as `view` will show it: a checker is started at once, tried once more when
+// it could not start, was ended from outside or met the backstop. Ending the check (deleting
+// it) kills a checker still running; its verdict is not given then.
+class PageCheck : public QObject {
+    Q_OBJECT
+public:
+    // `page` none: the page was refused before it came to a checker.
+    PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, QObject* parent = nullptr);
+
+    // Once Prepared: the page with the pictures as its checker decoded them.
+    std::shared_ptr<AdmittedPage> page() const { return checked; }
+
+signals:
+    // Sent once, from the event loop.
+    void decided(platform::helpfile::Verdict verdict);
+
+private:
+    void startChecker();
+    void look();
+    void watchProgress();
+    Verdict judge(const CheckerProcess::Ending& ending);
+    bool takeAnswer(const CheckerProcess& ended);
+    void finish(Verdict verdict);
+
+    std::shared_ptr<AdmittedPage> checked;
+    QByteArray request;
+    std::optional<CheckerProcess> process;
+    QTimer poll, backstop;
+    int attempts = 0;
+    qint64 cpuSeen = -1;   // the checker's CPU time at the backstop's last look
+    int stalledMs = 0;     // since it last got any
+    bool overran = false;
+};
+
+// The argument that starts the program as a checker, and the descriptor it answers in.
 constexpr char pageCheckerArgument[] = "--hilfeseite-pruefen";
+constexpr int pageCheckerAnswer = 3;
 
 // The first thing every program that shows help pages does in main(): started as a checker,
 // the program prepares the page it is given on its standard input and returns its exit

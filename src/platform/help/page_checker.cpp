@@ -1,8 +1,8 @@
 // The checker's side: the program started for one page, with no window. It reads the page
 // from its standard input, decodes its pictures, lays it out and draws its first screen as
-// the help window's text browser will, and hands the decoded pictures back on its standard
-// output. It runs under the limits its starter set (page_check.cpp); whatever exceeds them
-// ends it, and the page is refused.
+// the help window's text browser will, and writes the decoded pictures into its answer file.
+// It sets its limits on itself before it reads the page; whatever exceeds them ends it, and
+// the page is refused.
 #include "page_check.h"
 
 #include "platform/fonts.h"
@@ -15,9 +15,14 @@
 #include <QPainter>
 #include <QTextDocument>
 
-#include <cstdio>
-#include <ctime>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace platform::helpfile {
 
@@ -70,33 +75,47 @@ void layOut(const AdmittedPage& page, const PageView& view)
     document.drawContents(&painter, QRectF(screen.rect()));
 }
 
-// The decoded pictures into the file the window gave, which exists already.
-bool writePictures(const AdmittedPage& page, const QString& path)
+// The answer: the CPU time the layout took, then the decoded pictures.
+bool writeAnswer(const AdmittedPage& page, qint32 layoutMs)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Truncate))
+    QFile file;
+    if (!file.open(pageCheckerAnswer, QIODevice::WriteOnly))
         return false;
     QDataStream out(&file);
+    out << layoutMs;
     page.writePictures(out);
     return out.status() == QDataStream::Ok && file.flush();
 }
 
-bool writeReply(qint32 layoutMs)
+// Its address space; its CPU time, to the millisecond by SIGPROF, and in whole seconds by
+// SIGXCPU and then SIGKILL, should the first not end it; no core file; and it ends with the
+// program that started it (`parent`), also when that has ended already.
+bool limitItself(const char* parent)
 {
-    QFile file;
-    if (!file.open(stdout, QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out << layoutMs;
-    return out.status() == QDataStream::Ok && file.flush();
+    const rlimit memory{rlim_t(checkMemory), rlim_t(checkMemory)};
+    const rlimit cpu{rlim_t(checkCpuSeconds), rlim_t(checkCpuSeconds + 1)};
+    const rlimit noCore{0, 0};
+    itimerval budget{};
+    budget.it_value.tv_sec = checkCpuMs / 1000;
+    budget.it_value.tv_usec = (checkCpuMs % 1000) * 1000;
+    bool limited = setrlimit(RLIMIT_CPU, &cpu) == 0 && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
+                   setitimer(ITIMER_PROF, &budget, nullptr) == 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+#ifndef __SANITIZE_ADDRESS__ // the address sanitizer reserves terabytes of address space
+    limited = limited && setrlimit(RLIMIT_AS, &memory) == 0;
+#else
+    Q_UNUSED(memory);
+#endif
+    return limited && std::strtoll(parent, nullptr, 10) == getppid();
 }
 
 } // namespace
 
 int runPageCheckerIfAsked(int argc, char** argv)
 {
-    if (argc != 2 || std::strcmp(argv[1], pageCheckerArgument) != 0)
+    if (argc != 3 || std::strcmp(argv[1], pageCheckerArgument) != 0)
         return -1;
+    if (!limitItself(argv[2]))
+        return CheckerProcess::notRun;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     substituteWindowsFonts();
@@ -109,14 +128,13 @@ int runPageCheckerIfAsked(int argc, char** argv)
     auto request = AdmittedPage::fromRequest(in.readAll());
     if (!request)
         return 2;
-    auto& [page, asked] = *request;
+    auto& [page, view] = *request;
     if (!decodePictures(page))
         return 3;
     const std::clock_t layoutStart = std::clock();
-    layOut(page, asked.view);
+    layOut(page, view);
     const qint64 layoutMs = qint64(std::clock() - layoutStart) * 1000 / CLOCKS_PER_SEC;
-    const bool written = writePictures(page, asked.picturesFile);
-    return written && writeReply(qint32(std::min<qint64>(layoutMs, INT32_MAX))) ? 0 : 2;
+    return writeAnswer(page, qint32(std::min<qint64>(layoutMs, INT32_MAX))) ? 0 : 2;
 }
 
 } // namespace platform::helpfile
