@@ -338,10 +338,12 @@ TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
     }
 }
 
-// A frame that would leave the work area is brought in only as far as needed: moved in first,
-// shrunk only where it cannot fit. The window placed by hand partly beyond the right edge comes
-// back from maximised moved in; a task bar that comes at the top while the window is minimised
-// moves it down, and takes from its height only what the work area no longer has.
+// A frame is brought into the work area only when the work area changed while the window was
+// away, and then only as far as needed: moved in first, shrunk only where it cannot fit. The
+// window placed by hand partly beyond the right edge stays so through maximise and restore (its
+// work area is as it was), and is moved in when a task bar came while it was minimised; a task
+// bar that comes at the top while the window is minimised moves it down, and takes from its
+// height only what the work area no longer has.
 TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
 {
     const QRect work = x.workArea();
@@ -350,16 +352,19 @@ TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
         const char* what;
         QPoint at;
         int innerHeight; // below 0: the frame as high as the work area
+        bool beyond;     // placed partly beyond the right edge
         bool panelComes;
         QRect (*expected)(const QRect& placed, const QRect& work, int panel);
     } cases[] = {
-        {"beyond the right edge, back from maximised", {1000, 120}, 625, false,
+        {"beyond the right edge, back from maximised", {1000, 120}, 625, true, false,
+         [](const QRect& placed, const QRect&, int) { return placed; }},
+        {"beyond the right edge, a task bar comes at the top", {1000, 120}, 625, true, true,
          [](const QRect& placed, const QRect& work, int) {
              return placed.translated(work.right() - placed.right(), 0);
          }},
-        {"at the top, a task bar comes there", {200, 0}, 625, true,
+        {"at the top, a task bar comes there", {200, 0}, 625, false, true,
          [](const QRect& placed, const QRect&, int panel) { return placed.translated(0, panel); }},
-        {"as high as the work area, a task bar comes at the top", {200, 0}, -1, true,
+        {"as high as the work area, a task bar comes at the top", {200, 0}, -1, false, true,
          [](const QRect& placed, const QRect&, int panel) { return placed.adjusted(0, panel, 0, 0); }},
     };
     for (const auto& c : cases) {
@@ -370,7 +375,8 @@ TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
         const int border = x.frame(list).height() - x.inner(list).height();
         const int height = c.innerHeight < 0 ? work.height() - border : c.innerHeight;
         const QRect placed = placeByHand(list, c.at, {902, height});
-        ASSERT_EQ(work.contains(placed), c.panelComes) << describe(placed);
+        ASSERT_EQ(placed.right() > work.right(), c.beyond) << describe(placed);
+        ASSERT_TRUE(placed.intersects(work) && placed.top() >= work.top() && placed.bottom() <= work.bottom());
         auto bar = std::make_unique<desktop::X11>();
         if (c.panelComes) {
             x.minimise(list);
