@@ -190,7 +190,7 @@ bool TForm1::IsTaskbarAutoHideOn() const
 void TForm1::FormCreate()
 {
     // Its frame, title bar included, fills the work area also when the user first un-maximises
-    // it, and stays inside the work area after that.
+    // it; after that it keeps where the organiser puts it.
     FrameFit::of(this).fitToWorkArea();
 
     const QString helpFile = DatenVerzeichnis + QStringLiteral("Zarpel_Turnier-Hilfe.chm");

@@ -25,9 +25,9 @@ public:
 
     // Centre on the screen, `offset` pixels below the middle.
     void placeCentred(int offset);
-    // Fill the screen's work area from its top left corner with the outer frame, title bar
-    // and borders included, now and at the first showing; after that the frame is only kept
-    // inside the work area (frame_fit.h).
+    // Fill the primary work area from its top left corner with the outer frame, title bar and
+    // borders included, now and at the first showing; after that the organiser's placement
+    // stands (frame_fit.h).
     void fitFrameToWorkArea();
     // A window that fills the work area beside its owner, the main window: shown without
     // modality it is a window of its own, which the window manager may cover with the main

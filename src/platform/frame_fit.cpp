@@ -1,8 +1,8 @@
 #include "frame_fit.h"
 
-#include "services.h"
-
 #include <QEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr int CheckInterval = 100; // ms
-constexpr int Checks = 5;
+// The window manager has answered once nothing new came for this long.
+constexpr int Quiet = 150; // ms
+// A watch waits for that quiet at most this long; then the fit acts on what it has.
+constexpr int LongestWatch = 5000; // ms
 
 // The frame around the inner area as the window manager reports it now; none before the window
 // is on screen.
@@ -25,13 +27,26 @@ QMargins frameOf(const QWidget* w)
 // Places the window's frame at `frame`. The position is given as the frame's, so that the
 // window manager keeps the frame where it stood when it gives the window back its size after
 // maximised; given as the inner area's, some (openbox) bring it back moved by the frame.
-void placeFrame(QWidget* w, const QRect& frame)
+void placeFrame(QWidget* w, const QRect& frame, const QMargins& around)
 {
-    w->resize(frame.size().shrunkBy(frameOf(w)));
+    w->resize(frame.size().shrunkBy(around));
     if (QWindow* handle = w->windowHandle())
         handle->setFramePosition(frame.topLeft());
     else
         w->move(frame.topLeft());
+}
+
+qint64 overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a & b;
+    return qint64(both.width()) * both.height();
+}
+
+qint64 squaredDistance(const QRect& a, const QRect& b)
+{
+    const qint64 dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const qint64 dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return dx * dx + dy * dy;
 }
 
 } // namespace
@@ -44,6 +59,28 @@ QRect keptInside(const QRect& frame, const QRect& work)
                  std::clamp(frame.y(), work.top(), work.top() + work.height() - height), width, height);
 }
 
+platform::Monitor monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors)
+{
+    if (monitors.empty())
+        return {frame, frame};
+    // Among equals the first, the primary monitor.
+    return *std::min_element(monitors.begin(), monitors.end(), [&](const auto& a, const auto& b) {
+        const qint64 inA = overlap(frame, a.area), inB = overlap(frame, b.area);
+        if (inA != inB)
+            return inA > inB;
+        return squaredDistance(frame, a.area) < squaredDistance(frame, b.area);
+    });
+}
+
+QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors)
+{
+    const auto same = std::find_if(monitors.begin(), monitors.end(),
+                                   [&](const platform::Monitor& m) { return m.area == left.area; });
+    if (same != monitors.end())
+        return same->workArea == left.workArea ? frame : keptInside(frame, same->workArea);
+    return keptInside(frame, monitorOf(frame, monitors).workArea);
+}
+
 FrameFit& FrameFit::of(QWidget* window)
 {
     if (auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly))
@@ -53,8 +90,8 @@ FrameFit& FrameFit::of(QWidget* window)
 
 FrameFit::FrameFit(QWidget* window) : QObject(window), window(window)
 {
-    settling.setInterval(CheckInterval);
-    connect(&settling, &QTimer::timeout, this, &FrameFit::check);
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, this, &FrameFit::settle);
     window->installEventFilter(this);
 }
 
@@ -62,7 +99,8 @@ void FrameFit::fitToWorkArea()
 {
     opening = true;
     target = platform::screen().workArea();
-    fill();
+    if (normal()) // a maximised window keeps what the user chose
+        place(target);
 }
 
 bool FrameFit::normal() const
@@ -70,81 +108,169 @@ bool FrameFit::normal() const
     return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
+bool FrameFit::onScreen() const
+{
+    const QWindow* handle = window->windowHandle();
+    return window->isVisible() && normal() && handle && handle->isExposed();
+}
+
+QMargins FrameFit::around() const
+{
+    // Just back from maximised, the window manager may not have told the frame of the normal state
+    // yet.
+    return backFromMaximised && !normalFrame.isNull() ? normalFrame : frameOf(window);
+}
+
 QRect FrameFit::frame() const
 {
-    return window->geometry().marginsAdded(frameOf(window));
+    return (reported.isValid() ? reported : window->geometry()).marginsAdded(around());
 }
 
-void FrameFit::fill()
+void FrameFit::place(const QRect& frame)
 {
-    if (normal()) // a maximised window keeps what the user chose
-        placeFrame(window, target);
+    asked = frame;
+    askedWith = around();
+    askedInner = frame.size().shrunkBy(askedWith);
+    placeFrame(window, frame, askedWith);
 }
 
-void FrameFit::keepInside()
+void FrameFit::leave()
 {
-    const QRect now = frame();
-    const QRect inside = keptInside(now, platform::screen().workArea());
-    if (inside != now)
-        placeFrame(window, inside);
+    // Minimised from maximised, it left its place as it was maximised.
+    if (!left)
+        left = monitorOf(frame(), platform::screen().monitors());
 }
 
 void FrameFit::watch()
 {
     watchedFrame = frameOf(window);
-    lastSeen = QRect();
-    checksLeft = Checks;
-    settling.start();
+    asked = QRect();
+    watchEnds.setRemainingTime(LongestWatch);
+    quiet.start(Quiet);
 }
 
-void FrameFit::check()
+void FrameFit::awaitQuiet()
 {
-    if (--checksLeft <= 0)
-        settling.stop();
-    if (!window->isVisible() || !normal())
-        return;
+    if (!watchEnds.hasExpired())
+        quiet.start(int(std::min<qint64>(Quiet, watchEnds.remainingTime())));
+}
+
+bool FrameFit::correct(bool askAgain)
+{
+    if (!onScreen())
+        return false;
+    const QRect now = frame();
     if (opening) {
-        if (frame() != target)
-            fill();
-        opening = checksLeft > 0;
+        // Its size tells whether the frame fills the work area: after a placement by the frame's
+        // position, openbox may report the frame's corner as the inner area's.
+        if (now.size() == target.size())
+            return false;
+        // Its answers are not asked again each time: once the window manager has gone quiet.
+        if (askAgain || target != asked || around() != askedWith)
+            place(target);
+        return true;
+    }
+    if (!left)
+        return false;
+    const QRect back = broughtBack(now, *left, platform::screen().monitors());
+    if (back == now)
+        return false;
+    // Once: the position reported after the placement may be the frame's corner.
+    left.reset();
+    place(back);
+    return true;
+}
+
+void FrameFit::settle()
+{
+    if (!window->isVisible() || !normal())
+        return; // away; its return begins a new watch
+    backFromMaximised = false; // its news have come in
+    if (!onScreen() || correct(true)) {
+        awaitQuiet(); // not framed yet, or placed: the window manager's answer is awaited
         return;
     }
-    // A frame seen only once may join a size and a frame of different moments, one of them
-    // still on its way from the window manager: only a frame seen alike twice is brought in.
-    const QRect now = frame();
-    if (now == lastSeen)
-        keepInside();
-    lastSeen = now;
+    normalFrame = frameOf(window);
+    opening = false;
+    left.reset();
 }
 
 bool FrameFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window || !normal())
+    if (watched == window->windowHandle()) {
+        heard(event);
+        return false;
+    }
+    if (watched != window)
         return false;
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        // Back from maximised or minimised, the window manager gives back the frame the window
-        // had before, reported in its own order; the work area may have changed meanwhile.
-        if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
-            if (opening)
-                fitToWorkArea();
-            watch();
-        }
+        if (!normal())
+            leave();
+        else if (const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+                 old & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+            backFromMaximised = old & Qt::WindowMaximized;
+            comeBack();
+            correct(false); // back from minimised, the frame is the one it had
+        } else
+            awaitQuiet();
+        break;
+    case QEvent::Hide:
+        leave();
         break;
     case QEvent::Show:
-        if (opening)
-            fitToWorkArea(); // made at the start and shown later: the work area of the moment
-        watch();
+        // The native window, perhaps made anew, reports from now on.
+        if (QWindow* handle = window->windowHandle()) {
+            handle->installEventFilter(this);
+            reported = handle->geometry();
+        }
+        // Its frame is acted on once it is on screen: the showing still places the native window
+        // where the widget stands.
+        if (normal())
+            comeBack();
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        // The window manager has framed the window, or changes its frame. Whether that comes
-        // with a maximising may show only later, so the window waits for the checks.
-        if (frameOf(window) != watchedFrame)
-            watch();
+        awaitQuiet();
         break;
     default:
         break;
     }
     return false;
+}
+
+void FrameFit::comeBack()
+{
+    watch();
+    if (opening)
+        fitToWorkArea(); // made at the start and shown later: the work area of the moment
+}
+
+void FrameFit::heard(QEvent* event)
+{
+    // The window manager's answers; the frame is acted on once it has gone quiet.
+    switch (event->type()) {
+    case QEvent::Move:
+        if (!event->spontaneous())
+            return;
+        reported.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+        break;
+    case QEvent::Resize:
+        if (!event->spontaneous())
+            return;
+        reported.setSize(static_cast<QResizeEvent*>(event)->size());
+        // The answer to the fill asked for last: the window stands opened.
+        if (opening && onScreen() && reported.size() == askedInner && frame().size() == target.size())
+            opening = false;
+        break;
+    case QEvent::Expose:
+        break;
+    default:
+        return;
+    }
+    // A new frame (the window framed, or maximised or back) begins a watch of its own.
+    if (watchEnds.hasExpired() && frameOf(window) != watchedFrame && normal())
+        watch();
+    else
+        awaitQuiet();
 }

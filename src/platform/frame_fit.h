@@ -1,33 +1,51 @@
 #pragma once
-// A window whose outer frame, title bar and borders included, fills the screen's work area from
-// its top left corner when it is opened: when it is made, and again at its first showing in the
-// normal state, on the work area of that moment. After that the organiser's placement stands:
-// the window is moved or resized only where its frame would leave the work area of the moment,
-// and then only as far as needed, moved in first and shrunk only where it cannot fit (a restore
-// to a frame beyond the work area, a task bar that now covers it). A frame inside the work area
-// keeps its place and size through minimise, maximise and restore, hiding and showing again; a
-// move by hand that keeps it inside is not undone. The frame is known only once the window
-// manager has framed the window, and a maximised window has another frame than a normal one,
-// which the window manager reports in an order of its own, sometimes late. So for half a second
-// after each showing, each return from minimised or maximised and each new frame the window
-// checks its frame again. A maximised or minimised window is left as it is.
+// A window whose outer frame, title bar and borders included, fills the primary monitor's work
+// area from its top left corner when it is opened: when it is made, and again at its first
+// showing in the normal state, on the work area of that moment. After that the organiser's
+// placement stands, on whichever monitor it is: the window is moved only when it comes back
+// (shown again, or from minimised or maximised) and the work area of the monitor it stood on
+// changed while it was away (a task bar came, the monitor was removed), and then only as far as
+// needed, into that monitor's work area, or the nearest monitor's when that one is gone. A
+// maximised or minimised window is left as it is; maximised, the window manager fills the work
+// area of its monitor.
+// The window manager's news of state, size and frame come in an order of their own, sometimes
+// late and far apart, so the fit judges the frame by the inner area the window manager last
+// reported and acts once it has gone quiet, on its last answer; a window manager that never goes
+// quiet is answered after a few seconds all the same. Only back from minimised, where the frame is
+// the one the window had, does it act at once; while opening it fills the work area at each
+// showing and return, and stands opened once the answer to its last fill has the work area's size.
+#include "services.h"
+
+#include <QDeadlineTimer>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+
+#include <optional>
+#include <vector>
 
 class QWidget;
 
 // `frame` moved into `work` by the least distance, and shrunk where it is larger than `work`.
 QRect keptInside(const QRect& frame, const QRect& work);
 
+// The monitor `frame` stands on: the one that holds the most of it, or else the nearest one.
+platform::Monitor monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors);
+
+// Where a frame that comes back belongs, given the monitor it stood on as it went away (`left`,
+// with the work area of then) and the monitors now: where it is, unless that monitor's work
+// area has changed or the monitor is gone; then kept inside the work area of that monitor, or of
+// the monitor it stands on or nearest to.
+QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors);
+
 class FrameFit : public QObject {
     Q_OBJECT
 public:
     // The window's fit, made at the first call; it belongs to the window.
     static FrameFit& of(QWidget* window);
-    // Fills the work area of the moment with the frame, and again at the first showing in the
-    // normal state.
+    // Fills the primary work area of the moment with the frame, and again at the first showing
+    // in the normal state.
     void fitToWorkArea();
 
 protected:
@@ -35,19 +53,43 @@ protected:
 
 private:
     explicit FrameFit(QWidget* window);
-    void fill();
-    // Checks again a few times while the window manager's answer comes in.
+    // The window is going away from its place: minimised, maximised or hidden.
+    void leave();
+    // Shown again, or back from minimised or maximised.
+    void comeBack();
+    // One of the window manager's answers about the native window.
+    void heard(QEvent* event);
+    // Its frame is watched until the window manager has gone quiet.
     void watch();
-    void check();
-    void keepInside();
+    // More news within a watch: quiet is awaited anew, up to the watch's end.
+    void awaitQuiet();
+    // Acts on the frame as the window manager last reported it: true when it is not yet where it
+    // belongs. A frame already asked for is asked for again only when `askAgain`.
+    bool correct(bool askAgain);
+    // The window manager has gone quiet: the frame is where it belongs, the window has arrived.
+    void settle();
+    void place(const QRect& frame);
     bool normal() const;
+    bool onScreen() const;
+    // The frame around the inner area.
+    QMargins around() const;
     QRect frame() const;
 
     QWidget* window;
     bool opening = false;  // fills the work area until it has stood once shown and normal
     QRect target;          // the work area the frame fills while opening
-    QMargins watchedFrame; // the frame around the inner area when the checks last began
-    QRect lastSeen;        // the frame the previous check saw
-    QTimer settling;
-    int checksLeft = 0;
+    std::optional<platform::Monitor> left; // where the frame stood as it went away, until it is back
+    // The inner area as the window manager last reported it: the widget's own geometry runs ahead
+    // with every placement asked for.
+    QRect reported;
+    // The frame last asked for, the frame around the inner area reckoned with, and the inner area
+    // asked for.
+    QRect asked;
+    QMargins askedWith;
+    QSize askedInner;
+    QMargins normalFrame;  // the frame around the inner area when it last stood in the normal state
+    bool backFromMaximised = false; // until the window manager's news of the return have come in
+    QMargins watchedFrame; // the frame around the inner area when the watch began
+    QTimer quiet;
+    QDeadlineTimer watchEnds; // the quiet is not awaited beyond it
 };

@@ -119,6 +119,16 @@ QRect RealScreenService::workArea() const
     return s ? s->availableGeometry() : screen();
 }
 
+std::vector<Monitor> RealScreenService::monitors() const
+{
+    std::vector<Monitor> all{{screen(), workArea()}};
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != primary)
+            all.push_back({s->geometry(), s->availableGeometry()});
+    return all;
+}
+
 std::optional<QRect> RealScreenService::taskbar() const
 {
     if (!QGuiApplication::primaryScreen())

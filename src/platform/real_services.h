@@ -28,6 +28,7 @@ class RealScreenService : public ScreenService {
 public:
     QRect screen() const override;
     QRect workArea() const override;
+    std::vector<Monitor> monitors() const override;
     std::optional<QRect> taskbar() const override;
     bool taskbarAutoHide() const override { return false; }
 };

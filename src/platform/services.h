@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QPrinter;
@@ -57,11 +58,21 @@ public:
     virtual int startProgram(const QString& path, const QString& workingFolder) = 0;
 };
 
+// A monitor of the desktop: its whole area, and the work area that task bars leave on it.
+struct Monitor {
+    QRect area;
+    QRect workArea;
+    bool operator==(const Monitor&) const = default;
+};
+
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
+    // The primary monitor's area and work area.
     virtual QRect screen() const = 0;
     virtual QRect workArea() const = 0;
+    // Every monitor, the primary one first.
+    virtual std::vector<Monitor> monitors() const = 0;
     // The band of the screen outside the work area; none when it cannot be told.
     virtual std::optional<QRect> taskbar() const = 0;
     virtual bool taskbarAutoHide() const = 0;

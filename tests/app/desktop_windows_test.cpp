@@ -3,132 +3,13 @@
 // borders included, fills the work area that the task bar leaves, the bottom buttons lie
 // inside it, and a window shown beside the main window without modality is a window of its
 // own that the main window can cover and that is minimised alone.
-#include "participants/adressen_drucken.h"
-#include "results/ergebnisse.h"
-#include "results/result_bytes.h"
-#include "score_typing.h"
+#include "desktop_fixture.h"
 #include "support/quit_watch.h"
-#include "support/x11_desktop.h"
 
 #include <QDir>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
-
-using desktop::describe;
-using desktop::waitFor;
-using typing::Kinds;
-using typing::PlanKind;
-
-constexpr int StoredTableHeight = 12;
-
-class Desktop : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(x.connected() && x.managed()) << "an X display with a window manager: tests/support/window_manager.sh";
-        platform::install(std::unique_ptr<platform::ScreenService>()); // the work area the window manager sets
-    }
-
-    // The program started with the main window shown as the program shows it.
-    void startShown()
-    {
-        for (auto height : {&TOptionen::HoeheTabelle1E1, &TOptionen::HoeheTabelle1D1, &TOptionen::HoeheTabelle1E2,
-                            &TOptionen::HoeheTabelle1D2})
-            (Optionen.*height)() = StoredTableHeight;
-        optionen_speichern();
-        start();
-        Form1->showMaximized();
-    }
-    // The plan of `kind` opened; `meanwhile` runs after the start, before the opening.
-    PlanWindow* openPlan(const PlanKind& kind, const std::function<void()>& meanwhile = {})
-    {
-        return typing::openPlan(folder, kind, [&] {
-            startShown();
-            if (meanwhile)
-                meanwhile();
-        });
-    }
-    // A result file of one doubles team chosen in "Ergebnisse ansehen": the list that shows it.
-    ResultList* openResultList()
-    {
-        savedgames::prepare(folder, savedgames::Modes[1]);
-        startShown();
-        resultbytes::File f;
-        f.name(1, "P1 / P2").total(1, "3");
-        folder.write("D1_Gr02_03_05_2024.grp", f.bytes);
-        Form1->Ergebnisseansehen1Click();
-        if (!driver::choose(Form12, "D1_Gr02_03_05_2024.grp"))
-            return nullptr;
-        Form12->Button1->click();
-        return Form13;
-    }
-    TForm14* openPrintWindow()
-    {
-        savedgames::prepare(folder, savedgames::Modes[0]);
-        startShown();
-        Form1->Adressendrucken1Click();
-        return Form14;
-    }
-    // A split singles game kept, then loaded by "Altes Spiel laden" in a tournament of `current`.
-    PlanWindow* openOldGame(const savedgames::ModeSetup& current)
-    {
-        const savedgames::ModeSetup& split = savedgames::Modes[2];
-        savedgames::prepare(folder, split);
-        start();
-        Form1->urnierplananzeigen1Click();
-        const QString name = savedgames::keep(folder, split, split.entrants);
-        Form16->hide();
-        programm_beenden();
-        savedgames::prepare(folder, current);
-        startShown();
-        Form1->Spielladen1Click();
-        if (!driver::choose(Form9, name))
-            return nullptr;
-        Form9->Button1->click();
-        return Form16;
-    }
-
-    // A window and what opens it.
-    struct Opening {
-        const char* what;
-        std::function<QWidget*()> open;
-    };
-    // The window opened and on screen, then the main window activated as its task bar button
-    // or Alt+Tab does; null when the window did not come.
-    QWidget* openThenActivateMain(const Opening& o)
-    {
-        QWidget* w = o.open();
-        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1))
-            return nullptr;
-        x.activate(Form1);
-        return w;
-    }
-
-    // The program knows the work area the window manager sets.
-    bool known(const QRect& work)
-    {
-        return waitFor([&] { return x.workArea() == work && platform::screen().workArea() == work; });
-    }
-    // The window on screen, framed by the window manager.
-    bool framed(QWidget* w) { return QTest::qWaitForWindowExposed(w) && waitFor([&] { return !x.frame(w).isEmpty(); }); }
-    // The frame fills the work area and each button lies inside it.
-    void expectFitted(QWidget* w, std::initializer_list<QWidget*> buttons)
-    {
-        const QRect work = x.workArea();
-        ASSERT_LT(work.height(), x.screen().height()); // a band is kept free, as for a task bar
-        EXPECT_TRUE(waitFor([&] { return x.frame(w) == work; }))
-            << "frame " << describe(x.frame(w)) << ", work area " << describe(work);
-        const QPoint inner = x.inner(w).topLeft();
-        for (QWidget* b : buttons) {
-            const QRect onScreen(inner + b->mapTo(w, QPoint(0, 0)), b->size());
-            EXPECT_TRUE(work.contains(onScreen)) << b->objectName().toStdString() << " at " << describe(onScreen);
-        }
-    }
-
-    desktop::X11 x;
-};
 
 // Each plan window as "Turnierplan anzeigen" opens it: its frame fills the work area, its
 // bottom buttons lie inside it, and the tables are laid out in the inner area that remains:
@@ -334,16 +215,6 @@ protected:
         EXPECT_TRUE(waitFor(fitted, 2000) && steady(fitted))
             << "frame " << describe(x.frame(w)) << ", work area " << describe(work);
     }
-    // Holds over the next moments, while the events still on their way come in.
-    static bool steady(const std::function<bool()>& condition, int ms = 60)
-    {
-        for (int i = 0; i < ms / 20; ++i) {
-            QTest::qWait(20);
-            if (!condition())
-                return false;
-        }
-        return true;
-    }
 };
 
 // The main window, shown maximised as the program starts it: brought back from maximised, its
@@ -436,39 +307,6 @@ protected:
                          }});
         return cases;
     }
-    // In its normal state, the window moved and resized by hand as a drag of its frame does:
-    // the frame's top left corner to `at`, the inner area to `size`. Its frame then.
-    QRect placeByHand(QWidget* w, QPoint at, QSize size)
-    {
-        if (x.maximised(w)) {
-            x.restore(w);
-            EXPECT_TRUE(waitFor([&] { return !x.maximised(w) && !w->isMaximized(); }));
-        }
-        QTest::qWait(600); // the window manager's answers to the fit are in
-        x.moveResize(w, at, size);
-        EXPECT_TRUE(waitFor([&] { return x.inner(w).size() == size && x.frame(w).topLeft() == at; }))
-            << "frame " << describe(x.frame(w));
-        return x.frame(w);
-    }
-    // Shown in its normal state with its frame at `placed`, and kept there.
-    void expectAt(QWidget* w, const QRect& placed)
-    {
-        const auto there = [&] { return x.shown(w) && !x.maximised(w) && x.frame(w) == placed; };
-        EXPECT_TRUE(waitFor(there, 2000) && steady(there, 700))
-            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed);
-    }
-    void minimiseAndRestore(QWidget* w)
-    {
-        x.minimise(w);
-        ASSERT_TRUE(waitFor([&] { return !x.shown(w); }));
-        x.activate(w); // its task bar button
-    }
-    void maximiseAndRestoreOnce(QWidget* w)
-    {
-        x.maximise(w);
-        ASSERT_TRUE(waitFor([&] { return x.maximised(w) && w->isMaximized(); }));
-        x.restore(w);
-    }
 };
 
 // Each window moved and resized by hand inside the work area comes back where the user put it,
@@ -486,16 +324,7 @@ TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
         const QRect placed = placeByHand(w, {200, 120}, inner);
         const QSize border = placed.size() - inner;
         expectAt(w, placed);
-        for (int i = 1; i <= 3; ++i) {
-            SCOPED_TRACE(i);
-            minimiseAndRestore(w);
-            expectAt(w, placed);
-        }
-        for (int i = 1; i <= 3; ++i) {
-            SCOPED_TRACE(i);
-            maximiseAndRestoreOnce(w);
-            expectAt(w, placed);
-        }
+        expectBackWhereItWas(w, placed);
         w->hide();
         w->show();
         expectAt(w, placed);
@@ -509,10 +338,12 @@ TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
     }
 }
 
-// A frame that would leave the work area is brought in only as far as needed: moved in first,
-// shrunk only where it cannot fit. The window placed by hand partly beyond the right edge comes
-// back from maximised moved in; a task bar that comes at the top while the window is minimised
-// moves it down, and takes from its height only what the work area no longer has.
+// A frame is brought into the work area only when the work area changed while the window was
+// away, and then only as far as needed: moved in first, shrunk only where it cannot fit. The
+// window placed by hand partly beyond the right edge stays so through maximise and restore (its
+// work area is as it was), and is moved in when a task bar came while it was minimised; a task
+// bar that comes at the top while the window is minimised moves it down, and takes from its
+// height only what the work area no longer has.
 TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
 {
     const QRect work = x.workArea();
@@ -521,16 +352,19 @@ TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
         const char* what;
         QPoint at;
         int innerHeight; // below 0: the frame as high as the work area
+        bool beyond;     // placed partly beyond the right edge
         bool panelComes;
         QRect (*expected)(const QRect& placed, const QRect& work, int panel);
     } cases[] = {
-        {"beyond the right edge, back from maximised", {1000, 120}, 625, false,
+        {"beyond the right edge, back from maximised", {1000, 120}, 625, true, false,
+         [](const QRect& placed, const QRect&, int) { return placed; }},
+        {"beyond the right edge, a task bar comes at the top", {1000, 120}, 625, true, true,
          [](const QRect& placed, const QRect& work, int) {
              return placed.translated(work.right() - placed.right(), 0);
          }},
-        {"at the top, a task bar comes there", {200, 0}, 625, true,
+        {"at the top, a task bar comes there", {200, 0}, 625, false, true,
          [](const QRect& placed, const QRect&, int panel) { return placed.translated(0, panel); }},
-        {"as high as the work area, a task bar comes at the top", {200, 0}, -1, true,
+        {"as high as the work area, a task bar comes at the top", {200, 0}, -1, false, true,
          [](const QRect& placed, const QRect&, int panel) { return placed.adjusted(0, panel, 0, 0); }},
     };
     for (const auto& c : cases) {
@@ -541,7 +375,8 @@ TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
         const int border = x.frame(list).height() - x.inner(list).height();
         const int height = c.innerHeight < 0 ? work.height() - border : c.innerHeight;
         const QRect placed = placeByHand(list, c.at, {902, height});
-        ASSERT_EQ(work.contains(placed), c.panelComes) << describe(placed);
+        ASSERT_EQ(placed.right() > work.right(), c.beyond) << describe(placed);
+        ASSERT_TRUE(placed.intersects(work) && placed.top() >= work.top() && placed.bottom() <= work.bottom());
         auto bar = std::make_unique<desktop::X11>();
         if (c.panelComes) {
             x.minimise(list);

@@ -1,8 +1,19 @@
 #include "platform/frame_fit.h"
+#include "support/fake_services.h"
 
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+using platform::Monitor;
+
+// A laptop with a task bar at its bottom and a projector at its right.
+const Monitor Laptop{{0, 0, 1366, 768}, {0, 0, 1366, 736}};
+const Monitor Projector{{1366, 0, 1600, 1000}, {1366, 0, 1600, 968}};
+// A third monitor below the projector.
+const Monitor Below{{1366, 1000, 1600, 900}, {1366, 1000, 1600, 900}};
 
 // A frame is brought into the work area by the least move, and shrunk only along a side where
 // it is larger than the work area: a frame inside stays as it is.
@@ -25,6 +36,105 @@ TEST(FrameFit, AFrameIsBroughtInOnlyAsFarAsNeeded)
     };
     for (const auto& c : cases)
         EXPECT_EQ(keptInside(c.frame, work), c.expected) << c.what;
+}
+
+// A frame stands on the monitor that holds the most of it, on the primary one (the first) where
+// two hold as much; a frame outside every monitor on the nearest one.
+TEST(FrameFit, AFrameStandsOnTheMonitorThatHoldsMostOfIt)
+{
+    const std::vector<Monitor> monitors{Laptop, Projector, Below};
+    const struct {
+        const char* what;
+        QRect frame;
+        Monitor expected;
+    } cases[] = {
+        {"on the laptop", {100, 60, 904, 585}, Laptop},
+        {"on the projector", {1566, 50, 904, 650}, Projector},
+        {"538 of 904 on the projector", {1000, 50, 904, 650}, Projector},
+        {"566 of 904 on the laptop", {800, 50, 904, 650}, Laptop},
+        {"half on each", {914, 50, 904, 650}, Laptop},
+        {"more on the one below the projector", {1566, 800, 904, 650}, Below},
+        {"beyond the projector's right edge", {3000, 50, 904, 650}, Projector},
+        {"below the laptop", {100, 900, 904, 200}, Laptop},
+        {"further below the one below the projector", {1500, 1950, 400, 100}, Below},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(monitorOf(c.frame, monitors), c.expected) << c.what;
+}
+
+// A frame that comes back stays where it is, on whichever monitor and however far beyond its
+// edges, unless the work area of the monitor it stood on as it went away has changed since: then
+// it is brought into that work area as far as needed, or into the work area of the monitor it
+// stands on or nearest to when that monitor is gone.
+TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaChanged)
+{
+    const Monitor laptopWithoutBar{Laptop.area, Laptop.area};
+    const Monitor projectorWithBar{Projector.area, {1366, 30, 1600, 970}};
+    const struct {
+        const char* what;
+        QRect frame;
+        Monitor left;
+        std::vector<Monitor> now;
+        QRect expected;
+    } cases[] = {
+        {"on the projector", {1566, 50, 904, 650}, Projector, {Laptop, Projector}, {1566, 50, 904, 650}},
+        {"on the laptop, the projector primary", {100, 60, 904, 585}, Laptop, {Projector, Laptop},
+         {100, 60, 904, 585}},
+        {"beyond the projector's right edge", {2500, 50, 904, 650}, Projector, {Laptop, Projector},
+         {2500, 50, 904, 650}},
+        {"under the laptop's task bar", {100, 200, 904, 585}, Laptop, {Laptop, Projector}, {100, 200, 904, 585}},
+        {"a task bar came at the laptop's bottom", {100, 200, 904, 585}, laptopWithoutBar, {Laptop, Projector},
+         {100, 151, 904, 585}},
+        {"a task bar came at the laptop's bottom, the frame above it", {100, 60, 904, 585}, laptopWithoutBar,
+         {Laptop, Projector}, {100, 60, 904, 585}},
+        {"a task bar came on the other monitor", {100, 200, 904, 585}, Laptop, {Laptop, projectorWithBar},
+         {100, 200, 904, 585}},
+        {"a task bar came at the projector's top", {1566, 0, 904, 650}, Projector, {Laptop, projectorWithBar},
+         {1566, 30, 904, 650}},
+        {"on the projector, removed", {1566, 50, 904, 650}, Projector, {Laptop}, {462, 50, 904, 650}},
+        {"larger than the laptop, the projector removed", {1400, 0, 1500, 900}, Projector, {Laptop},
+         {0, 0, 1366, 736}},
+        {"the projector removed, the monitor below it nearer", {1566, 700, 904, 250}, Projector, {Laptop, Below},
+         {1566, 1000, 904, 250}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(broughtBack(c.frame, c.left, c.now), c.expected) << c.what;
+}
+
+// A window of the program on a second monitor, hidden and shown again: it stays where the
+// organiser put it; when that monitor was removed meanwhile, it comes into the primary monitor's
+// work area, moved along only as far as needed.
+TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
+{
+    fake::Services doubles;
+    doubles.screen->screenRect = Laptop.area;
+    doubles.screen->work = Laptop.workArea;
+    doubles.screen->others = {Projector};
+    QWidget window;
+    FrameFit::of(&window).fitToWorkArea();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.frameGeometry(), Laptop.workArea);
+    const QRect placed(1566, 50, 904, 650);
+    const auto placeByHand = [&] {
+        window.resize(placed.size() - (window.frameGeometry().size() - window.geometry().size()));
+        window.move(placed.topLeft());
+    };
+    // Placed by hand once the window has stood filled; the opening ends when nothing moves.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        placeByHand();
+        QTest::qWait(300);
+        return window.frameGeometry() == placed;
+    }));
+    window.hide();
+    window.show();
+    QTest::qWait(300);
+    EXPECT_EQ(window.frameGeometry(), placed);
+
+    window.hide();
+    doubles.screen->others.clear();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }));
 }
 
 } // namespace

@@ -46,6 +46,13 @@ int Shell::startProgram(const QString& path, const QString&)
     return startResult;
 }
 
+std::vector<platform::Monitor> Screen::monitors() const
+{
+    std::vector<platform::Monitor> all{{screenRect, work}};
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+}
+
 bool Sound::play(const QString& path)
 {
     played << path;

@@ -63,10 +63,13 @@ class Screen : public platform::ScreenService {
 public:
     QRect screen() const override { return screenRect; }
     QRect workArea() const override { return work; }
+    // The primary monitor of `screenRect` and `work`, then `others`.
+    std::vector<platform::Monitor> monitors() const override;
     std::optional<QRect> taskbar() const override { return bar; }
     bool taskbarAutoHide() const override { return autoHide; }
     QRect screenRect{0, 0, 1280, 1024};
     QRect work{0, 0, 1280, 984};
+    std::vector<platform::Monitor> others;
     std::optional<QRect> bar = QRect(0, 984, 1280, 40);
     bool autoHide = false;
 };

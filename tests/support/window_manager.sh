@@ -4,8 +4,17 @@
 # run at the same time; openbox frames the windows and keeps a band free at the bottom
 # edge, like a task bar, so that the work area is smaller than the screen. The program
 # starts once openbox manages windows; both are stopped when it ends.
-# Usage: window_manager.sh <openbox config> <waiting program> <test program> [arguments]
+# With --two-monitors the desktop is a laptop of 1366x768 at 0,0 (the primary monitor) and a
+# projector of 1600x1000 at its right, at 1366,0: RandR monitors "laptop" and "projector" on
+# one screen, which Qt takes as two screens and openbox as two heads. The server keeps them
+# (-noreset) although xrandr, which made them, has gone.
+# Usage: window_manager.sh [--two-monitors] <openbox config> <waiting program> <test program> [arguments]
 set -uo pipefail
+two_monitors=false
+if [ "${1-}" = --two-monitors ]; then
+  two_monitors=true
+  shift
+fi
 config=$(realpath "$1")
 wait_for_wm=$2
 shift 2
@@ -19,7 +28,9 @@ stop() {
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+screen=(-screen 0 1600x1000x24)
+$two_monitors && screen=(-screen 0 2966x1000x24 -noreset)
+Xvfb -displayfd 3 "${screen[@]}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -31,6 +42,16 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
+
+if $two_monitors; then
+  # 96 dots an inch; the laptop takes the screen's one output, so no third monitor remains.
+  if ! xrandr --setmonitor '*laptop' 1366/361x768/203+0+0 screen >"$work/xrandr.log" 2>&1 ||
+     ! xrandr --setmonitor projector 1600/423x1000/265+1366+0 none >>"$work/xrandr.log" 2>&1; then
+    echo "the two monitors could not be made on $DISPLAY:" >&2
+    cat "$work/xrandr.log" >&2
+    exit 1
+  fi
+fi
 
 # openbox keeps its caches and sessions in the run's own folder.
 XDG_CACHE_HOME="$work" XDG_CONFIG_HOME="$work" \

@@ -1,6 +1,7 @@
 #include "x11_desktop.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -223,6 +224,44 @@ bool waitFor(const std::function<bool()>& condition, int ms)
         QTest::qWait(20);
     }
     return true;
+}
+
+bool steady(const std::function<bool()>& condition, int ms)
+{
+    for (int i = 0; i < ms / 20; ++i) {
+        QTest::qWait(20);
+        if (!condition())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool xrandr(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xrandr"), arguments);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+bool setMonitor(const char* name, const QRect& area, bool primary, bool output)
+{
+    // Width/millimetres x height/millimetres + x + y, at 96 dots an inch.
+    const auto mm = [](int pixels) { return QString::number(pixels * 254 / 960); };
+    const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                 .arg(area.width()).arg(mm(area.width())).arg(area.height()).arg(mm(area.height()))
+                                 .arg(area.x()).arg(area.y());
+    removeMonitor(name); // the server refuses a name it has
+    return xrandr({QStringLiteral("--setmonitor"), (primary ? QStringLiteral("*") : QString()) + QString::fromLatin1(name),
+                   geometry, output ? QStringLiteral("screen") : QStringLiteral("none")});
+}
+
+bool removeMonitor(const char* name)
+{
+    return xrandr({QStringLiteral("--delmonitor"), QString::fromLatin1(name)});
 }
 
 } // namespace desktop

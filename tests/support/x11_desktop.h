@@ -74,5 +74,13 @@ std::string describe(const QRect& r);
 
 // Lets the program run until `condition` holds; false when it does not within `ms`.
 bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+// Whether `condition` holds over the next `ms`, while the events still on their way come in.
+bool steady(const std::function<bool()>& condition, int ms = 60);
+
+// The RandR monitors of the desktop of two monitors (window_manager.sh --two-monitors), changed
+// as xrandr changes them: the monitor `name` made, or removed and made again, over `area`, the primary one when
+// `primary`, taking the screen's output when `output` is set; or removed. False when xrandr fails.
+bool setMonitor(const char* name, const QRect& area, bool primary, bool output);
+bool removeMonitor(const char* name);
 
 } // namespace desktop
