@@ -6,8 +6,6 @@
 #include "match_clock.h"
 
 #include <QObject>
-
-class TColourLabel;
 #include <QPointer>
 
 #include <functional>
@@ -16,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class TColourLabel;
 
 class PlanClock : public QObject {
     Q_OBJECT
