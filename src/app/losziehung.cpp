@@ -1,7 +1,6 @@
 #include "losziehung.h"
 
 #include "data/shared_data.h"
-#include "grid/conversions.h"
 #include "participants/spieler.h"
 #include "platform/codepage.h"
 #include "platform/safe_save.h"
@@ -62,9 +61,9 @@ Liste listeSchreiben()
         return Liste::OhneSpieler;
     std::vector<TSpieler> saetze = spielerdatei::lesen();
     QByteArray text;
-    // One line per player: a line break stored inside a name would make two players of one.
+    // One line per player: the record's names are read on one line.
     for (TSpieler& s : saetze)
-        text += cp1252::encode(EineZeile(s.Vorname().text() + QLatin1Char(' ') + s.Name().text())) + "\r\n";
+        text += cp1252::encode(s.Vorname().text() + QLatin1Char(' ') + s.Name().text()) + "\r\n";
     if (safesave::write(listenpfad(), text))
         return Liste::NichtGeschrieben;
     Losanzahl = int(saetze.size());

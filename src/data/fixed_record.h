@@ -23,13 +23,17 @@ private:
 
 // A text of capacity n: one length byte, then n bytes of Windows-1252 characters.
 // Storing keeps the bytes after the new length as they were; emptying sets the length only.
+// A field of one line (a name, a cell of a table) reads and stores every CR and LF as a
+// blank: a grid moves a row as text with its cells joined by line breaks. A record written
+// elsewhere with a line break shows a blank and keeps its bytes until the field is stored.
 class TextRef {
 public:
-    TextRef(char* where, int capacity) : p(where), n(capacity) {}
+    enum Kind { AnyText, OneLine };
+    TextRef(char* where, int capacity, Kind kind = AnyText) : p(where), n(capacity), k(kind) {}
     TextRef(const TextRef&) = default;
-    QString text() const { return read(p, n); }
+    QString text() const { return read(p, n, k); }
     operator QString() const { return text(); }
-    TextRef& operator=(const QString& value) { store(p, n, value); return *this; }
+    TextRef& operator=(const QString& value) { store(p, n, value, k); return *this; }
     TextRef& operator=(const char* value) { return *this = QString::fromUtf8(value); }
     TextRef& operator=(const TextRef& other) { return *this = other.text(); }
     bool operator==(const QString& other) const { return text() == other; }
@@ -37,11 +41,12 @@ public:
     bool isEmpty() const { return length() == 0; }
     int length() const { return static_cast<unsigned char>(p[0]); }
     void clear() { p[0] = 0; }
-    static QString read(const char* where, int capacity);
-    static void store(char* where, int capacity, const QString& value);
+    static QString read(const char* where, int capacity, Kind kind = AnyText);
+    static void store(char* where, int capacity, const QString& value, Kind kind = AnyText);
 private:
     char* p;
     int n;
+    Kind k;
 };
 
 template <int Size>
@@ -57,6 +62,11 @@ protected:
     int32_t int32At(int offset) const { return Int32Ref::get(bytes.data() + offset); }
     TextRef textAt(int offset, int capacity) { return TextRef(bytes.data() + offset, capacity); }
     QString textAt(int offset, int capacity) const { return TextRef::read(bytes.data() + offset, capacity); }
+    TextRef lineAt(int offset, int capacity) { return TextRef(bytes.data() + offset, capacity, TextRef::OneLine); }
+    QString lineAt(int offset, int capacity) const
+    {
+        return TextRef::read(bytes.data() + offset, capacity, TextRef::OneLine);
+    }
 
 private:
     std::array<char, Size> bytes{};

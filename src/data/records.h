@@ -79,25 +79,26 @@ class TGruppe : public FixedRecord<2082> {
 public:
     static constexpr int Slots = 40;
     // k = 1 … 40
-    TextRef Namen(int k) { return textAt(42 + 51 * (k - 1), 50); }
+    TextRef Namen(int k) { return lineAt(42 + 51 * (k - 1), 50); }
 };
 
 // Slot of row r's total in TSpiel::Gesamt (r = 1 … 20); part of the file format.
 int GesamtIndex(int r);
 
-// The result record of one saved game (".grp").
+// The result record of one saved game (".grp"). Its rows are the standings table's cells,
+// one line each; the header keeps the line break between its two lines.
 class TSpiel : public FixedRecord<5441> {
 public:
     // r = 1 … 40
-    TextRef Namen(int r) { return textAt(51 * (r - 1), 50); }
+    TextRef Namen(int r) { return lineAt(51 * (r - 1), 50); }
     // r, k = 1 … 20
-    TextRef Ergebnisse(int r, int k) { return textAt(2040 + 120 * (r - 1) + 6 * (k - 1), 5); }
+    TextRef Ergebnisse(int r, int k) { return lineAt(2040 + 120 * (r - 1) + 6 * (k - 1), 5); }
     // slot = 0 … 69
-    TextRef Gesamt(int slot) { return textAt(4440 + 6 * slot, 5); }
+    TextRef Gesamt(int slot) { return lineAt(4440 + 6 * slot, 5); }
     // r = 1 … 20, j = 1 … 3
-    TextRef Runden(int r, int j) { return textAt(4860 + 18 * (r - 1) + 6 * (j - 1), 5); }
+    TextRef Runden(int r, int j) { return lineAt(4860 + 18 * (r - 1) + 6 * (j - 1), 5); }
     // r = 1 … 20
-    TextRef Platz(int r) { return textAt(5220 + 6 * (r - 1), 5); }
+    TextRef Platz(int r) { return lineAt(5220 + 6 * (r - 1), 5); }
     TextRef Ueberschrift() { return textAt(5340, 100); }
 };
 

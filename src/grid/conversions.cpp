@@ -30,11 +30,6 @@ QString ZeichenSetzen(const QString& text, const QString& set, QChar ch)
     return out;
 }
 
-QString EineZeile(const QString& text)
-{
-    return ZeichenSetzen(text, QStringLiteral("\r\n"), QLatin1Char(' '));
-}
-
 QString TextErsetzen(const QString& text, const QString& oldText, const QString& newText, bool exact)
 {
     QString out = text;

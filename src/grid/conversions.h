@@ -2,6 +2,7 @@
 // Text conversions of the grid: numbers, currency, dates, truth values and fonts,
 // always with German conventions ("1.234,5", "dd.mm.yyyy"), whatever the locale.
 #include "colors.h"
+#include "platform/one_line.h"
 
 #include <QDate>
 #include <QRect>
@@ -22,8 +23,6 @@ constexpr double KeinDatum = -2147483647.0;
 QChar TausenderZeichen();
 QString ZeichenEntfernen(const QString& text, const QString& set);
 QString ZeichenSetzen(const QString& text, const QString& set, QChar ch);
-// The text on one line: every CR and LF becomes a blank.
-QString EineZeile(const QString& text);
 QString TextErsetzen(const QString& text, const QString& oldText, const QString& newText,
                      bool exact = false);
 // Splits the text before the first sep off rest; without sep the whole rest is the part.

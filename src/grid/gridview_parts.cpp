@@ -4,6 +4,7 @@
 
 #include "conversions.h"
 #include "platform/errors.h"
+#include "platform/one_line.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -91,12 +92,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void GridDelegate::handOn(QLineEdit* e, int aCol, int aRow, const QString& text) const
 {
-    const QString line = EineZeile(text);
-    if (line != text) { // a pasted line break: one blank for each character, the cursor stays
-        const int pos = e->cursorPosition();
-        e->setText(line);
-        e->setCursorPosition(pos);
-    }
+    const QString line = platform::aufEineZeile(e, text); // a pasted line break
     const QPointer<QLineEdit> alive(e);
     const bool outermost = !e->property(Busy).toBool();
     e->setProperty(Busy, true);

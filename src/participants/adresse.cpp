@@ -11,7 +11,7 @@ TAdresse Adresse;
 
 QString TAdresse::Listentext() const
 {
-    return textAt(61, 60) + QStringLiteral(", ") + textAt(0, 60);
+    return lineAt(61, 60) + QStringLiteral(", ") + lineAt(0, 60);
 }
 
 namespace adressbuch {
@@ -116,8 +116,8 @@ QString vergleichsform(const QString& text)
 QString feldform(const QString& text, int capacity)
 {
     std::vector<char> feld(size_t(capacity) + 1, 0);
-    TextRef::store(feld.data(), capacity, text);
-    return TextRef::read(feld.data(), capacity);
+    TextRef::store(feld.data(), capacity, text, TextRef::OneLine);
+    return TextRef::read(feld.data(), capacity, TextRef::OneLine);
 }
 
 std::vector<TAdresse> saetze()

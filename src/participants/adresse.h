@@ -9,17 +9,18 @@
 
 class TAdresse : public FixedRecord<960> {
 public:
-    TextRef Vorname() { return textAt(0, 60); }
-    TextRef Name() { return textAt(61, 60); }
-    TextRef Strasse() { return textAt(122, 60); }
-    TextRef Ort() { return textAt(183, 60); }
-    TextRef Email() { return textAt(305, 80); }
-    TextRef Telefon() { return textAt(467, 30); }
-    TextRef Fax() { return textAt(498, 30); }
-    TextRef Mobil() { return textAt(560, 30); }
+    TextRef Vorname() { return lineAt(0, 60); }
+    TextRef Name() { return lineAt(61, 60); }
+    TextRef Strasse() { return lineAt(122, 60); }
+    TextRef Ort() { return lineAt(183, 60); }
+    TextRef Email() { return lineAt(305, 80); }
+    TextRef Telefon() { return lineAt(467, 30); }
+    TextRef Fax() { return lineAt(498, 30); }
+    TextRef Mobil() { return lineAt(560, 30); }
     // The reserved ranges 244-304, 386-466, 529-559 and 591-959 are kept as the buffer holds them.
 
-    // The text of the list "Bereits vorhandene Namen": Name + ", " + Vorname, as stored.
+    // The text of the list "Bereits vorhandene Namen": Name + ", " + Vorname, as stored
+    // (each field on one line, as every field of this record).
     QString Listentext() const;
 };
 

@@ -4,6 +4,7 @@
 #include "dormant_windows.h"
 #include "dual_list.h"
 #include "platform/errors.h"
+#include "platform/one_line.h"
 #include "platform/services.h"
 #include "sorted_list.h"
 
@@ -24,6 +25,7 @@ QLineEdit* feld(QWidget* parent, const char* name, int laenge)
     e->setObjectName(QString::fromLatin1(name));
     // No more than the record field holds, so what is shown is what gets stored.
     e->setMaxLength(laenge);
+    platform::einzeiligHalten(e);
     return e;
 }
 

@@ -4,6 +4,7 @@
 #include "data/shared_data.h"
 #include "nachher.h"
 #include "platform/errors.h"
+#include "platform/one_line.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,6 +94,7 @@ QGridLayout* TGruppenFenster::buildEdits()
         e->setObjectName(QStringLiteral("Edit%1").arg(k));
         e->setFont(editFont());
         e->setMaxLength(101); // a drawn name in full; its slot keeps 50 characters
+        platform::einzeiligHalten(e);
         e->setMinimumWidth(170);
         edits.push_back(e);
     }

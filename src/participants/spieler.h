@@ -8,9 +8,9 @@
 
 class TSpieler : public FixedRecord<153> {
 public:
-    TextRef Nr() { return textAt(0, 50); }
-    TextRef Name() { return textAt(51, 50); }
-    TextRef Vorname() { return textAt(102, 50); }
+    TextRef Nr() { return lineAt(0, 50); }
+    TextRef Name() { return lineAt(51, 50); }
+    TextRef Vorname() { return lineAt(102, 50); }
 };
 
 // The buffer that holds the record read or written last.

@@ -191,6 +191,70 @@ TEST_F(SharedData, ResultRecordFieldsLieAtTheirOffsets)
     EXPECT_EQ(Spiel.Ergebnisse(20, 19).text(), "7:0");
 }
 
+// A name and every cell of a saved game hold one line: a CR or LF stored there becomes a
+// blank; the bytes behind the text stay, and so does the plan header's line break.
+TEST_F(SharedData, ALineBreakStoredInANameBecomesABlank)
+{
+    const struct {
+        const char* what;
+        QString stored;
+        QByteArray bytes;
+    } cases[] = {
+        {"CR LF", "Nord\r\nmann", QByteArray("\x0A" "Nord  mann")},
+        {"CR alone", "a\rb", QByteArray("\x03" "a b")},
+        {"LF at the end", "Udo\n", QByteArray("\x04" "Udo ")},
+        {"only line breaks", "\n\r\n", QByteArray("\x03" "   ")},
+        {"a tab and other controls stay", "\tA\x01", QByteArray("\x03" "\tA\x01")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gruppe.Namen(2) = QString(50, QLatin1Char('x'));
+        Gruppe.Namen(2) = c.stored;
+        gruppe_speichern();
+        EXPECT_EQ(bytesAt(folder.read("Gruppe.grup"), 93, 51), c.bytes + QByteArray(51 - c.bytes.size(), 'x'));
+    }
+
+    Spieldatei = "E1_Gr03_14_12_2026.grp";
+    Spiel.Namen(1) = "Olaf Nord\r\nmann";
+    Spiel.Ergebnisse(1, 2) = "3\r1";
+    Spiel.Ueberschrift() = "Turnierplan\n\rTitel";
+    spiel_speichern();
+    const QByteArray game = folder.read(Spieldatei);
+    EXPECT_EQ(bytesAt(game, 0, 16), QByteArray("\x0F" "Olaf Nord  mann"));
+    EXPECT_EQ(bytesAt(game, 2046, 4), QByteArray("\x03" "3 1"));
+    EXPECT_EQ(bytesAt(game, 5340, 19), QByteArray("\x12" "Turnierplan\n\rTitel"));
+}
+
+// A record written elsewhere with a line break in a name reads with a blank, and its file
+// keeps every byte until that name is stored again.
+TEST_F(SharedData, ALineBreakReadFromAFileIsABlankUntilTheNameIsSaved)
+{
+    QByteArray grup(2082, '\0');
+    grup.replace(42, 14, QByteArray("\x0A" "Nord\r\nmann" "yyy"));
+    grup.replace(93, 4, QByteArray("\x03" "U\nd"));
+    folder.write("Gruppe.grup", grup);
+    gruppe_lesen();
+    EXPECT_EQ(Gruppe.Namen(1).text(), "Nord  mann");
+    EXPECT_EQ(Gruppe.Namen(2).text(), "U d");
+    gruppe_speichern();
+    EXPECT_EQ(folder.read("Gruppe.grup"), grup);
+
+    Gruppe.Namen(1) = Gruppe.Namen(1).text(); // saved as shown
+    gruppe_speichern();
+    QByteArray saved = grup;
+    saved.replace(42, 14, QByteArray("\x0A" "Nord  mann" "yyy"));
+    EXPECT_EQ(folder.read("Gruppe.grup"), saved);
+
+    QByteArray game(5441, '\0');
+    game.replace(0, 6, QByteArray("\x05" "A\r\nBC"));
+    game.replace(5220, 3, QByteArray("\x02" "1\n"));
+    Spieldatei = "E1_Gr03_14_12_2026.grp";
+    folder.write(Spieldatei, game);
+    ASSERT_TRUE(spiel_lesen());
+    EXPECT_EQ(Spiel.Namen(1).text(), "A  BC");
+    EXPECT_EQ(Spiel.Platz(1).text(), "1 ");
+}
+
 TEST(GesamtIndexTable, IsTheFixedSlotTable)
 {
     const int expected[] = {0, 10, 20, 29, 38, 47, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};

@@ -119,6 +119,28 @@ TEST_F(AddressBook, ClickingAnEntryShowsTheLaterOfTwoEqualRecords)
     EXPECT_EQ(folder.read("Adressen.adr"), zweiter);
 }
 
+// A record written elsewhere with a line break in its name is listed, shown and found with
+// a blank; "Speichern >>" replaces it so, every other byte as it was, and a record nobody
+// saved keeps its line break.
+TEST_F(AddressBook, ALineBreakInAStoredNameIsABlankUntilThePersonIsSaved)
+{
+    const QByteArray eva = addressRecord("Schmidt", "Eva\nMaria");
+    QByteArray olaf = addressRecord("Nord\r\nmann", "Olaf");
+    olaf.replace(72, 3, "zzz"); // behind the name's text
+    olaf[250] = 'R';            // a reserved range
+    folder.write("Adressen.adr", eva + olaf);
+    open();
+    EXPECT_EQ(entries(Adressen->ListBox1), (QStringList{"Nord  mann, Olaf", "Schmidt, Eva Maria"}));
+    clickEntry(Adressen->ListBox1, "Nord  mann, Olaf");
+    EXPECT_EQ(editByLabel(Adressen, "Name")->text(), "Nord  mann");
+    EXPECT_EQ(editByLabel(Adressen, "Vorname")->text(), "Olaf");
+    Adressen->Button1->click();
+    QByteArray saved = olaf;
+    saved.replace(62, 10, "Nord  mann");
+    EXPECT_EQ(folder.read("Adressen.adr"), eva + saved);
+    EXPECT_EQ(entries(Adressen->ListBox1), (QStringList{"Nord  mann, Olaf", "Schmidt, Eva Maria"}));
+}
+
 TEST_F(AddressBook, DeletingAsksAndNoKeepsTheRecordButEmptiesTheEdits)
 {
     const QByteArray a = addressRecord("Abel", "Udo"), b = addressRecord("Berg", "Ute"),
