@@ -49,6 +49,7 @@ protected:
     QString titleFor(int n) const override;
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
+    void gameLoaded(int n) override;
     // The reload also shows the saved game's date in the plan header.
     void headReloadedGame(const QString& date) override;
 

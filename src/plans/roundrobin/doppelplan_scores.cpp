@@ -25,7 +25,7 @@ QString rowKey(const TFilterGrid* grid, int r)
 void TForm5::Sortieren()
 {
     ListBox1->clear();
-    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, planSize);
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, planSize);
     ListBox1->addItems(rankDoubles(*FilterGrid1, planSize, rows));
 }
 
