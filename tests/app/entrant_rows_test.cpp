@@ -55,7 +55,7 @@ protected:
         daten_zuruecksetzen();
         driver::prepareSingles(folder, names);
         Optionen.Spielart() = mode.name;
-        Optionen.Teilnehmerzahl() = N;
+        Optionen.Teilnehmerzahl() = int(names.size()) / mode.slotsPerEntrant;
         optionen_speichern();
         start();
         Form1->urnierplananzeigen1Click();
@@ -220,6 +220,29 @@ TEST_F(EntrantRows, SeededRandomPlayKeepsEveryEntrantsOwnRow)
                 check(("step " + std::to_string(step)).c_str());
             }
         }
+}
+
+// The entrant numbers the rows carry stay out of the saved files: a sorted game's standings
+// file holds the plan's five columns, written out here by hand.
+TEST_F(EntrantRows, TheSavedStandingsHoldTheShownColumnsOnly)
+{
+    ASSERT_NE(open(Singles, {"A", "B", "C"}), nullptr);
+    driver::typeScore(plan->FilterGrid2, 1, 2, "3:1"); // B 3, A 1
+    clickTitle(3); // "Ges.": C, A, B
+    save();
+    const QList<QByteArray> lines = folder.read(driver::today("Tab", 3)).split('\n');
+    const QList<QByteArray> expected = {
+        "1", "5", "4", "", "Platz",
+        "3 Spieler", "Sp.1", "Sp.2", "Ges.", "Platz",
+        "C", " ", " ", " ", " ",
+        "A", "1", " ", "1", "2",
+        "B", "3", " ", "3", "1",
+        "5", // the column settings follow, one line for each of the five columns
+    };
+    ASSERT_GT(lines.size(), expected.size() + 5 + 4);
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+    EXPECT_EQ(lines.size(), expected.size() + 5 + 4 + 1); // four lines of the selection, the last line's end
+    EXPECT_EQ(lines.last(), "");
 }
 
 } // namespace

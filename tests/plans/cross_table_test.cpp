@@ -172,3 +172,22 @@ TEST(CrossTable, EmptyRowsAmongTheEntrantsBelongToNone)
     for (int r : {1, 4})
         EXPECT_EQ(cellsOf(r), blank) << r;
 }
+
+// A loaded game's rows carry no numbers: where rows share a name, the entrants take the rows
+// that fit all their scores best, not the first row that fits. Entrant 1's match against
+// Eva holds no score yet (one character), so both "Tom" rows fit it; only entrant 2 tells
+// them apart, and the table shows entrant 2's row first, as a sort left it.
+TEST(CrossTable, ALoadedGameGivesRowsOfOneNameTheBestFitOfAllScores)
+{
+    Plan p({"Tom", "Tom", "Eva"});
+    p.cross.setCells(1, 2, "4:4");
+    p.cross.setCells(1, 3, "6");
+    p.cross.setCells(2, 3, "0:7");
+    const char* rows[3][3] = {{"Tom", "4", "7"}, {"Tom", "4", "9"}, {"Eva", " ", "0"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.standings.setCells(c, r, QString::fromLatin1(rows[r - 1][c]));
+    roundrobin::numberLoadedRows(p.standings, p.cross, 3);
+    EXPECT_EQ(roundrobin::entrantRows(p.standings, 3), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(p.standings.Cells(roundrobin::EntrantColumn, 1), "2");
+}

@@ -97,8 +97,6 @@ void TForm5::buildOwnControls()
     FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
     FilterGrid1->SetFilterEd(true);
     FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
-    FilterGrid1->OnSort = [this](FilterGridCore*, QString&) { keepCopyColumn(true); };
-    FilterGrid1->OnSortEnd = [this](FilterGridCore*, QString&) { keepCopyColumn(false); };
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));

@@ -5,8 +5,6 @@
 #include "grid/filtergrid.h"
 #include "plans/common/plan_window.h"
 
-#include <map>
-
 class TForm5 : public PlanWindow {
     Q_OBJECT
 public:
@@ -58,8 +56,5 @@ private:
     void applyFontBand(int n);
     // Every match of the plan has its score in the cross table.
     bool allMatchesEntered() const;
-    // A header-click sort moves the rows' shown cells only: the copy column follows them here.
-    void keepCopyColumn(bool beforeSort);
-    std::multimap<QString, QString> copiesByRow;
 };
 extern TForm5* Form5;
