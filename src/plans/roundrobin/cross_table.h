@@ -34,7 +34,7 @@ Source source(int t, int k);
 // Each standings row carries the number of its entrant (1 .. n) in this cell beyond the shown
 // columns, so the row takes it along wherever a sort moves it, and an entrant is found by its
 // place in the plan whatever the names are. No file gets it: the grid files end at the column
-// count, the result records at column 21.
+// count, the result records read no column beyond 22.
 constexpr int EntrantColumn = 40;
 
 // The layout's rows: row k holds entrant k, no other row an entrant.
