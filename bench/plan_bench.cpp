@@ -58,12 +58,13 @@ void KeystrokeLogic(benchmark::State& state, Ranking rank)
         cross.setCells(k, 0, name);
         cross.setCells(0, k, name);
     }
+    roundrobin::numberLayoutRows(standings, Players);
     fillCrossTable(standings, cross);
     int n = 0;
     for (auto _ : state) {
         cross.setCells(19, 20, QStringLiteral("%1:3").arg(++n % 10));
         roundrobin::enterScore(standings, cross, Players, 19, 20);
-        benchmark::DoNotOptimize(rank(standings, Players, roundrobin::rowsOfEntrants(standings, cross, Players)));
+        benchmark::DoNotOptimize(rank(standings, Players, roundrobin::rowsOfEntrants(standings, Players)));
     }
 }
 BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);

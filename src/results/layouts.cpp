@@ -53,6 +53,15 @@ void writeScores(FilterGridCore& grid, TSpiel& game, int r, int row, int lastGam
     grid.setCells(totalCol + 1, row, game.Platz(r));
 }
 
+// Columns first .. last hold whole numbers only (games, totals, places): they sort as numbers
+// whatever the count. A column's alignment stays as the layout gave it.
+void numbersIn(FilterGridCore& grid, int first, int last)
+{
+    for (int c = first; c <= last && c < grid.ColCount(); ++c)
+        if (TColInfo* ci = grid.GetColInfoC(c))
+            ci->Typ = Integer;
+}
+
 void cleanUp(FilterGridCore& grid)
 {
     grid.SortiereIndex();
@@ -77,6 +86,7 @@ void singles(FilterGridCore& grid, TSpiel& game, int n)
         grid.SetColType(1, Integer, Centred);
         grid.SetColType(2, Integer, Centred);
     }
+    numbersIn(grid, 1, n + 1);
     cleanUp(grid);
 }
 
@@ -92,6 +102,7 @@ void doubles(FilterGridCore& grid, TSpiel& game, int n, bool split)
     grid.SetColType(0, Text, Left);
     for (int k = 1; k <= std::min(n, 20); ++k)
         grid.SetColType(k, Integer, Centred);
+    numbersIn(grid, 1, total + 1);
     cleanUp(grid);
 }
 
@@ -150,6 +161,7 @@ void twoGroupRounds(FilterGridCore& grid, TSpiel& game, int n)
     grid.SetColType(2, Text, Left);
     for (int c = 3; c <= std::min(n + 6, 20); ++c)
         grid.SetColType(c, Integer, Centred);
+    numbersIn(grid, 3, n + 7);
     grid.SetSortierCols(place);
     grid.SortiereIndex();
     grid.ColInfo_Set(-1);

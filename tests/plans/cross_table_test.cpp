@@ -23,6 +23,7 @@ struct Plan {
             cross.setCells(k, 0, names[k - 1]);
             cross.setCells(0, k, names[k - 1]);
         }
+        roundrobin::numberLayoutRows(standings, n);
     }
     void type(int c, int r, const QString& text)
     {
@@ -112,10 +113,9 @@ TEST(CrossTable, ScoresReachTheirEntrantsInASortedTable)
     Plan p({"Anna", "Bernd", "Clara", "Dirk"});
     p.type(1, 2, "3:1");
     // A click on a title cell reordered the rows: Dirk, Clara, Anna, Bernd.
-    const QString rows[] = {p.standings.RowText(4), p.standings.RowText(3), p.standings.RowText(1),
-                            p.standings.RowText(2)};
-    for (int r = 1; r <= 4; ++r)
-        p.standings.setRowText(r, rows[r - 1]);
+    p.standings.RowSwap(1, 4);
+    p.standings.RowSwap(2, 3);
+    p.standings.RowSwap(3, 4);
     p.type(3, 4, "6:2"); // Dirk 6, Clara 2
     EXPECT_EQ(p.standings.Cells(0, 1), "Dirk");
     EXPECT_EQ(p.standings.Cells(3, 1), "6");
@@ -130,10 +130,8 @@ TEST(CrossTable, EntrantsOfTheSameNameAreToldApartByTheirScores)
     p.type(1, 2, "7:1"); // Eva 7, the first Tom 1
     p.type(2, 3, "4:2"); // the second Tom 4, Eva 2
     // The two Toms swap places in the table.
-    const QString first = p.standings.RowText(1), second = p.standings.RowText(3);
-    p.standings.setRowText(1, second);
-    p.standings.setRowText(3, first);
-    const std::vector<int> rows = roundrobin::entrantRows(p.standings, p.cross, 4);
+    p.standings.RowSwap(1, 3);
+    const std::vector<int> rows = roundrobin::entrantRows(p.standings, 4);
     EXPECT_EQ(rows[1], 3);
     EXPECT_EQ(rows[3], 1);
     p.type(1, 4, "0:9"); // the first Tom scores 9 against Udo
@@ -165,11 +163,31 @@ TEST(CrossTable, EmptyRowsAmongTheEntrantsBelongToNone)
         for (int c = 0; c < p.standings.ColCount(); ++c)
             p.standings.setCells(c, r, rows[r - 1][c]);
 
-    EXPECT_EQ(roundrobin::entrantRows(p.standings, p.cross, 3), (std::vector<int>{0, 2, 5, 3}));
-    EXPECT_EQ(roundrobin::rowsOfEntrants(p.standings, p.cross, 3), (std::vector<int>{2, 3, 5}));
+    roundrobin::numberLoadedRows(p.standings, p.cross, 3); // as the reload does
+    EXPECT_EQ(roundrobin::entrantRows(p.standings, 3), (std::vector<int>{0, 2, 5, 3}));
+    EXPECT_EQ(roundrobin::rowsOfEntrants(p.standings, 3), (std::vector<int>{2, 3, 5}));
     p.type(2, 3, "2:6"); // Clara 2, the nameless entrant 6
     EXPECT_EQ(p.standings.Cells(2, 5), "6");
     EXPECT_EQ(p.standings.Cells(2, 3), "2");
     for (int r : {1, 4})
         EXPECT_EQ(cellsOf(r), blank) << r;
+}
+
+// A loaded game's rows carry no numbers: where rows share a name, the entrants take the rows
+// that fit all their scores best, not the first row that fits. Entrant 1's match against
+// Eva holds no score yet (one character), so both "Tom" rows fit it; only entrant 2 tells
+// them apart, and the table shows entrant 2's row first, as a sort left it.
+TEST(CrossTable, ALoadedGameGivesRowsOfOneNameTheBestFitOfAllScores)
+{
+    Plan p({"Tom", "Tom", "Eva"});
+    p.cross.setCells(1, 2, "4:4");
+    p.cross.setCells(1, 3, "6");
+    p.cross.setCells(2, 3, "0:7");
+    const char* rows[3][3] = {{"Tom", "4", "7"}, {"Tom", "4", "9"}, {"Eva", " ", "0"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.standings.setCells(c, r, QString::fromLatin1(rows[r - 1][c]));
+    roundrobin::numberLoadedRows(p.standings, p.cross, 3);
+    EXPECT_EQ(roundrobin::entrantRows(p.standings, 3), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(p.standings.Cells(roundrobin::EntrantColumn, 1), "2");
 }

@@ -115,6 +115,7 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
         cross.setCells(0, k, QStringLiteral("Team %1").arg(k));
         cross.setCells(k, 0, QStringLiteral("Team %1").arg(k));
     }
+    roundrobin::numberLayoutRows(standings, 4);
     const struct {
         int c, r;
         const char* typed;
@@ -131,7 +132,7 @@ TEST(DoublesRanking, CopyColumnOfFourTeamsAndSixScores)
         SCOPED_TRACE(s.typed);
         cross.setCells(s.c, s.r, QString::fromLatin1(s.typed));
         roundrobin::enterScore(standings, cross, 4, s.c, s.r);
-        rankDoubles(standings, 4, roundrobin::rowsOfEntrants(standings, cross, 4));
+        rankDoubles(standings, 4, roundrobin::rowsOfEntrants(standings, 4));
         EXPECT_EQ(column(standings, 4), s.totals);
         EXPECT_EQ(column(standings, 5), s.places);
         EXPECT_EQ(column(standings, 6), s.copy);
@@ -162,7 +163,8 @@ TEST(DoublesRanking, TeamsBeyondRowTwentyAndEmptyRowsAboveThem)
             standings.setCells(0, k + 3, name);
             standings.setCells(1, k + 3, QString::number(k));
         }
-        const std::vector<int> rows = roundrobin::rowsOfEntrants(standings, cross, 20);
+        roundrobin::numberLoadedRows(standings, cross, 20); // as the reload does
+        const std::vector<int> rows = roundrobin::rowsOfEntrants(standings, 20);
         ASSERT_EQ(rows.size(), 20u);
         EXPECT_EQ(rows.front(), 4);
         EXPECT_EQ(rows.back(), 23);

@@ -204,7 +204,8 @@ TEST(DoublesRecord, EmptyRowsAmongTheTeamsAreLeftOut)
 
     TSpiel spiel;
     File expected = withUntouchedParts(spiel);
-    fillDoublesRecord(spiel, standings, roundrobin::rowsOfEntrants(standings, cross, 3), 3, "Kopf");
+    roundrobin::numberLoadedRows(standings, cross, 3); // as the reload does
+    fillDoublesRecord(spiel, standings, roundrobin::rowsOfEntrants(standings, 3), 3, "Kopf");
     expected.text(5340, "Kopf");
     expected.name(1, "Anna / Bernd").game(1, 1, "4").game(1, 2, " ").game(1, 3, "4").game(1, 4, "1");
     expected.total(1, "4").place(1, "1");

@@ -642,6 +642,7 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid1->setColCount(standingsColumnsFor(n));
     FilterGrid2->SetFileName(crossFile);
     FilterGrid2->LoadFromFile(true, false, -1, 0);
+    gameLoaded(n);
     finishReload(savednames::dateFromStandings(QFileInfo(standingsFile).fileName()));
 }
 

@@ -220,6 +220,9 @@ protected:
     // and the total time for n. The base lays out a round robin.
     virtual void prepareReload(int n);
     virtual int standingsColumnsFor(int n) const { return n + 2; }
+    // Both files of a saved game of n entrants are loaded, before the ranking: what the
+    // window's tables need beyond what the files hold.
+    virtual void gameLoaded(int) {}
     // The end of every reload, of the game of `date` (dd.mm.yyyy) or of nothing (empty):
     // the window is visible, also when it was closed meanwhile, ranked and fitted.
     virtual void finishReload(const QString& date);

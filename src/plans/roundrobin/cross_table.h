@@ -31,22 +31,38 @@ struct Source {
 };
 Source source(int t, int k);
 
-// The standings row of each entrant 1 .. n (index 0 unused; 0 where none is found).
-// Rows are found by the entrant's name, as the cross table's first column gives it, so
-// a sorted standings table still gets each score; where several rows carry a name (entrants
-// of the same name, or an empty entrant name beside the empty rows of a game saved by an
-// earlier version), each entrant takes the row whose match cells differ least from its
-// scores in the cross table (the cell being edited, named by `edited`, does not count: its
-// new score is not yet there).
-struct Cell {
-    int col = -1, row = -1;
-};
-std::vector<int> entrantRows(const FilterGridCore& standings, const FilterGridCore& cross, int n,
-                             Cell edited = {});
+// Each standings row carries the number of its entrant (1 .. n) in this cell beyond the shown
+// columns, so the row takes it along wherever a sort moves it, and an entrant is found by its
+// place in the plan whatever the names are. No file gets it: the grid files end at the column
+// count, the result records read no column beyond 22.
+constexpr int EntrantColumn = 40;
+
+// The layout's rows: row k holds entrant k, no other row an entrant.
+void numberLayoutRows(FilterGridCore& standings, int n);
+
+// A loaded game's rows carry no numbers: entrant t takes a row that shows exactly its name
+// (a lone blank, which a sort leaves in an empty cell, stands for the empty name). Where
+// several rows share a name, their entrants take the rows whose match cells fit their scores
+// in the cross table best altogether, and otherwise keep the order of the table. An entrant
+// whose name no row shows takes its layout row, unless another entrant has it.
+void numberLoadedRows(FilterGridCore& standings, const FilterGridCore& cross, int n);
+
+// The standings row of each entrant 1 .. n (index 0 unused; 0 where no row carries it).
+std::vector<int> entrantRows(const FilterGridCore& standings, int n);
 
 // The rows of the standings table that hold entrants 1 .. n, top to bottom, wherever a sort
 // has put them; a row no entrant holds is not among them.
-std::vector<int> rowsOfEntrants(const FilterGridCore& standings, const FilterGridCore& cross, int n);
+std::vector<int> rowsOfEntrants(const FilterGridCore& standings, int n);
+
+// The last column of a standings table of n entrants that holds whole numbers only: the match
+// columns, the total and the place (column n + 1) have the number type, and so do the
+// columns up to 20 the layout has always typed.
+int lastNumberColumn(int n);
+
+// A saved game is loaded into both tables: its rows are numbered by their names
+// (numberLoadedRows), and the total and the place have the number type whatever the file
+// gave them, so that a sort by them orders numbers.
+void takeLoadedGame(FilterGridCore& standings, const FilterGridCore& cross, int n);
 
 // Score entry for cross-table cell (c, r): both entrants' match cells follow its text.
 // A part that is no whole number throws EConvertError and changes nothing.

@@ -1,6 +1,7 @@
 #include "doppelplan.h"
 
 #include "app/main_window.h"
+#include "cross_table.h"
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "plans/common/teams.h"
@@ -96,8 +97,6 @@ void TForm5::buildOwnControls()
     FilterGrid1->SetSortierCols(QStringLiteral("Plz."));
     FilterGrid1->SetFilterEd(true);
     FilterGrid2->OnClick = [this](TFilterGrid*) { platform::guardHandler([this] { FilterGrid2Click(); }); };
-    FilterGrid1->OnSort = [this](FilterGridCore*, QString&) { keepCopyColumn(true); };
-    FilterGrid1->OnSortEnd = [this](FilterGridCore*, QString&) { keepCopyColumn(false); };
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
@@ -183,8 +182,10 @@ void TForm5::daten_ansehen()
             FilterGrid2->setCells(0, k, team);
         }
     }
+    if (sized)
+        roundrobin::numberLayoutRows(*FilterGrid1, n);
     NewColFeatures1(FilterGrid1, 0, 36, QLatin1Char(' '));
-    for (int c = 1; c <= 20; ++c)
+    for (int c = 1; c <= roundrobin::lastNumberColumn(n); ++c)
         NewColFeatures1(FilterGrid1, c, 37, QLatin1Char('I'));
     // A reloaded game leaves only its own columns' settings, and making settings for a
     // column beyond the count adds that column: the plan keeps its N + 2 columns.

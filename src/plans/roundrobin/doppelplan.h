@@ -5,8 +5,6 @@
 #include "grid/filtergrid.h"
 #include "plans/common/plan_window.h"
 
-#include <map>
-
 class TForm5 : public PlanWindow {
     Q_OBJECT
 public:
@@ -49,6 +47,7 @@ protected:
     QString titleFor(int n) const override;
     void buildOwnControls() override;
     void scoreChanged(int c, int r) override;
+    void gameLoaded(int n) override;
     // The reload also shows the saved game's date in the plan header.
     void headReloadedGame(const QString& date) override;
 
@@ -57,8 +56,5 @@ private:
     void applyFontBand(int n);
     // Every match of the plan has its score in the cross table.
     bool allMatchesEntered() const;
-    // A header-click sort moves the rows' shown cells only: the copy column follows them here.
-    void keepCopyColumn(bool beforeSort);
-    std::multimap<QString, QString> copiesByRow;
 };
 extern TForm5* Form5;

@@ -17,7 +17,7 @@ void TForm5::Button1Click()
 void TForm5::Daten_speichern()
 {
     const int n = planSize;
-    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, n);
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, n);
     saveGame(QStringLiteral("D1"), n + 2,
              [&](TSpiel& spiel) { fillDoublesRecord(spiel, *FilterGrid1, rows, n, RzPanel1->caption()); });
 }
@@ -41,6 +41,11 @@ void TForm5::Button2Click()
     FilterGrid1->SortMouseEd = false;
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
+}
+
+void TForm5::gameLoaded(int n)
+{
+    roundrobin::takeLoadedGame(*FilterGrid1, *FilterGrid2, n);
 }
 
 QString TForm5::titleFor(int n) const

@@ -1,6 +1,7 @@
 #include "einzelplan.h"
 
 #include "app/main_window.h"
+#include "cross_table.h"
 #include "data/shared_data.h"
 #include "platform/errors.h"
 
@@ -171,8 +172,10 @@ void TForm6::daten_ansehen()
         }
     }
 
+    if (sized)
+        roundrobin::numberLayoutRows(*FilterGrid1, n);
     NewColFeatures1(FilterGrid1, 0, QLatin1Char(' '), 36);
-    for (int c = 1; c <= 20; ++c)
+    for (int c = 1; c <= roundrobin::lastNumberColumn(n); ++c)
         NewColFeatures1(FilterGrid1, c, QLatin1Char('I'), 37);
     FilterGrid1->SetSortierCols(QStringLiteral("Platz"));
     FilterGrid1->SortiereIndex();

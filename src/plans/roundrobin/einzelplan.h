@@ -42,6 +42,7 @@ protected:
     QString titleFor(int n) const override;
     // Score entry for one cross-table cell, then the ranking.
     void scoreChanged(int c, int r) override;
+    void gameLoaded(int n) override;
     void prepareReload(int n) override;
 };
 extern TForm6* Form6;

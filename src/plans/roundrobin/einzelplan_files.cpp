@@ -20,7 +20,7 @@ void TForm6::Button1Click()
 void TForm6::Daten_speichern()
 {
     const int n = planSize;
-    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, n);
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, n);
     saveGame(Code, n + 2, [&](TSpiel& spiel) { fillSinglesRecord(spiel, *FilterGrid1, rows, n, RzPanel1->caption()); });
 }
 
@@ -29,6 +29,11 @@ void TForm6::Button2Click()
     chooseSavedGame(QStringLiteral("Einzelspiel"), Code + QStringLiteral("_*.Tab"));
     FilterGrid1->ColSetMaxWidths(true, false, true);
     FilterGrid2->ColSetMaxWidths(true, false, true);
+}
+
+void TForm6::gameLoaded(int n)
+{
+    roundrobin::takeLoadedGame(*FilterGrid1, *FilterGrid2, n);
 }
 
 void TForm6::prepareReload(int n)

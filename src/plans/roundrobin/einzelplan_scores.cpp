@@ -10,7 +10,7 @@
 void TForm6::Sortieren()
 {
     ListBox1->clear();
-    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, *FilterGrid2, planSize);
+    const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, planSize);
     ListBox1->addItems(rankSingles(*FilterGrid1, planSize, rows));
 }
 
