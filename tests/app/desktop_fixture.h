@@ -141,7 +141,8 @@ protected:
     {
         const auto there = [&] { return x.shown(w) && !x.maximised(w) && x.frame(w) == placed; };
         EXPECT_TRUE(waitFor(there, 2000) && steady(there, 700))
-            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed);
+            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed) << (x.shown(w) ? "" : ", not shown")
+            << (x.maximised(w) ? ", maximised" : "");
     }
     void minimiseAndRestore(QWidget* w)
     {
