@@ -112,10 +112,13 @@ void DesktopWatch::X11::readAll()
     r.screen = QSize(size->width, size->height);
 
     const std::vector<uint32_t> desktop = cardinals(ask(root, currentDesktop, XCB_ATOM_CARDINAL, 1));
+    const auto coordinate = [](uint32_t value) { return int(std::min<uint32_t>(value, MostPixels)); };
+    const std::vector<uint32_t> whole = cardinals(ask(root, workArea, XCB_ATOM_CARDINAL, 4));
+    if (whole.size() == 4)
+        r.whole = QRect(coordinate(whole[0]), coordinate(whole[1]), coordinate(whole[2]), coordinate(whole[3]));
     const std::string given = "_GTK_WORKAREAS_D" + std::to_string(desktop.empty() ? 0 : desktop[0]);
     givenAreas = atom(given.c_str()); // made where missing, so that its coming is heard
     const std::vector<uint32_t> v = cardinals(ask(root, givenAreas, XCB_ATOM_CARDINAL, 4 * MostWorkAreas));
-    const auto coordinate = [](uint32_t value) { return int(std::min<uint32_t>(value, MostPixels)); };
     for (size_t i = 0; i + 3 < v.size(); i += 4)
         r.given.push_back(QRect(coordinate(v[i]), coordinate(v[i + 1]), coordinate(v[i + 2]), coordinate(v[i + 3])));
 

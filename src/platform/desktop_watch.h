@@ -18,11 +18,13 @@
 namespace platform {
 
 // The desktop's reservations: the screen (root window) size the struts are measured in, the struts,
-// and the work areas the desktop names per monitor (none where it names none).
+// the work areas the desktop names per monitor (none where it names none), and the window
+// manager's one work area of the whole desktop (_NET_WORKAREA; empty where it sets none).
 struct Reservations {
     QSize screen;
     std::vector<Strut> struts;
     std::vector<QRect> given;
+    QRect whole;
 };
 
 class DesktopWatch : public QObject {

@@ -16,8 +16,7 @@ namespace {
 
 const QRect Laptop(0, 0, 1366, 768);
 const QRect Projector(1366, 0, 1600, 1000);
-// The task bar along the laptop's top, and the laptop's work area below it.
-const QRect LaptopTaskBar(0, 0, 1366, 32);
+// The laptop's work area, below the task bar along its top (window_manager.sh makes it).
 const QRect LaptopWork(0, 32, 1366, 736);
 // The window manager's one work area of the whole desktop, which loses the task bar's band along
 // the projector too.
@@ -37,8 +36,7 @@ protected:
     {
         Desktop::SetUp();
         ASSERT_TRUE(seen({Laptop, Projector}, Laptop)) << "two monitors: tests/support/window_manager.sh --two-monitors";
-        x.addPanel(LaptopTaskBar, true);
-        ASSERT_TRUE(waitFor([&] { return x.workArea() == DesktopWork; })) << describe(x.workArea());
+        ASSERT_EQ(x.workArea(), DesktopWork) << "the laptop's task bar: tests/support/window_manager.sh --two-monitors";
     }
     // The program sees `monitors`, `primary` first among them, and the window manager keeps its
     // work area within them.
@@ -76,6 +74,48 @@ protected:
     }
     static QRect monitorAt(const Placing& p) { return Laptop.contains(p.at) ? Laptop : Projector; }
 };
+
+// Every window fills the laptop's work area as it opens, above the task bar, and comes back there
+// from minimised and from maximised; the main window and the print window also from the maximised
+// state the program shows them in. The projector keeps its whole area as its work area.
+TEST_F(TwoMonitors, EveryWindowOpensAndComesBackInsideTheLaptopsWorkArea)
+{
+    EXPECT_TRUE(waitFor([] { return knows(Laptop, LaptopWork) && knows(Projector, Projector); })) << monitors();
+    std::vector<Opening> cases = {
+        {"main window", [this] {
+             savedgames::prepare(folder, savedgames::Modes[0]);
+             startShown();
+             return static_cast<QWidget*>(Form1);
+         }},
+        {"print window", [this] { return openPrintWindow(); }},
+        {"result list", [this] { return openResultList(); }},
+    };
+    for (const PlanKind& kind : Kinds)
+        cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+    for (const Opening& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(framed(w));
+        if (w->isMaximized()) { // as the program shows the main window and the print window
+            EXPECT_TRUE(waitFor([&] { return x.maximised(w) && x.frame(w) == LaptopWork; }))
+                << describe(x.frame(w));
+            x.restore(w);
+        }
+        expectAt(w, LaptopWork);
+        {
+            SCOPED_TRACE("from minimised");
+            minimiseAndRestore(w);
+            expectAt(w, LaptopWork);
+        }
+        {
+            SCOPED_TRACE("from maximised");
+            maximiseAndRestoreOnce(w);
+            expectAt(w, LaptopWork);
+        }
+        programm_beenden();
+    }
+}
 
 // The main window and one large window, each placed by hand on a monitor of its own: each comes
 // back exactly where it was put, three times from minimised through its task bar button and three
@@ -152,48 +192,6 @@ TEST_F(TwoMonitors, AWindowWhoseMonitorWasRemovedComesBackIntoTheNearestOne)
     ASSERT_TRUE(seen({Laptop}, Laptop) && known(LaptopWork)) << describe(x.workArea());
     x.activate(list);
     expectAt(list, QRect(QPoint(LaptopWork.right() + 1 - placed.width(), placed.y()), placed.size()));
-}
-
-// Every window fills the laptop's work area as it opens, above the task bar, and comes back there
-// from minimised and from maximised; the main window and the print window also from the maximised
-// state the program shows them in. The projector keeps its whole area as its work area.
-TEST_F(TwoMonitors, EveryWindowOpensAndComesBackInsideTheLaptopsWorkArea)
-{
-    ASSERT_TRUE(waitFor([] { return knows(Laptop, LaptopWork) && knows(Projector, Projector); }));
-    std::vector<Opening> cases = {
-        {"main window", [this] {
-             savedgames::prepare(folder, savedgames::Modes[0]);
-             startShown();
-             return static_cast<QWidget*>(Form1);
-         }},
-        {"print window", [this] { return openPrintWindow(); }},
-        {"result list", [this] { return openResultList(); }},
-    };
-    for (const PlanKind& kind : Kinds)
-        cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
-    for (const Opening& c : cases) {
-        SCOPED_TRACE(c.what);
-        QWidget* w = c.open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(framed(w));
-        if (w->isMaximized()) { // as the program shows the main window and the print window
-            EXPECT_TRUE(waitFor([&] { return x.maximised(w) && x.frame(w) == LaptopWork; }))
-                << describe(x.frame(w));
-            x.restore(w);
-        }
-        expectAt(w, LaptopWork);
-        {
-            SCOPED_TRACE("from minimised");
-            minimiseAndRestore(w);
-            expectAt(w, LaptopWork);
-        }
-        {
-            SCOPED_TRACE("from maximised");
-            maximiseAndRestoreOnce(w);
-            expectAt(w, LaptopWork);
-        }
-        programm_beenden();
-    }
 }
 
 // A result list shown on the projector when the projector is removed comes at once into the

@@ -200,8 +200,10 @@ void X11::addTopPanel(int height)
     addPanel(QRect(0, 0, screen().width(), height), true);
 }
 
-uint32_t X11::addPanel(const QRect& band, bool atTop)
+uint32_t X11::addPanel(const QRect& band, bool atTop, bool kept)
 {
+    if (kept)
+        xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     const uint32_t panel = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, root, int16_t(band.x()), int16_t(band.y()),
                       uint16_t(band.width()), uint16_t(band.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,

@@ -59,8 +59,8 @@ public:
     void addTopPanel(int height);
     // A task bar over `band`, which lies along the top or the bottom edge of a monitor, kept free
     // as its _NET_WM_STRUT_PARTIAL says (measured from the screen's edge, over the band's width);
-    // it goes with `removePanel` or when this connection ends.
-    uint32_t addPanel(const QRect& band, bool atTop);
+    // it goes with `removePanel` or when this connection ends, unless it is `kept` on the display.
+    uint32_t addPanel(const QRect& band, bool atTop, bool kept = false);
     void removePanel(uint32_t panel);
 
 private:
