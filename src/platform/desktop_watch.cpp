@@ -125,12 +125,14 @@ void DesktopWatch::X11::readAll()
     const std::vector<uint32_t> clients = cardinals(ask(root, clientList, XCB_ATOM_WINDOW, MostWindows));
     std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> asked;
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    std::set<uint32_t> listed;
     for (uint32_t w : clients) {
         // Heard from now on: a strut set later changes the work areas too.
-        if (watched.insert(w).second)
+        if (listed.insert(w).second && !watched.count(w))
             xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
         asked.emplace_back(ask(w, strutPartial, XCB_ATOM_CARDINAL, 12), ask(w, strut, XCB_ATOM_CARDINAL, 4));
     }
+    watched = std::move(listed); // a window gone may lend its number to a new one
     for (const auto& [partial, whole] : asked) {
         std::optional<Strut> s = strutOf(cardinals(partial), r.screen);
         const std::optional<Strut> old = strutOf(cardinals(whole), r.screen);

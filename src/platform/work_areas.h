@@ -26,7 +26,7 @@ struct Strut {
 std::optional<Strut> strutOf(const std::vector<uint32_t>& values, QSize screen);
 
 // The monitor's area less the bands of `struts` that lie on it: each band cuts the monitor from the
-// side it keeps free. A band that would leave nothing is taken as no band.
+// side it keeps free. Bands that would leave nothing of it are taken as none.
 QRect workAreaOf(const QRect& monitor, const std::vector<Strut>& struts, QSize screen);
 
 // The work area the desktop names for `monitor` among `given` (one per monitor, in any order):

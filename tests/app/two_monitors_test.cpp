@@ -81,18 +81,7 @@ protected:
 TEST_F(TwoMonitors, EveryWindowOpensAndComesBackInsideTheLaptopsWorkArea)
 {
     EXPECT_TRUE(waitFor([] { return knows(Laptop, LaptopWork) && knows(Projector, Projector); })) << monitors();
-    std::vector<Opening> cases = {
-        {"main window", [this] {
-             savedgames::prepare(folder, savedgames::Modes[0]);
-             startShown();
-             return static_cast<QWidget*>(Form1);
-         }},
-        {"print window", [this] { return openPrintWindow(); }},
-        {"result list", [this] { return openResultList(); }},
-    };
-    for (const PlanKind& kind : Kinds)
-        cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
-    for (const Opening& c : cases) {
+    for (const Opening& c : windowsThatFill()) {
         SCOPED_TRACE(c.what);
         QWidget* w = c.open();
         ASSERT_NE(w, nullptr);

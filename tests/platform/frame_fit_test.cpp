@@ -147,6 +147,24 @@ TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
 
 namespace {
 
+// The window, with its fit, shown and its frame moved and sized to `frame` as a drag does.
+void showAt(QWidget& window, const QRect& frame)
+{
+    FrameFit::of(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(frame.size() - (window.frameGeometry().size() - window.geometry().size()));
+    window.move(frame.topLeft());
+}
+
+// Shown as `showAt` does, and come to rest there.
+void restingAt(QWidget& window, const QRect& frame)
+{
+    showAt(window, frame);
+    QTest::qWait(300);
+    ASSERT_EQ(window.frameGeometry(), frame);
+}
+
 // A frame on no monitor the program knows (a second screen Qt cannot see) is left where it is when
 // it comes back, even though the work area of the monitor nearest to it changed meanwhile.
 TEST(FrameFit, AFrameOnNoKnownMonitorIsLeftWhereItIs)
@@ -155,14 +173,8 @@ TEST(FrameFit, AFrameOnNoKnownMonitorIsLeftWhereItIs)
     doubles.screen->screenRect = Laptop.area;
     doubles.screen->work = Laptop.workArea;
     QWidget window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect placed(1566, 50, 904, 650);
-    window.resize(placed.size() - (window.frameGeometry().size() - window.geometry().size()));
-    window.move(placed.topLeft());
-    FrameFit::of(&window);
-    QTest::qWait(300);
-    ASSERT_EQ(window.frameGeometry(), placed);
+    restingAt(window, placed);
 
     window.hide();
     doubles.screen->work = QRect(0, 40, 1366, 728); // the task bar moved to the top
@@ -184,12 +196,7 @@ TEST(FrameFit, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
     } windows[] = {{{1566, 50, 904, 650}, {462, 50, 904, 650}}, {{100, 60, 904, 585}, {100, 60, 904, 585}}};
     std::vector<std::unique_ptr<QWidget>> shown;
     for (const auto& w : windows) {
-        auto& window = shown.emplace_back(std::make_unique<QWidget>());
-        FrameFit::of(window.get());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->resize(w.placed.size() - (window->frameGeometry().size() - window->geometry().size()));
-        window->move(w.placed.topLeft());
+        showAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
     }
     QTest::qWait(300); // each has come to rest where it was put
     doubles.screen->others.clear();
@@ -210,14 +217,8 @@ TEST(FrameFit, AWindowBackFromMaximisedTakesItsOwnSize)
     doubles.screen->screenRect = Laptop.area;
     doubles.screen->work = Laptop.area;
     QWidget window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect placed(100, 10, 904, 585);
-    window.resize(placed.size() - (window.frameGeometry().size() - window.geometry().size()));
-    window.move(placed.topLeft());
-    FrameFit::of(&window);
-    QTest::qWait(300);
-    ASSERT_EQ(window.frameGeometry(), placed);
+    restingAt(window, placed);
 
     window.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
