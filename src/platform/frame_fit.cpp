@@ -311,6 +311,10 @@ void FrameFit::heard(QEvent* event)
     default:
         return;
     }
+    // Moved by the organiser or the window manager: a monitor removed later is known as its own.
+    // (The news of a monitor removed come before the window manager's moves that follow it.)
+    if (event->type() != QEvent::Expose && !away && onScreen())
+        standing = monitorOf(frame(), platform::screen().monitors());
     // A new frame (the window framed, or maximised or back) begins a watch of its own.
     if (watchEnds.hasExpired() && frameOf(window) != watchedFrame && normal())
         watch();

@@ -183,13 +183,15 @@ TEST_F(TwoMonitors, AWindowWhoseMonitorWasRemovedComesBackIntoTheNearestOne)
     expectAt(list, QRect(QPoint(LaptopWork.right() + 1 - placed.width(), placed.y()), placed.size()));
 }
 
-// A result list shown on the projector when the projector is removed comes at once into the
-// laptop's work area, moved along only as far as needed and with its size.
+// A result list moved onto the projector a while after it opened, shown there when the projector
+// is removed, comes at once into the laptop's work area, moved along only as far as needed and
+// with its size.
 TEST_F(TwoMonitors, AWindowShownOnTheProjectorComesOntoTheLaptopWhenTheProjectorIsRemoved)
 {
     ResultList* list = openResultList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(framed(list));
+    QTest::qWait(5500); // the fit no longer watches the opening
     const QRect placed = placeByHand(list, OnProjector.at, OnProjector.inner);
     expectAt(list, placed);
 

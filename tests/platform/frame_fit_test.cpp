@@ -184,7 +184,8 @@ TEST(FrameFit, AFrameOnNoKnownMonitorIsLeftWhereItIs)
 }
 
 // A window shown on a second monitor when that monitor is removed comes at once into the nearest
-// monitor's work area, moved along only as far as needed; one on the monitor that stays is left.
+// monitor's work area, moved along only as far as needed, also when it was moved there long after
+// it came to rest; one on the monitor that stays is left.
 TEST(FrameFit, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
 {
     fake::Services doubles;
@@ -192,13 +193,20 @@ TEST(FrameFit, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
     doubles.screen->work = Laptop.workArea;
     doubles.screen->others = {Projector};
     const struct {
-        QRect placed, expected;
-    } windows[] = {{{1566, 50, 904, 650}, {462, 50, 904, 650}}, {{100, 60, 904, 585}, {100, 60, 904, 585}}};
+        QRect placed, movedLater, expected;
+    } windows[] = {
+        {{1566, 50, 904, 650}, {}, {462, 50, 904, 650}},
+        {{100, 60, 904, 585}, {}, {100, 60, 904, 585}},
+        {{100, 60, 904, 585}, {1700, 80, 904, 585}, {462, 80, 904, 585}},
+    };
     std::vector<std::unique_ptr<QWidget>> shown;
-    for (const auto& w : windows) {
+    for (const auto& w : windows)
         showAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
-    }
-    QTest::qWait(300); // each has come to rest where it was put
+    QTest::qWait(5300); // each has come to rest where it was put, and its watch has ended
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!windows[i].movedLater.isNull())
+            shown[i]->move(windows[i].movedLater.topLeft());
+    QTest::qWait(300);
     doubles.screen->others.clear();
     emit platform::DesktopWatch::instance().changed();
     for (size_t i = 0; i < shown.size(); ++i)
