@@ -41,6 +41,9 @@ struct DesktopWatch::X11 {
     xcb_get_property_cookie_t ask(uint32_t window, uint32_t property, uint32_t type, uint32_t words);
     std::vector<uint32_t> cardinals(xcb_get_property_cookie_t cookie, uint8_t format = 32);
     void readAll();
+    // Reads them again after news, until no news came during the reading: true when they differ
+    // from before (a window opened or a property set again changes nothing that counts).
+    bool readAgain();
     // Reads the events that have come; true when one of them changes the reservations.
     bool heard(bool queuedOnly);
 
@@ -73,7 +76,7 @@ DesktopWatch::X11::X11(DesktopWatch* watch)
     xcb_flush(c);
     notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, watch, [this, watch] {
-        if (heard(false))
+        if (heard(false) && readAgain())
             emit watch->changed();
         if (!usable())
             notifier->setEnabled(false);
@@ -144,6 +147,18 @@ void DesktopWatch::X11::readAll()
     read = std::move(r);
 }
 
+bool DesktopWatch::X11::readAgain()
+{
+    const std::optional<Reservations> before = read;
+    // What comes in while reading is queued there already, so its socket tells nothing of it.
+    for (int i = 0; i < 3; ++i) {
+        readAll();
+        if (!heard(true))
+            break;
+    }
+    return read != before;
+}
+
 bool DesktopWatch::X11::heard(bool queuedOnly)
 {
     bool changed = false;
@@ -166,8 +181,6 @@ bool DesktopWatch::X11::heard(bool queuedOnly)
             break;
         }
     }
-    if (changed)
-        read.reset();
     return changed;
 }
 
@@ -208,12 +221,8 @@ std::optional<Reservations> DesktopWatch::reservations()
 {
     if (!x11)
         return std::nullopt;
-    if (!x11->read && x11->usable()) {
-        x11->readAll();
-        // What came in while reading is heard now: its socket has been read already.
-        if (x11->heard(true))
-            QMetaObject::invokeMethod(this, &DesktopWatch::changed, Qt::QueuedConnection);
-    }
+    if (!x11->read && x11->usable())
+        x11->readAgain();
     return x11->read;
 }
 

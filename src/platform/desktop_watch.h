@@ -25,6 +25,7 @@ struct Reservations {
     std::vector<Strut> struts;
     std::vector<QRect> given;
     QRect whole;
+    bool operator==(const Reservations&) const = default;
 };
 
 class DesktopWatch : public QObject {
