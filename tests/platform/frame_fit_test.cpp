@@ -165,13 +165,21 @@ void restingAt(QWidget& window, const QRect& frame)
     ASSERT_EQ(window.frameGeometry(), frame);
 }
 
+// The fit of windows on a laptop with a task bar at its bottom, as the program alone knows it.
+class FrameFitOnALaptop : public ::testing::Test {
+protected:
+    FrameFitOnALaptop()
+    {
+        doubles.screen->screenRect = Laptop.area;
+        doubles.screen->work = Laptop.workArea;
+    }
+    fake::Services doubles;
+};
+
 // A frame on no monitor the program knows (a second screen Qt cannot see) is left where it is when
 // it comes back, even though the work area of the monitor nearest to it changed meanwhile.
-TEST(FrameFit, AFrameOnNoKnownMonitorIsLeftWhereItIs)
+TEST_F(FrameFitOnALaptop, AFrameOnNoKnownMonitorIsLeftWhereItIs)
 {
-    fake::Services doubles;
-    doubles.screen->screenRect = Laptop.area;
-    doubles.screen->work = Laptop.workArea;
     QWidget window;
     const QRect placed(1566, 50, 904, 650);
     restingAt(window, placed);
@@ -186,11 +194,8 @@ TEST(FrameFit, AFrameOnNoKnownMonitorIsLeftWhereItIs)
 // A window shown on a second monitor when that monitor is removed comes at once into the nearest
 // monitor's work area, moved along only as far as needed, also when it was moved there long after
 // it came to rest; one on the monitor that stays is left.
-TEST(FrameFit, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
+TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
 {
-    fake::Services doubles;
-    doubles.screen->screenRect = Laptop.area;
-    doubles.screen->work = Laptop.workArea;
     doubles.screen->others = {Projector};
     const struct {
         QRect placed, movedLater, expected;
@@ -219,11 +224,9 @@ TEST(FrameFit, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
 
 // A window maximised, then back in the normal state after the work area changed meanwhile, takes
 // its own size again, moved only as far as the new work area needs.
-TEST(FrameFit, AWindowBackFromMaximisedTakesItsOwnSize)
+TEST_F(FrameFitOnALaptop, AWindowBackFromMaximisedTakesItsOwnSize)
 {
-    fake::Services doubles;
-    doubles.screen->screenRect = Laptop.area;
-    doubles.screen->work = Laptop.area;
+    doubles.screen->work = Laptop.area; // no task bar yet
     QWidget window;
     const QRect placed(100, 10, 904, 585);
     restingAt(window, placed);
