@@ -1,5 +1,7 @@
 #include "frame_fit.h"
 
+#include "desktop_watch.h"
+
 #include <QEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -59,7 +61,7 @@ QRect keptInside(const QRect& frame, const QRect& work)
                  std::clamp(frame.y(), work.top(), work.top() + work.height() - height), width, height);
 }
 
-platform::Monitor monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors)
+platform::Monitor nearestMonitor(const QRect& frame, const std::vector<platform::Monitor>& monitors)
 {
     if (monitors.empty())
         return {frame, frame};
@@ -72,13 +74,21 @@ platform::Monitor monitorOf(const QRect& frame, const std::vector<platform::Moni
     });
 }
 
+std::optional<platform::Monitor> monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors)
+{
+    const platform::Monitor m = nearestMonitor(frame, monitors);
+    if (monitors.empty() || overlap(frame, m.area) == 0)
+        return std::nullopt;
+    return m;
+}
+
 QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors)
 {
     const auto same = std::find_if(monitors.begin(), monitors.end(),
                                    [&](const platform::Monitor& m) { return m.area == left.area; });
     if (same != monitors.end())
         return same->workArea == left.workArea ? frame : keptInside(frame, same->workArea);
-    return keptInside(frame, monitorOf(frame, monitors).workArea);
+    return keptInside(frame, nearestMonitor(frame, monitors).workArea);
 }
 
 FrameFit& FrameFit::of(QWidget* window)
@@ -93,6 +103,7 @@ FrameFit::FrameFit(QWidget* window) : QObject(window), window(window)
     quiet.setSingleShot(true);
     connect(&quiet, &QTimer::timeout, this, &FrameFit::settle);
     window->installEventFilter(this);
+    connect(&platform::DesktopWatch::instance(), &platform::DesktopWatch::changed, this, &FrameFit::desktopChanged);
 }
 
 void FrameFit::fitToWorkArea()
@@ -137,8 +148,16 @@ void FrameFit::place(const QRect& frame)
 void FrameFit::leave()
 {
     // Minimised from maximised, it left its place as it was maximised.
-    if (!left)
-        left = monitorOf(frame(), platform::screen().monitors());
+    if (away)
+        return;
+    away = true;
+    left = monitorOf(frame(), platform::screen().monitors());
+}
+
+void FrameFit::arrived()
+{
+    away = false;
+    left.reset();
 }
 
 void FrameFit::watch()
@@ -176,7 +195,7 @@ bool FrameFit::correct(bool askAgain)
     if (back == now)
         return false;
     // Once: the position reported after the placement may be the frame's corner.
-    left.reset();
+    arrived();
     place(back);
     return true;
 }
@@ -192,7 +211,8 @@ void FrameFit::settle()
     }
     normalFrame = frameOf(window);
     opening = false;
-    left.reset();
+    arrived();
+    standing = monitorOf(frame(), platform::screen().monitors());
 }
 
 bool FrameFit::eventFilter(QObject* watched, QEvent* event)
@@ -211,7 +231,10 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
                  old & (Qt::WindowMaximized | Qt::WindowMinimized)) {
             backFromMaximised = old & Qt::WindowMaximized;
             comeBack();
-            correct(false); // back from minimised, the frame is the one it had
+            // Back from minimised, the frame is the one it had; back from maximised, it is still
+            // the maximised one until the window manager has given the window its own size.
+            if (!backFromMaximised)
+                correct(false);
         } else
             awaitQuiet();
         break;
@@ -246,6 +269,26 @@ void FrameFit::comeBack()
         fitToWorkArea(); // made at the start and shown later: the work area of the moment
 }
 
+void FrameFit::desktopChanged()
+{
+    if (!onScreen())
+        return; // away: its return looks at the monitors then
+    if (opening) {
+        comeBack(); // the work area of the moment
+        return;
+    }
+    const std::vector<platform::Monitor> monitors = platform::screen().monitors();
+    if (!standing || std::any_of(monitors.begin(), monitors.end(),
+                                 [&](const platform::Monitor& m) { return m.area == standing->area; }))
+        return;
+    // Its monitor is gone: brought into the nearest one once the window manager has gone quiet,
+    // which may move it too.
+    away = true;
+    left = standing;
+    standing.reset();
+    watch();
+}
+
 void FrameFit::heard(QEvent* event)
 {
     // The window manager's answers; the frame is acted on once it has gone quiet.
@@ -268,6 +311,10 @@ void FrameFit::heard(QEvent* event)
     default:
         return;
     }
+    // Moved by the organiser or the window manager: a monitor removed later is known as its own.
+    // (The news of a monitor removed come before the window manager's moves that follow it.)
+    if (event->type() != QEvent::Expose && !away && onScreen())
+        standing = monitorOf(frame(), platform::screen().monitors());
     // A new frame (the window framed, or maximised or back) begins a watch of its own.
     if (watchEnds.hasExpired() && frameOf(window) != watchedFrame && normal())
         watch();

@@ -5,15 +5,18 @@
 // placement stands, on whichever monitor it is: the window is moved only when it comes back
 // (shown again, or from minimised or maximised) and the work area of the monitor it stood on
 // changed while it was away (a task bar came, the monitor was removed), and then only as far as
-// needed, into that monitor's work area, or the nearest monitor's when that one is gone. A
-// maximised or minimised window is left as it is; maximised, the window manager fills the work
-// area of its monitor.
+// needed, into that monitor's work area, or the nearest monitor's when that one is gone; and, while
+// it is shown, when the monitor it stands on is removed, into the nearest one. A frame on no
+// monitor the program knows is left where it is. A maximised or minimised window is left as it
+// is; maximised, the window manager fills the work area of its monitor.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
 // late and far apart, so the fit judges the frame by the inner area the window manager last
 // reported and acts once it has gone quiet, on its last answer; a window manager that never goes
 // quiet is answered after a few seconds all the same. Only back from minimised, where the frame is
-// the one the window had, does it act at once; while opening it fills the work area at each
-// showing and return, and stands opened once the answer to its last fill has the work area's size.
+// the one the window had, does it act at once (back from maximised, the window manager gives the
+// window its own size first); while opening it fills the work area at each showing and return, and
+// at each change of the desktop, and stands opened once the answer to its last fill has the work
+// area's size.
 #include "services.h"
 
 #include <QDeadlineTimer>
@@ -30,8 +33,11 @@ class QWidget;
 // `frame` moved into `work` by the least distance, and shrunk where it is larger than `work`.
 QRect keptInside(const QRect& frame, const QRect& work);
 
-// The monitor `frame` stands on: the one that holds the most of it, or else the nearest one.
-platform::Monitor monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors);
+// The monitor `frame` stands on: the one that holds the most of it; none when it lies on none.
+std::optional<platform::Monitor> monitorOf(const QRect& frame, const std::vector<platform::Monitor>& monitors);
+
+// The monitor that holds the most of `frame`, or else the one nearest to it.
+platform::Monitor nearestMonitor(const QRect& frame, const std::vector<platform::Monitor>& monitors);
 
 // Where a frame that comes back belongs, given the monitor it stood on as it went away (`left`,
 // with the work area of then) and the monitors now: where it is, unless that monitor's work
@@ -59,6 +65,10 @@ private:
     void comeBack();
     // One of the window manager's answers about the native window.
     void heard(QEvent* event);
+    // A monitor came, went or changed, or a work area did.
+    void desktopChanged();
+    // Where it stood as it went away is acted on, or needs no acting on.
+    void arrived();
     // Its frame is watched until the window manager has gone quiet.
     void watch();
     // More news within a watch: quiet is awaited anew, up to the watch's end.
@@ -78,7 +88,9 @@ private:
     QWidget* window;
     bool opening = false;  // fills the work area until it has stood once shown and normal
     QRect target;          // the work area the frame fills while opening
-    std::optional<platform::Monitor> left; // where the frame stood as it went away, until it is back
+    bool away = false;     // gone away, and not yet acted on since
+    std::optional<platform::Monitor> left;     // the monitor it stood on as it went away, if any
+    std::optional<platform::Monitor> standing; // the monitor it stood on when it last came to rest
     // The inner area as the window manager last reported it: the widget's own geometry runs ahead
     // with every placement asked for.
     QRect reported;

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace platform {
@@ -105,28 +104,6 @@ int RealShellService::startProgram(const QString& path, const QString& workingFo
     if (!QProcess::startDetached(info.absoluteFilePath(), {}, workingFolder))
         return 11;
     return 42;
-}
-
-QRect RealScreenService::screen() const
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry() : QRect(0, 0, 1024, 768);
-}
-
-QRect RealScreenService::workArea() const
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : screen();
-}
-
-std::vector<Monitor> RealScreenService::monitors() const
-{
-    std::vector<Monitor> all{{screen(), workArea()}};
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    for (const QScreen* s : QGuiApplication::screens())
-        if (s != primary)
-            all.push_back({s->geometry(), s->availableGeometry()});
-    return all;
 }
 
 std::optional<QRect> RealScreenService::taskbar() const

@@ -90,6 +90,23 @@ protected:
         const char* what;
         std::function<QWidget*()> open;
     };
+    // The windows that fill the work area as they open: the main window, the print window, a
+    // result list and the plan windows.
+    std::vector<Opening> windowsThatFill()
+    {
+        std::vector<Opening> cases = {
+            {"main window", [this] {
+                 savedgames::prepare(folder, savedgames::Modes[0]);
+                 startShown();
+                 return static_cast<QWidget*>(Form1);
+             }},
+            {"print window", [this] { return openPrintWindow(); }},
+            {"result list", [this] { return openResultList(); }},
+        };
+        for (const PlanKind& kind : Kinds)
+            cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+        return cases;
+    }
     // The window opened and on screen, then the main window activated as its task bar button
     // or Alt+Tab does; null when the window did not come.
     QWidget* openThenActivateMain(const Opening& o)
@@ -141,7 +158,8 @@ protected:
     {
         const auto there = [&] { return x.shown(w) && !x.maximised(w) && x.frame(w) == placed; };
         EXPECT_TRUE(waitFor(there, 2000) && steady(there, 700))
-            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed);
+            << "frame " << describe(x.frame(w)) << ", placed " << describe(placed) << (x.shown(w) ? "" : ", not shown")
+            << (x.maximised(w) ? ", maximised" : "");
     }
     void minimiseAndRestore(QWidget* w)
     {

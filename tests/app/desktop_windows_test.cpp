@@ -285,21 +285,11 @@ TEST_F(Restoring, AWindowResizedByHandStaysSo)
 // organiser's placement stands, and only a frame that would leave the work area is brought in.
 class Placing : public Restoring {
 protected:
-    // The main window, the print window, a result list and the plan windows, as they open; a
-    // plan window also as it is shown modally after it stood beside the main window.
-    std::vector<Opening> windowsThatFill()
+    // The windows that fill the work area as they open; a plan window also as it is shown
+    // modally after it stood beside the main window.
+    std::vector<Opening> windowsThatFillOrReopen()
     {
-        std::vector<Opening> cases = {
-            {"main window", [this] {
-                 savedgames::prepare(folder, savedgames::Modes[0]);
-                 startShown();
-                 return static_cast<QWidget*>(Form1);
-             }},
-            {"print window", [this] { return openPrintWindow(); }},
-            {"result list", [this] { return openResultList(); }},
-        };
-        for (const PlanKind& kind : Kinds)
-            cases.push_back({kind.name(), [this, &kind] { return openPlan(kind); }});
+        std::vector<Opening> cases = windowsThatFill();
         cases.push_back({"split singles plan shown modally after Altes Spiel laden showed it", [this] {
                              openOldGame(savedgames::Modes[2]);
                              Form1->urnierplananzeigen1Click();
@@ -315,7 +305,7 @@ protected:
 // maximised stays.
 TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
 {
-    for (const Opening& c : windowsThatFill()) {
+    for (const Opening& c : windowsThatFillOrReopen()) {
         SCOPED_TRACE(c.what);
         QWidget* w = c.open();
         ASSERT_NE(w, nullptr);

@@ -1,8 +1,9 @@
 // The program's windows on a desktop of two monitors side by side, as organisers show the plan on
-// a projector beside the laptop (tests/support/window_manager.sh --two-monitors): a window keeps
-// the place the organiser gave it on either monitor, maximised it fills the work area of its own
-// monitor, and a window whose monitor is removed while it is away comes back into the nearest
-// monitor, moved only as far as needed.
+// a projector beside the laptop (tests/support/window_manager.sh --two-monitors), with a task bar
+// on the laptop only: every window opens and comes back inside the laptop's work area, a window
+// keeps the place the organiser gave it on either monitor, maximised it fills the work area of
+// its own monitor and back from there it takes its own size again, and a window whose monitor is
+// removed, while it is away or shown, comes into the nearest monitor, moved only as far as needed.
 #include "desktop_fixture.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,11 @@ namespace {
 
 const QRect Laptop(0, 0, 1366, 768);
 const QRect Projector(1366, 0, 1600, 1000);
+// The laptop's work area, below the task bar along its top (window_manager.sh makes it).
+const QRect LaptopWork(0, 32, 1366, 736);
+// The window manager's one work area of the whole desktop, which loses the task bar's band along
+// the projector too.
+const QRect DesktopWork(0, 32, 2966, 968);
 
 // A frame's top left corner and the inner area's size, as a drag of the frame gives them.
 struct Placing {
@@ -30,6 +36,7 @@ protected:
     {
         Desktop::SetUp();
         ASSERT_TRUE(seen({Laptop, Projector}, Laptop)) << "two monitors: tests/support/window_manager.sh --two-monitors";
+        ASSERT_EQ(x.workArea(), DesktopWork) << "the laptop's task bar: tests/support/window_manager.sh --two-monitors";
     }
     // The program sees `monitors`, `primary` first among them, and the window manager keeps its
     // work area within them.
@@ -50,9 +57,54 @@ protected:
     }
     static bool before(const QRect& a, const QRect& b) { return a.x() < b.x(); }
     // The work area the window manager keeps on `monitor`: where a window maximised there stands.
-    QRect workAreaOf(const QRect& monitor) { return x.workArea() & monitor; }
+    static QRect workAreaOf(const QRect& monitor) { return monitor == Laptop ? LaptopWork : monitor; }
+    // The monitors as the program takes them, for failure messages.
+    static std::string monitors()
+    {
+        std::string all;
+        for (const platform::Monitor& m : platform::screen().monitors())
+            all += describe(m.area) + " work " + describe(m.workArea) + "; ";
+        return all;
+    }
+    // The program takes `monitor`'s work area as `work`.
+    static bool knows(const QRect& monitor, const QRect& work)
+    {
+        const std::vector<platform::Monitor> all = platform::screen().monitors();
+        return std::find(all.begin(), all.end(), platform::Monitor{monitor, work}) != all.end();
+    }
     static QRect monitorAt(const Placing& p) { return Laptop.contains(p.at) ? Laptop : Projector; }
 };
+
+// Every window fills the laptop's work area as it opens, above the task bar, and comes back there
+// from minimised and from maximised; the main window and the print window also from the maximised
+// state the program shows them in. The projector keeps its whole area as its work area.
+TEST_F(TwoMonitors, EveryWindowOpensAndComesBackInsideTheLaptopsWorkArea)
+{
+    EXPECT_TRUE(waitFor([] { return knows(Laptop, LaptopWork) && knows(Projector, Projector); })) << monitors();
+    for (const Opening& c : windowsThatFill()) {
+        SCOPED_TRACE(c.what);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(framed(w));
+        if (w->isMaximized()) { // as the program shows the main window and the print window
+            EXPECT_TRUE(waitFor([&] { return x.maximised(w) && x.frame(w) == LaptopWork; }))
+                << describe(x.frame(w));
+            x.restore(w);
+        }
+        expectAt(w, LaptopWork);
+        {
+            SCOPED_TRACE("from minimised");
+            minimiseAndRestore(w);
+            expectAt(w, LaptopWork);
+        }
+        {
+            SCOPED_TRACE("from maximised");
+            maximiseAndRestoreOnce(w);
+            expectAt(w, LaptopWork);
+        }
+        programm_beenden();
+    }
+}
 
 // The main window and one large window, each placed by hand on a monitor of its own: each comes
 // back exactly where it was put, three times from minimised through its task bar button and three
@@ -126,10 +178,68 @@ TEST_F(TwoMonitors, AWindowWhoseMonitorWasRemovedComesBackIntoTheNearestOne)
     x.minimise(list);
     ASSERT_TRUE(waitFor([&] { return !x.shown(list); }));
     ASSERT_TRUE(desktop::removeMonitor("projector"));
-    const QRect laptopWork(0, 0, 1366, 768 - 32); // the window manager's band now at the laptop's bottom
-    ASSERT_TRUE(seen({Laptop}, Laptop) && known(laptopWork)) << describe(x.workArea());
+    ASSERT_TRUE(seen({Laptop}, Laptop) && known(LaptopWork)) << describe(x.workArea());
     x.activate(list);
-    expectAt(list, QRect(QPoint(laptopWork.right() + 1 - placed.width(), placed.y()), placed.size()));
+    expectAt(list, QRect(QPoint(LaptopWork.right() + 1 - placed.width(), placed.y()), placed.size()));
+}
+
+// A result list moved onto the projector a while after it opened, shown there when the projector
+// is removed, comes at once into the laptop's work area, moved along only as far as needed and
+// with its size.
+TEST_F(TwoMonitors, AWindowShownOnTheProjectorComesOntoTheLaptopWhenTheProjectorIsRemoved)
+{
+    ResultList* list = openResultList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(framed(list));
+    QTest::qWait(5500); // the fit no longer watches the opening
+    const QRect placed = placeByHand(list, OnProjector.at, OnProjector.inner);
+    expectAt(list, placed);
+
+    const auto projectorAgain = qScopeGuard([this] {
+        desktop::setMonitor("projector", Projector, false, false);
+        EXPECT_TRUE(seen({Laptop, Projector}, Laptop));
+    });
+    ASSERT_TRUE(desktop::removeMonitor("projector"));
+    ASSERT_TRUE(seen({Laptop}, Laptop));
+    expectAt(list, QRect(QPoint(LaptopWork.right() + 1 - placed.width(), placed.y()), placed.size()));
+}
+
+// A window on the projector, maximised, comes back with its own size when the projector's work
+// area changed meanwhile, moved only as far as the new work area needs: a task bar came along the
+// projector's top, or the projector changed its resolution.
+TEST_F(TwoMonitors, AWindowBackFromMaximisedTakesItsOwnSizeInItsChangedWorkArea)
+{
+    uint32_t taskBar = 0;
+    const struct {
+        const char* what;
+        std::function<bool()> change, undo;
+        QRect monitor, work;
+        int down; // how far the frame must move
+    } cases[] = {
+        {"a task bar along the projector's top",
+         [&] { return (taskBar = x.addPanel({1366, 0, 1600, 80}, true)) != 0; },
+         [&] {
+             x.removePanel(taskBar);
+             return waitFor([] { return knows(Projector, Projector); });
+         },
+         Projector, {1366, 80, 1600, 920}, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultList* list = openResultList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(framed(list));
+        const QRect placed = placeByHand(list, OnProjector.at, OnProjector.inner);
+        expectAt(list, placed);
+        x.maximise(list);
+        ASSERT_TRUE(waitFor([&] { return x.maximised(list) && list->isMaximized(); }));
+        ASSERT_TRUE(c.change());
+        ASSERT_TRUE(waitFor([&] { return knows(c.monitor, c.work); })) << monitors();
+        x.restore(list);
+        expectAt(list, placed.translated(0, c.down));
+        programm_beenden();
+        EXPECT_TRUE(c.undo());
+    }
 }
 
 } // namespace

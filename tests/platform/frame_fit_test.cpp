@@ -1,3 +1,4 @@
+#include "platform/desktop_watch.h"
 #include "platform/frame_fit.h"
 #include "support/fake_services.h"
 
@@ -39,27 +40,32 @@ TEST(FrameFit, AFrameIsBroughtInOnlyAsFarAsNeeded)
 }
 
 // A frame stands on the monitor that holds the most of it, on the primary one (the first) where
-// two hold as much; a frame outside every monitor on the nearest one.
+// two hold as much; a frame outside every monitor stands on none, and its nearest monitor is the
+// one nearest to it.
 TEST(FrameFit, AFrameStandsOnTheMonitorThatHoldsMostOfIt)
 {
     const std::vector<Monitor> monitors{Laptop, Projector, Below};
     const struct {
         const char* what;
         QRect frame;
-        Monitor expected;
+        Monitor nearest;
+        bool onIt;
     } cases[] = {
-        {"on the laptop", {100, 60, 904, 585}, Laptop},
-        {"on the projector", {1566, 50, 904, 650}, Projector},
-        {"538 of 904 on the projector", {1000, 50, 904, 650}, Projector},
-        {"566 of 904 on the laptop", {800, 50, 904, 650}, Laptop},
-        {"half on each", {914, 50, 904, 650}, Laptop},
-        {"more on the one below the projector", {1566, 800, 904, 650}, Below},
-        {"beyond the projector's right edge", {3000, 50, 904, 650}, Projector},
-        {"below the laptop", {100, 900, 904, 200}, Laptop},
-        {"further below the one below the projector", {1500, 1950, 400, 100}, Below},
+        {"on the laptop", {100, 60, 904, 585}, Laptop, true},
+        {"on the projector", {1566, 50, 904, 650}, Projector, true},
+        {"538 of 904 on the projector", {1000, 50, 904, 650}, Projector, true},
+        {"566 of 904 on the laptop", {800, 50, 904, 650}, Laptop, true},
+        {"half on each", {914, 50, 904, 650}, Laptop, true},
+        {"more on the one below the projector", {1566, 800, 904, 650}, Below, true},
+        {"a pixel on the projector", {2965, 50, 904, 650}, Projector, true},
+        {"beyond the projector's right edge", {3000, 50, 904, 650}, Projector, false},
+        {"below the laptop", {100, 900, 904, 200}, Laptop, false},
+        {"further below the one below the projector", {1500, 1950, 400, 100}, Below, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(monitorOf(c.frame, monitors), c.expected) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(nearestMonitor(c.frame, monitors), c.nearest) << c.what;
+        EXPECT_EQ(monitorOf(c.frame, monitors), c.onIt ? std::optional(c.nearest) : std::nullopt) << c.what;
+    }
 }
 
 // A frame that comes back stays where it is, on whichever monitor and however far beyond its
@@ -135,6 +141,105 @@ TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
     doubles.screen->others.clear();
     window.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }));
+}
+
+} // namespace
+
+namespace {
+
+// The window, with its fit, shown and its frame moved and sized to `frame` as a drag does.
+void showAt(QWidget& window, const QRect& frame)
+{
+    FrameFit::of(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(frame.size() - (window.frameGeometry().size() - window.geometry().size()));
+    window.move(frame.topLeft());
+}
+
+// Shown as `showAt` does, and come to rest there.
+void restingAt(QWidget& window, const QRect& frame)
+{
+    showAt(window, frame);
+    QTest::qWait(300);
+    ASSERT_EQ(window.frameGeometry(), frame);
+}
+
+// The fit of windows on a laptop with a task bar at its bottom, as the program alone knows it.
+class FrameFitOnALaptop : public ::testing::Test {
+protected:
+    FrameFitOnALaptop()
+    {
+        doubles.screen->screenRect = Laptop.area;
+        doubles.screen->work = Laptop.workArea;
+    }
+    fake::Services doubles;
+};
+
+// A frame on no monitor the program knows (a second screen Qt cannot see) is left where it is when
+// it comes back, even though the work area of the monitor nearest to it changed meanwhile.
+TEST_F(FrameFitOnALaptop, AFrameOnNoKnownMonitorIsLeftWhereItIs)
+{
+    QWidget window;
+    const QRect placed(1566, 50, 904, 650);
+    restingAt(window, placed);
+
+    window.hide();
+    doubles.screen->work = QRect(0, 40, 1366, 728); // the task bar moved to the top
+    window.show();
+    QTest::qWait(400);
+    EXPECT_EQ(window.frameGeometry(), placed);
+}
+
+// A window shown on a second monitor when that monitor is removed comes at once into the nearest
+// monitor's work area, moved along only as far as needed, also when it was moved there long after
+// it came to rest; one on the monitor that stays is left.
+TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOne)
+{
+    doubles.screen->others = {Projector};
+    const struct {
+        QRect placed, movedLater, expected;
+    } windows[] = {
+        {{1566, 50, 904, 650}, {}, {462, 50, 904, 650}},
+        {{100, 60, 904, 585}, {}, {100, 60, 904, 585}},
+        {{100, 60, 904, 585}, {1700, 80, 904, 585}, {462, 80, 904, 585}},
+    };
+    std::vector<std::unique_ptr<QWidget>> shown;
+    for (const auto& w : windows)
+        showAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
+    QTest::qWait(5300); // each has come to rest where it was put, and its watch has ended
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!windows[i].movedLater.isNull())
+            shown[i]->move(windows[i].movedLater.topLeft());
+    QTest::qWait(300);
+    doubles.screen->others.clear();
+    emit platform::DesktopWatch::instance().changed();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected; }))
+            << i << ": " << shown[i]->frameGeometry().x() << "," << shown[i]->frameGeometry().y();
+    QTest::qWait(300);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected) << i;
+}
+
+// A window maximised, then back in the normal state after the work area changed meanwhile, takes
+// its own size again, moved only as far as the new work area needs.
+TEST_F(FrameFitOnALaptop, AWindowBackFromMaximisedTakesItsOwnSize)
+{
+    doubles.screen->work = Laptop.area; // no task bar yet
+    QWidget window;
+    const QRect placed(100, 10, 904, 585);
+    restingAt(window, placed);
+
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+    QTest::qWait(100);
+    doubles.screen->work = QRect(0, 40, 1366, 728); // a task bar came at the top
+    window.showNormal();
+    const QRect expected = placed.translated(0, 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == expected; }));
+    QTest::qWait(400);
+    EXPECT_EQ(window.frameGeometry(), expected);
 }
 
 } // namespace

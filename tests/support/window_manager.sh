@@ -7,7 +7,9 @@
 # With --two-monitors the desktop is a laptop of 1366x768 at 0,0 (the primary monitor) and a
 # projector of 1600x1000 at its right, at 1366,0: RandR monitors "laptop" and "projector" on
 # one screen, which Qt takes as two screens and openbox as two heads. The server keeps them
-# (-noreset) although xrandr, which made them, has gone.
+# (-noreset) although xrandr, which made them, has gone. A task bar of 32 pixels lies along the
+# laptop's top edge (a dock window whose strut spans the laptop only), there before the program
+# starts, as on an organiser's desktop.
 # Usage: window_manager.sh [--two-monitors] <openbox config> <waiting program> <test program> [arguments]
 set -uo pipefail
 two_monitors=false
@@ -57,7 +59,9 @@ fi
 XDG_CACHE_HOME="$work" XDG_CONFIG_HOME="$work" \
   openbox --sm-disable --config-file "$config" >"$work/openbox.log" 2>&1 &
 started+=($!)
-if ! "$wait_for_wm"; then
+wait_arguments=()
+$two_monitors && wait_arguments=(--top-task-bar 1366 32)
+if ! "$wait_for_wm" "${wait_arguments[@]}"; then
   echo "openbox did not start on $DISPLAY:" >&2
   cat "$work/openbox.log" >&2
   exit 1

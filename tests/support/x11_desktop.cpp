@@ -197,15 +197,33 @@ void X11::setCardinals(uint32_t window, const char* property, uint32_t type, con
 
 void X11::addTopPanel(int height)
 {
+    addPanel(QRect(0, 0, screen().width(), height), true);
+}
+
+uint32_t X11::addPanel(const QRect& band, bool atTop, bool kept)
+{
+    if (kept)
+        xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     const uint32_t panel = xcb_generate_id(c);
-    const uint32_t width = uint32_t(screen().width());
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, root, 0, 0, uint16_t(width), uint16_t(height), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, root, int16_t(band.x()), int16_t(band.y()),
+                      uint16_t(band.width()), uint16_t(band.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
     setCardinals(panel, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
-    const uint32_t h = uint32_t(height);
-    setCardinals(panel, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
-    setCardinals(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, h, 0, 0, 0, 0, 0, 0, width - 1, 0, 0});
+    const uint32_t depth = uint32_t(atTop ? band.bottom() + 1 : screen().height() - band.top());
+    const uint32_t from = uint32_t(band.left()), to = uint32_t(band.right());
+    // left, right, top, bottom, then the stretches: left and right by y, top and bottom by x.
+    setCardinals(panel, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, atTop ? depth : 0, atTop ? 0 : depth});
+    setCardinals(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
+                 atTop ? std::vector<uint32_t>{0, 0, depth, 0, 0, 0, 0, 0, from, to, 0, 0}
+                       : std::vector<uint32_t>{0, 0, 0, depth, 0, 0, 0, 0, 0, 0, from, to});
     xcb_map_window(c, panel);
+    xcb_flush(c);
+    return panel;
+}
+
+void X11::removePanel(uint32_t panel)
+{
+    xcb_destroy_window(c, panel);
     xcb_flush(c);
 }
 

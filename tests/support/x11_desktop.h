@@ -57,6 +57,11 @@ public:
     // A task bar along the top edge, `height` pixels high, that the window manager keeps
     // free of other windows; it goes when this connection ends.
     void addTopPanel(int height);
+    // A task bar over `band`, which lies along the top or the bottom edge of a monitor, kept free
+    // as its _NET_WM_STRUT_PARTIAL says (measured from the screen's edge, over the band's width);
+    // it goes with `removePanel` or when this connection ends, unless it is `kept` on the display.
+    uint32_t addPanel(const QRect& band, bool atTop, bool kept = false);
+    void removePanel(uint32_t panel);
 
 private:
     uint32_t atom(const char* name);
