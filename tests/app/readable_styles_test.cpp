@@ -153,6 +153,7 @@ protected:
     {
         Form1->SpeedButton10->click();
         Farbe->ListBox1->setCurrentItem(Farbe->ListBox1->findItems(style, Qt::MatchExactly).value(0));
+        Farbe->ListBox1Click();
         Farbe->Style_Button->click();
         ASSERT_EQ(platform::activeStyle(), style);
     }
