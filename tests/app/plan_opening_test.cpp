@@ -49,6 +49,14 @@ protected:
         folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.StartWav() = "start.wav";
     }
+    // Eight players and a start sound; the program started on them.
+    void startWithSound()
+    {
+        driver::prepareSingles(folder, names(8));
+        withStartSound();
+        optionen_speichern();
+        start();
+    }
     // "Turnierplan anzeigen" in `mode` for four entrants (per group in the split modes),
     // with the options as they are in memory; the window it opened.
     PlanWindow* openMode(const char* mode)
@@ -325,10 +333,7 @@ TEST_F(PlanOpening, TheButtonBesideTheClockResetsIt)
 // from the minutes box again, in every plan window, with the start sound as before.
 TEST_F(PlanOpening, StartAfterACountdownRanOutStartsTheNextOne)
 {
-    driver::prepareSingles(folder, names(8));
-    withStartSound();
-    optionen_speichern();
-    start();
+    startWithSound();
     for (const char* mode : Modes) {
         SCOPED_TRACE(mode);
         PlanWindow* w = openMode(mode);
@@ -451,10 +456,7 @@ TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
 // clock of the plan now shown (nor run out and sound in its place).
 TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
 {
-    driver::prepareSingles(folder, names(8));
-    withStartSound();
-    optionen_speichern();
-    start();
+    startWithSound();
     for (const char* mode : Modes) {
         SCOPED_TRACE(mode);
         PlanWindow* w = openMode(mode);

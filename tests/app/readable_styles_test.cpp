@@ -162,6 +162,14 @@ protected:
         folder.write("Zarpeln.opt", options);
         start();
     }
+    // A singles plan of five, opened again with the program started anew.
+    PlanWindow* openPlan()
+    {
+        driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
+        start();
+        Form1->urnierplananzeigen1Click();
+        return Form6;
+    }
     // Chosen in "Farbwahl" and activated, as the organiser does.
     static void activate(const QString& style)
     {
@@ -222,10 +230,7 @@ TEST_F(ReadableStyles, TheWindowsInSchemeColoursInEveryStyle)
 // each of its colours, and every other text of the bar.
 TEST_F(ReadableStyles, ThePlanHeaderInEveryStyle)
 {
-    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
-    start();
-    Form1->urnierplananzeigen1Click();
-    PlanWindow* plan = Form6;
+    PlanWindow* plan = openPlan();
     ASSERT_TRUE(plan->isVisible());
     ASSERT_FALSE(plan->Label6->text().isEmpty());
     inEveryStyle([plan](const QString& style) {
@@ -241,10 +246,7 @@ TEST_F(ReadableStyles, ThePlanHeaderInEveryStyle)
 // the mouse, and the captions and labels of windows in the style's own colours.
 TEST_F(ReadableStyles, SelectionsAndButtonsInEveryStyle)
 {
-    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
-    start();
-    Form1->urnierplananzeigen1Click();
-    PlanWindow* plan = Form6;
+    PlanWindow* plan = openPlan();
     ASSERT_TRUE(plan->isVisible());
     QMenu* menu = Form1->menuBar()->actions().value(0)->menu();
     ASSERT_NE(menu, nullptr);
