@@ -84,7 +84,7 @@ TBack5::TBack5(QWidget* parent)
     on(DirectoryListBox2, &TDirectoryListBox::directoryChanged, &TBack5::DirectoryListBox2Change);
     on(DirectoryListBox2, &TDirectoryListBox::folderClicked, &TBack5::DirectoryListBox2Click);
     on(DirectoryListBox2, &TDirectoryListBox::folderDoubleClicked, &TBack5::DirectoryListBox2DblClick);
-    on(FileListBox1, &QListWidget::itemClicked, &TBack5::FileListBox1Click);
+    on(FileListBox1, &TListBox::chosen, &TBack5::FileListBox1Click);
     on(Button1, &QPushButton::clicked, &TBack5::Button1Click);
     on(Button2, &QPushButton::clicked, &TBack5::Button2Click);
 }

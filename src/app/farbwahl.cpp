@@ -21,7 +21,7 @@ void style_lesen()
 TFarbe::TFarbe(QWidget* parent)
     : TForm(QStringLiteral("Farbe"), QStringLiteral("Farbwahl"), parent),
       Panel1(new QLabel(this)),
-      ListBox1(new QListWidget(this)),
+      ListBox1(new TListBox(this)),
       Style_Button(new QPushButton(QStringLiteral("Style aktivieren"), this)),
       Button1(new QPushButton(QStringLiteral("Speichern"), this)),
       Button22(new QPushButton(QStringLiteral("Beenden"), this))
@@ -53,9 +53,7 @@ TFarbe::TFarbe(QWidget* parent)
     Panel1->setText(QStringLiteral("Aktiver Style > ") + Stilname);
     placeCentred(0);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
-    // Moving through the list with the keys chooses the entry as a click does.
-    connect(ListBox1, &QListWidget::currentRowChanged, this, platform::guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &TListBox::chosen, this, platform::guarded([this] { ListBox1Click(); }));
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, platform::guarded([this] { ListBox1DblClick(); }));
     connect(Style_Button, &QPushButton::clicked, this, platform::guarded([this] { Style_ButtonClick(); }));
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));

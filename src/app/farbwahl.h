@@ -1,6 +1,7 @@
 #pragma once
 // "Farbwahl": the list of visual styles, and the routines that apply the stored style.
 #include "platform/form.h"
+#include "platform/list_box.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +19,7 @@ public:
     void Button22Click();
 
     QLabel* Panel1;
-    QListWidget* ListBox1;
+    TListBox* ListBox1;
     QPushButton* Style_Button;
     QPushButton* Button1;
     QPushButton* Button22;

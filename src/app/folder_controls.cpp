@@ -5,11 +5,9 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent)
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : TListBox(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        emit folderClicked(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &TListBox::chosen, this, [this] { emit folderClicked(clickedDirectory()); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         // The list is rebuilt after the item's own signal has run its course.
         const QString folder = item->data(Qt::UserRole).toString();

@@ -1,19 +1,20 @@
 #pragma once
 // The drive box and folder list of the backup window. This platform has no drive
 // letters: the drive box offers the roots of the mounted volumes.
+#include "platform/list_box.h"
+
 #include <QComboBox>
-#include <QListWidget>
 
 // The folders on the way from the root down to the current folder, then its sub-folders.
-// A click reports the clicked folder; a double click opens it.
-class TDirectoryListBox : public QListWidget {
+// A click, or a key that moves to another entry, reports that folder; a double click opens it.
+class TDirectoryListBox : public TListBox {
     Q_OBJECT
 public:
     explicit TDirectoryListBox(QWidget* parent = nullptr);
     // The current folder, without a trailing "/" (except the root).
     QString directory() const { return current; }
     void setDirectory(const QString& folder);
-    // The folder of the entry under the cursor (the clicked one).
+    // The folder of the current entry (the one clicked or moved to).
     QString clickedDirectory() const;
     // Lists the current folder again.
     void Update();

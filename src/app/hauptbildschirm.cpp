@@ -27,7 +27,7 @@ TF_Hb::TF_Hb(QWidget* parent)
     ListBox1->setMask(DatenVerzeichnis + QStringLiteral("Hintergrund/*.bmp"));
     resize(640, 300);
     placeCentred(0);
-    connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &TListBox::chosen, this, platform::guarded([this] { ListBox1Click(); }));
 }
 
 void TF_Hb::ListBox1Click()

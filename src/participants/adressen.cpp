@@ -65,7 +65,7 @@ TAdressen::TAdressen(QWidget* parent)
         edit->setMinimumWidth(260);
     }
 
-    ListBox1 = new QListWidget(GroupBox2);
+    ListBox1 = new TListBox(GroupBox2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setMinimumWidth(220);
     (new QVBoxLayout(GroupBox2))->addWidget(ListBox1);
@@ -101,7 +101,7 @@ TAdressen::TAdressen(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, ListBox1})
         w->installEventFilter(this);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &TListBox::chosen, this, platform::guarded([this] { ListBox1Click(); }));
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));

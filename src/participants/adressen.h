@@ -4,6 +4,7 @@
 // to the end of the file.
 #include "adresse.h"
 #include "platform/form.h"
+#include "platform/list_box.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +35,7 @@ public:
     QLineEdit* Edit8;  // Fax
     QLineEdit* Edit9;  // Mobil
     QLineEdit* Edit10; // Email
-    QListWidget* ListBox1;
+    TListBox* ListBox1;
     QPushButton* Button1; // "Speichern >>"
     QPushButton* Button2; // "Beenden"
     QPushButton* Button3; // "Löschen"

@@ -205,7 +205,7 @@ Tn_erfassen::Tn_erfassen(QWidget* parent)
     : TForm(QStringLiteral("n_erfassen"), QStringLiteral("Namen einer Gruppe zuordnen."), parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Vorhandene Namen "), this);
-    ListBox1 = named(new QListWidget(box), "ListBox1");
+    ListBox1 = named(new TListBox(box), "ListBox1");
     ListBox1->setAccessibleName(QStringLiteral("Vorhandene Namen"));
     ListBox2 = named(new QListWidget(this), "ListBox2");
     ListBox2->setAccessibleName(QStringLiteral("Namen der Gruppe"));
@@ -221,7 +221,7 @@ Tn_erfassen::Tn_erfassen(QWidget* parent)
     layout->addLayout(buttonRow({Button1, Button2, Button3}));
     resize(520, 420);
     placeCentred(0);
-    connect(ListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &TListBox::chosen, this, platform::guarded([this] { ListBox1Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));
 }
 

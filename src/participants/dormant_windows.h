@@ -2,6 +2,7 @@
 // Three windows the program creates at start but never shows; their controls keep the
 // wiring they always had.
 #include "platform/form.h"
+#include "platform/list_box.h"
 
 class QLabel;
 class QLineEdit;
@@ -62,7 +63,7 @@ public:
     void ListBox1Click();
     void Button3Click();
 
-    QListWidget* ListBox1;
+    TListBox* ListBox1;
     QListWidget* ListBox2;
     QPushButton* Button1;
     QPushButton* Button2;

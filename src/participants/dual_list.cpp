@@ -32,9 +32,9 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-QListWidget* liste(QWidget* parent, const char* name)
+TListBox* liste(QWidget* parent, const char* name)
 {
-    auto* l = new QListWidget(parent);
+    auto* l = new TListBox(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QFont f = l->font();
@@ -105,8 +105,8 @@ TDualListDlg::TDualListDlg(QWidget* parent)
     haupt->addLayout(raster, 1);
     haupt->addWidget(Leiste);
 
-    connect(SrcList, &QListWidget::itemClicked, this, platform::guarded([this] { SrcListClick(); }));
-    connect(DstList, &QListWidget::itemClicked, this, platform::guarded([this] { DstListClick(); }));
+    connect(SrcList, &TListBox::chosen, this, platform::guarded([this] { SrcListClick(); }));
+    connect(DstList, &TListBox::chosen, this, platform::guarded([this] { DstListClick(); }));
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, platform::guarded([this] { Button3Click(); }));

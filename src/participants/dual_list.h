@@ -2,6 +2,7 @@
 // "Gruppen zusammenstellen": the players of a manual split are moved by hand between
 // group A (left) and group B (right); "Gruppe speichern" puts them into the group slots.
 #include "platform/form.h"
+#include "platform/list_box.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,8 +13,8 @@ class TDualListDlg : public TForm {
 public:
     explicit TDualListDlg(QWidget* parent = nullptr);
 
-    QListWidget* SrcList; // "Namen Gruppe A"
-    QListWidget* DstList; // "Namen Gruppe B"
+    TListBox* SrcList; // "Namen Gruppe A"
+    TListBox* DstList; // "Namen Gruppe B"
     QLabel* Label1;       // entries of A
     QLabel* Label5;       // entries of B
     QLabel* Label6;       // entries the address book's list filling put into B; off the window's edge

@@ -33,15 +33,15 @@ QColor blackOrWhiteOn(const QColor& background)
     return ratio(black, background) >= ratio(white, background) ? black : white;
 }
 
-QColor readableOn(const QColor& wish, const QColor& background)
+QColor readableOn(const QColor& wish, const QColor& background, double bound)
 {
-    if (ratio(wish, background) >= Readable)
+    if (ratio(wish, background) >= bound)
         return wish;
     const QColor end = blackOrWhiteOn(background);
-    // The end reads: the first shade on the way there that does.
+    // The first shade on the way to the end that stands out enough.
     for (int step = 1; step < 20; ++step) {
         const QColor shade = mixed(wish, end, step / 20.0);
-        if (ratio(shade, background) >= Readable)
+        if (ratio(shade, background) >= bound)
             return shade;
     }
     return end;

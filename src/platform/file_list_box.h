@@ -2,10 +2,11 @@
 // A list of the files of one folder that match a mask such as "E1_*.grp".
 // A mask that carries a folder lists that folder; matching ignores case, as the
 // file system the data files come from does.
-#include <QListWidget>
+#include "list_box.h"
+
 #include <QStringList>
 
-class TFileListBox : public QListWidget {
+class TFileListBox : public TListBox {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);

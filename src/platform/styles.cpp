@@ -1,11 +1,17 @@
 #include "styles.h"
 
+#include "contrast.h"
 #include "errors.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -78,7 +84,6 @@ QPalette paletteOf(const StyleDef& s)
     p.setColor(QPalette::ButtonText, text);
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Highlight, highlight);
-    p.setColor(QPalette::HighlightedText, QColor(Qt::white));
     p.setColor(QPalette::ToolTipBase, base);
     p.setColor(QPalette::ToolTipText, text);
     return p;
@@ -87,6 +92,72 @@ QPalette paletteOf(const StyleDef& s)
 QStyle* fusion()
 {
     return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+// A push button's face as `style` draws it with `palette`, plain, under the mouse, pressed and
+// as a message box's default button: the colours down its middle, where the caption stands.
+QList<QColor> buttonFaces(QStyle* style, const QPalette& palette)
+{
+    const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised;
+    const std::pair<QStyle::State, QStyleOptionButton::ButtonFeatures> looks[] = {
+        {plain, QStyleOptionButton::None},
+        {plain | QStyle::State_MouseOver, QStyleOptionButton::None},
+        {QStyle::State_Enabled | QStyle::State_Sunken, QStyleOptionButton::None},
+        {plain, QStyleOptionButton::DefaultButton},
+    };
+    QImage image(64, 28, QImage::Format_RGB32);
+    QList<QColor> faces;
+    for (const auto& [state, features] : looks) {
+        image.fill(palette.color(QPalette::Window));
+        QPainter painter(&image);
+        QStyleOptionButton option;
+        option.rect = image.rect();
+        option.palette = palette;
+        option.state = state;
+        option.features = features;
+        style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
+        painter.end();
+        for (int y = 6; y < image.height() - 6; ++y)
+            faces << QColor(image.pixel(image.width() / 2, y));
+    }
+    return faces;
+}
+
+double weakest(const QColor& text, const QList<QColor>& backgrounds)
+{
+    double least = 21;
+    for (const QColor& b : backgrounds)
+        least = std::min(least, contrast::ratio(text, b));
+    return least;
+}
+
+// Every text of the palette stands out from what it is drawn on by the margin: a text keeps
+// the style's colour where it does and takes a shade of it otherwise; selected entries are
+// black or white on a highlight shaded until one of them does. Button captions are drawn on
+// the window (tool buttons) and on faces the style makes lighter or darker than the button
+// colour (push buttons), so the button colour is shaded until every face reads. Disabled
+// texts keep the style's greying.
+void makeReadable(QPalette& p, QStyle* style)
+{
+    const auto set = [&p](QPalette::ColorRole role, const QColor& colour) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, role, colour);
+    };
+    const auto on = [&p](QPalette::ColorRole text, QPalette::ColorRole background) {
+        return contrast::readableOn(p.color(text), p.color(background));
+    };
+    set(QPalette::WindowText, on(QPalette::WindowText, QPalette::Window));
+    set(QPalette::Text, on(QPalette::Text, QPalette::Base));
+    set(QPalette::Text, on(QPalette::Text, QPalette::AlternateBase));
+    set(QPalette::ToolTipText, on(QPalette::ToolTipText, QPalette::ToolTipBase));
+    const QColor selected = contrast::blackOrWhiteOn(p.color(QPalette::Highlight));
+    set(QPalette::Highlight, contrast::readableOn(p.color(QPalette::Highlight), selected));
+    set(QPalette::HighlightedText, selected);
+    const QColor caption = on(QPalette::ButtonText, QPalette::Window), button = p.color(QPalette::Button);
+    set(QPalette::ButtonText, caption);
+    for (double bound = contrast::WithMargin;
+         bound <= 21 && weakest(caption, buttonFaces(style, p)) < contrast::WithMargin; bound += 0.5)
+        set(QPalette::Button, contrast::readableOn(button, caption, bound));
 }
 
 } // namespace
@@ -109,9 +180,11 @@ void applyStyle(const QString& name)
     if (!styleExists(name))
         throw EStyleNotFound(QStringLiteral("Stil '%1' nicht gefunden").arg(name));
     if (QStyle* style = fusion()) {
-        QApplication::setStyle(style);
         const StyleDef* def = find(name);
-        QApplication::setPalette(def ? paletteOf(*def) : style->standardPalette());
+        QPalette palette = def ? paletteOf(*def) : style->standardPalette();
+        makeReadable(palette, style);
+        QApplication::setStyle(style);
+        QApplication::setPalette(palette);
     }
     active = name;
 }

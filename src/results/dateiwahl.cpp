@@ -136,7 +136,7 @@ TForm12::TForm12(QWidget* parent) : ChooserWindow(QStringLiteral("Form12"), QStr
 {
     connect(Button1, &QPushButton::clicked, this, platform::guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, platform::guarded([this] { Button2Click(); }));
-    connect(FileListBox1, &QListWidget::itemClicked, this, platform::guarded([this] { FileListBox1Click(); }));
+    connect(FileListBox1, &TListBox::chosen, this, platform::guarded([this] { FileListBox1Click(); }));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

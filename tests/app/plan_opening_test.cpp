@@ -49,6 +49,14 @@ protected:
         folder.write("Wav-Dateien/start.wav", "RIFF");
         Optionen.StartWav() = "start.wav";
     }
+    // Eight players and a start sound; the program started on them.
+    void startWithSound()
+    {
+        driver::prepareSingles(folder, names(8));
+        withStartSound();
+        optionen_speichern();
+        start();
+    }
     // "Turnierplan anzeigen" in `mode` for four entrants (per group in the split modes),
     // with the options as they are in memory; the window it opened.
     PlanWindow* openMode(const char* mode)
@@ -283,9 +291,10 @@ TEST_F(PlanOpening, ClockStartsOnlyAfterAStartSound)
     EXPECT_FALSE(Form6->Timer1->isActive());
     EXPECT_EQ(doubles.sound->played.size(), 3); // test, start, end
     EXPECT_EQ(doubles.sound->played.back(), folder.file("Wav-Dateien/start.wav"));
-    Form6->Button7->click(); // run out: "Start" does nothing until new minutes
-    EXPECT_FALSE(Form6->Timer1->isActive());
-    EXPECT_EQ(doubles.sound->played.size(), 3);
+    Form6->Button7->click(); // run out: "Start" counts the minutes down again
+    EXPECT_TRUE(Form6->Timer1->isActive());
+    EXPECT_EQ(doubles.sound->played.size(), 4);
+    EXPECT_EQ(Form6->Panel5->text(), "01 : 00");
 }
 
 // The button right of the clock display resets the clock as the doubles window's does, with
@@ -318,6 +327,69 @@ TEST_F(PlanOpening, TheButtonBesideTheClockResetsIt)
     EXPECT_TRUE(Form6->Timer1->isActive());
     Form6->clock->tick();
     EXPECT_EQ(Form6->Panel5->text(), "00 : 59");
+}
+
+// "Start", when it is enabled, always starts a countdown: after one ran out it counts down
+// from the minutes box again, in every plan window, with the start sound as before.
+TEST_F(PlanOpening, StartAfterACountdownRanOutStartsTheNextOne)
+{
+    startWithSound();
+    for (const char* mode : Modes) {
+        SCOPED_TRACE(mode);
+        PlanWindow* w = openMode(mode);
+        ASSERT_NE(w, nullptr);
+        w->RzSpinner1->setValue(2);
+        w->RzSpinner1->setValue(1);
+        w->Button7->click();
+        for (int k = 0; k < 60; ++k)
+            w->clock->tick();
+        ASSERT_FALSE(w->Timer1->isActive());
+        ASSERT_EQ(w->clockDisplay->text(), "00 : 00");
+        doubles.sound->played.clear();
+        w->Button7->click();
+        EXPECT_TRUE(w->Timer1->isActive());
+        EXPECT_EQ(doubles.sound->played.size(), 1u); // the start sound
+        EXPECT_EQ(matchclock::remainingSeconds(), 60);
+        w->clock->tick();
+        EXPECT_EQ(w->clockDisplay->text(), "00 : 59");
+        w->clock->reset();
+        w->hide();
+    }
+}
+
+// Where no countdown was prepared, "Start" counts down from the minutes box: the doubles
+// window shown by a reload before any plan was opened, the split window after its reset. It
+// still needs the start sound.
+TEST_F(PlanOpening, StartWithoutAPreparedCountdownCountsFromTheMinutesBox)
+{
+    driver::prepareSingles(folder, names(8));
+    optionen_speichern();
+    start();
+    Optionen.Spielart() = "Doppelspiel";
+    Form5->ensureBuilt();
+    Form5->show(); // as "Altes Spiel laden" shows it
+    ASSERT_EQ(matchclock::remainingSeconds(), 0);
+    Form5->Button7->click(); // no start sound yet: nothing starts
+    EXPECT_FALSE(Form5->Timer1->isActive());
+    EXPECT_EQ(matchclock::remainingSeconds(), 0);
+
+    withStartSound();
+    Form5->Button7->click();
+    EXPECT_TRUE(Form5->Timer1->isActive());
+    EXPECT_EQ(matchclock::remainingSeconds(), 60 * Form5->RzSpinner1->value());
+    Form5->clock->reset();
+    Form5->hide();
+
+    PlanWindow* split = openMode("Splittspiel");
+    ASSERT_NE(split, nullptr);
+    split->RzSpinner1->setValue(4);
+    split->clock->reset(); // the split windows' reset leaves the minutes and clears the clock
+    ASSERT_EQ(matchclock::remainingSeconds(), 0);
+    split->Button7->click();
+    EXPECT_TRUE(split->Timer1->isActive());
+    EXPECT_EQ(split->clockDisplay->text(), "04 : 00");
+    split->clock->tick();
+    EXPECT_EQ(split->clockDisplay->text(), "03 : 59");
 }
 
 // PageUp and PageDown step the table height by ten, and the table follows the value in every
@@ -384,10 +456,7 @@ TEST_F(PlanOpening, DatenLoeschenEmptiesScoresButKeepsNames)
 // clock of the plan now shown (nor run out and sound in its place).
 TEST_F(PlanOpening, ACountdownStandsStillWhileAnotherModeIsSet)
 {
-    driver::prepareSingles(folder, names(8));
-    withStartSound();
-    optionen_speichern();
-    start();
+    startWithSound();
     for (const char* mode : Modes) {
         SCOPED_TRACE(mode);
         PlanWindow* w = openMode(mode);

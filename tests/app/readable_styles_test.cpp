@@ -15,11 +15,14 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -41,8 +44,10 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A text as drawn: the colour most of its area shows (the background between the letters)
-// and, of the other pixels, the one that stands out most (the letters' strokes).
+// A text as drawn: in each pixel row the colour most of it shows is the background there
+// (a face may run from light to dark), and the other pixels are the letters'. Their strokes
+// are thin and smoothed at the edges, so the text is measured by the contrast a tenth of its
+// pixels reach: that of the strokes' cores, not of one pixel alone.
 struct Reading {
     QRgb background = 0;
     QRgb ink = 0;
@@ -51,24 +56,33 @@ struct Reading {
 
 Reading readingOf(const QImage& shot, const QRect& area)
 {
-    QHash<QRgb, int> counts;
+    struct Pixel {
+        double ratio;
+        QRgb ink, background;
+    };
+    std::vector<Pixel> letters;
     const QRect inside = area & shot.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        QHash<QRgb, int> counts;
         for (int x = inside.left(); x <= inside.right(); ++x)
             ++counts[shot.pixel(x, y) | 0xFF000000u];
+        QRgb background = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (const QRgb p = shot.pixel(x, y) | 0xFF000000u; p != background)
+                letters.push_back({contrast(p, background), p, background});
+    }
     Reading r;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            r.background = it.key();
-        }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (const double c = contrast(it.key(), r.background); c > r.ratio) {
-            r.ratio = c;
-            r.ink = it.key();
-        }
-    return r;
+    if (letters.empty())
+        return r;
+    std::sort(letters.begin(), letters.end(), [](const Pixel& a, const Pixel& b) { return a.ratio < b.ratio; });
+    const Pixel& core = letters[letters.size() * 9 / 10];
+    return {core.background, core.ink, core.ratio};
 }
 
 struct Text {
@@ -148,11 +162,20 @@ protected:
         folder.write("Zarpeln.opt", options);
         start();
     }
+    // A singles plan of five, opened again with the program started anew.
+    PlanWindow* openPlan()
+    {
+        driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
+        start();
+        Form1->urnierplananzeigen1Click();
+        return Form6;
+    }
     // Chosen in "Farbwahl" and activated, as the organiser does.
     static void activate(const QString& style)
     {
         Form1->SpeedButton10->click();
         Farbe->ListBox1->setCurrentItem(Farbe->ListBox1->findItems(style, Qt::MatchExactly).value(0));
+        Farbe->ListBox1Click();
         Farbe->Style_Button->click();
         ASSERT_EQ(platform::activeStyle(), style);
     }
@@ -207,10 +230,7 @@ TEST_F(ReadableStyles, TheWindowsInSchemeColoursInEveryStyle)
 // each of its colours, and every other text of the bar.
 TEST_F(ReadableStyles, ThePlanHeaderInEveryStyle)
 {
-    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dora", "Emil"});
-    start();
-    Form1->urnierplananzeigen1Click();
-    PlanWindow* plan = Form6;
+    PlanWindow* plan = openPlan();
     ASSERT_TRUE(plan->isVisible());
     ASSERT_FALSE(plan->Label6->text().isEmpty());
     inEveryStyle([plan](const QString& style) {
@@ -219,6 +239,31 @@ TEST_F(ReadableStyles, ThePlanHeaderInEveryStyle)
             const QString trace = style + QStringLiteral(" clock %1").arg(quint32(colour), 8, 16, QLatin1Char('0'));
             expectReadable(trace, plan->RzPanel1->grab().toImage(), controlTexts(plan->RzPanel1));
         }
+    });
+}
+
+// Selections and buttons in every style: the selected entry of a list, the menu entry under
+// the mouse, and the captions and labels of windows in the style's own colours.
+TEST_F(ReadableStyles, SelectionsAndButtonsInEveryStyle)
+{
+    PlanWindow* plan = openPlan();
+    ASSERT_TRUE(plan->isVisible());
+    QMenu* menu = Form1->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = menu->actions().value(0);
+    inEveryStyle([plan, menu, entry](const QString& style) {
+        Form1->SpeedButton10->click();
+        QListWidget* list = Farbe->ListBox1;
+        QListWidgetItem* chosen = list->currentItem();
+        ASSERT_TRUE(chosen && chosen->isSelected());
+        expectReadable(style, list->viewport()->grab().toImage(),
+                       {Text{"selected entry " + chosen->text(), list->visualItemRect(chosen)}});
+        menu->popup(QPoint(0, 0));
+        menu->setActiveAction(entry);
+        expectReadable(style, menu->grab().toImage(), {Text{"menu entry " + entry->text(), menu->actionGeometry(entry)}});
+        menu->hide();
+        for (QWidget* window : std::initializer_list<QWidget*>{Farbe, plan})
+            expectReadable(style + " " + window->windowTitle(), window->grab().toImage(), controlTexts(window));
     });
 }
 

@@ -212,7 +212,7 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
         {"address book", 0, [] {
              Form1->SpeedButton1->click();
              return static_cast<QWidget*>(Adressen);
-         }, {"QPushButton", "QLineEdit", "QListWidget"}},
+         }, {"QPushButton", "QLineEdit", "TListBox"}},
         {"selection", 0, [] {
              Form1->SpeedButton3->click();
              return static_cast<QWidget*>(Form2);
@@ -228,7 +228,7 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
         {"dual list", 2, [] {
              DualListDlg->Show();
              return static_cast<QWidget*>(DualListDlg);
-         }, {"QPushButton", "QListWidget"}},
+         }, {"QPushButton", "TListBox"}},
         {"result chooser", 0, [] {
              Form1->Ergebnisseansehen1Click();
              return static_cast<QWidget*>(Form12);
@@ -248,7 +248,7 @@ TEST_F(ReturnKey, PressesNothingInAnyWindowWhereverTheFocusIs)
         {"colour window", 0, [] {
              Form1->SpeedButton10->click();
              return static_cast<QWidget*>(Farbe);
-         }, {"QPushButton", "QListWidget"}},
+         }, {"QPushButton", "TListBox"}},
         {"settings, first page", 0, [] {
              Form1->SpeedButton5->click();
              Form10->PageControl1->setCurrentIndex(0);

@@ -322,9 +322,11 @@ TEST_F(SplitPlan, TheClockLastsExactlyTheSetMinutesAndStopsAtZero)
     EXPECT_EQ(shown, (QStringList{"00 : 59", "00 : 14", "00 : 01", "00 : 00"}));
     EXPECT_FALSE(Form16->Timer1->isActive());
     EXPECT_EQ(doubles.sound->played.size(), 2u); // the end is sounded
-    Form16->Button7->click(); // run out: "Start" does nothing until new minutes are set
-    EXPECT_FALSE(Form16->Timer1->isActive());
-    EXPECT_EQ(Form16->Panel4->text(), "00 : 00");
+    Form16->Button7->click(); // run out: "Start" counts the minutes down again
+    EXPECT_TRUE(Form16->Timer1->isActive());
+    EXPECT_EQ(Form16->Panel4->text(), "01 : 00");
+    Form16->clock->tick();
+    EXPECT_EQ(Form16->Panel4->text(), "00 : 59");
     Form16->RzSpinner1->setValue(2);
     EXPECT_EQ(Form16->Panel4->text(), "02 : 00");
     Form16->Button3->click(); // "Beenden" resets the clock

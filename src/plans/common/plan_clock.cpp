@@ -67,25 +67,36 @@ void PlanClock::minutesChanged()
         c.start->setEnabled(v >= 1);
     if (variant.minutesTurnLime)
         setColour(matchclock::Lime);
+    showMinutes(v);
+    showTotal(v);
+    Optionen.Spieldauer() = v;
+}
+
+void PlanClock::showMinutes(int v)
+{
     const QString mode = Optionen.Spielart();
     const bool shown = variant.displayForOwnModeOnly ? mode == variant.mode : isPlanMode(mode);
     if (v >= 1 && shown) {
         c.display->setText(matchclock::display(v, 0));
         c.display->repaint();
     }
-    showTotal(v);
-    Optionen.Spieldauer() = v;
 }
 
 void PlanClock::start()
 {
-    // A countdown that has run out starts again only from new minutes.
-    if (c.minutes->value() <= 0 || matchclock::remainingSeconds() == 0)
+    const int v = c.minutes->value();
+    if (v <= 0)
         return;
     if (playStartSound())
         UhrGestartet = 1;
     if (UhrGestartet != 1)
         return;
+    // A countdown that ran out, or none prepared yet (a window shown by a reload first, the
+    // split windows after a reset), starts from the minutes box.
+    if (matchclock::remainingSeconds() == 0) {
+        matchclock::prepare(v);
+        showMinutes(v);
+    }
     if (running && running != this)
         running->c.timer->stop();
     running = this;

@@ -46,6 +46,8 @@ public:
     static bool playStartSound();
 
 private:
+    // The display shows v minutes where the variant shows a minutes change.
+    void showMinutes(int v);
     const matchclock::Variant& variant;
     Controls c;
     std::function<int()> matches;
