@@ -26,7 +26,7 @@ TDatumEdit::TDatumEdit(QWidget* parent) : QLineEdit(parent)
 {
     QAction* kalender = addAction(platform::toolIcon(style(), QStyle::SP_FileDialogDetailedView, 16), TrailingPosition);
     kalender->setToolTip(QStringLiteral("Kalender"));
-    connect(kalender, &QAction::triggered, this, [this] { kalenderZeigen(); });
+    connect(kalender, &QAction::triggered, this, platform::guarded([this] { kalenderZeigen(); }));
 }
 
 void TDatumEdit::kalenderZeigen()

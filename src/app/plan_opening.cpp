@@ -9,6 +9,7 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/german.h"
+#include "platform/modality.h"
 #include "results/reload.h"
 
 #include <QDateEdit>
@@ -25,12 +26,13 @@ Window* freshWindow(Window*& global)
     if (global) {
         global->endCellEdits(); // an open edit goes with its window, handed on to no table
         global->Timer1->stop();
-        // A window still open, or waiting for its file chooser, is inside its own opening.
+        // A window still open, or waiting for its file chooser, is inside its own opening; one
+        // that a box or dialog waiting on the stack stands over goes once that has returned.
         if (global->isOpen()) {
             global->hide();
             global->deleteLater();
         } else {
-            delete global;
+            platform::deleteWhenUnused(global);
         }
     }
     global = new Window(Form1);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "errors.h"
+#include "modality.h"
 #include "services.h"
 
 #include <QLibraryInfo>
@@ -78,6 +79,7 @@ TurnierApplication::TurnierApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Zarpel Zozuvad-Vantor"));
     loadQtTranslations(*this);
+    platform::watchSignalSenders(true);
 }
 
 TurnierApplication::~TurnierApplication()
@@ -85,11 +87,16 @@ TurnierApplication::~TurnierApplication()
     // Left to the run time's exit handlers, the services' Qt objects would be destroyed
     // after Qt itself: the sound player's effect then crashes or hangs the program's end.
     platform::releaseServices();
+    platform::watchSignalSenders(false);
 }
 
 bool TurnierApplication::notify(QObject* receiver, QEvent* event)
 {
+    // A window that a box or dialog waiting on the stack belongs to goes only once it returned.
+    if (event->type() == QEvent::DeferredDelete && platform::holdBackDeletion(receiver))
+        return true;
     try {
+        const platform::EventFrame frame;
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         platform::reportHandlerError(error);

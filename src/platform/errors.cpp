@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include "modality.h"
 #include "services.h"
 
 EProgramError::EProgramError(const QString& message)
@@ -28,6 +29,9 @@ void reportHandlerError(const std::exception& error)
 
 void guardHandler(const std::function<void()>& handler)
 {
+    // A window that a modal window blocks takes no press, from any source.
+    if (pressOfBlockedWindow())
+        return;
     try {
         handler();
     } catch (const std::exception& error) {

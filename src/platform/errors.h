@@ -41,7 +41,8 @@ namespace platform {
 // with the application's title.
 void reportHandlerError(const std::exception& error);
 
-// Runs one event handler; an error it raises is shown and ends that handler only.
+// Runs one event handler; an error it raises is shown and ends that handler only. A handler
+// started by a press of a window that a modal window blocks does not run (modality.h).
 void guardHandler(const std::function<void()>& handler);
 
 // Wraps a handler for connect(): every slot of a window goes through this.

@@ -1,5 +1,7 @@
 #include "real_services.h"
 
+#include "modality.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -13,6 +15,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace platform {
@@ -48,13 +52,23 @@ QMessageBox::Icon iconFor(MsgKind kind)
 
 void RealMessageService::show(MsgKind kind, const QString& text)
 {
+    if (open > 0) {
+        // Boxes do not stack: this one follows once the box open now is answered.
+        later.emplace_back(kind, text);
+        return;
+    }
     ask(kind, text, ButtonOk);
 }
 
 Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons, int defaultButton)
 {
-    QMessageBox box(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // Questions do not stack: one asked while another waits for its answer (from a timer or a
+    // queued call) is refused with the answer of closing it.
+    if (open > 0)
+        return closedAnswer(buttons);
+    // On the heap: should its window go after all, the box goes with it, not twice.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice { Button button; QMessageBox::ButtonRole role; const char* label; Answer answer; };
     const Choice choices[] = {
         {ButtonOk, QMessageBox::AcceptRole, "OK", Answer::Ok},
@@ -66,23 +80,48 @@ Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons, i
     for (const Choice& c : choices) {
         if (!(buttons & c.button))
             continue;
-        QPushButton* b = box.addButton(QString::fromUtf8(c.label), c.role);
+        QPushButton* b = box->addButton(QString::fromUtf8(c.label), c.role);
         made.emplace_back(b, c.answer);
         if (c.button == defaultButton)
-            box.setDefaultButton(b);
+            box->setDefaultButton(b);
     }
-    box.exec();
+    {
+        // The box and the window it stands over stay until it is answered.
+        const StackUse waiting(box);
+        ++open;
+        box->exec();
+        --open;
+    }
+    const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
+    delete box.data();
+    if (open == 0 && !later.empty())
+        QTimer::singleShot(0, &queue, [this] { showNext(); });
     for (const auto& [button, answer] : made)
-        if (box.clickedButton() == button)
+        if (clicked && clicked == button)
             return answer;
+    return closedAnswer(buttons);
+}
+
+Answer RealMessageService::closedAnswer(int buttons)
+{
     // Closed by the title bar: the answer of the escape button, else the first one.
     if (buttons & ButtonCancel) return Answer::Cancel;
     if (buttons & ButtonNo) return Answer::No;
-    return made.empty() ? Answer::Ok : made.front().second;
+    return (buttons & ButtonYes) && !(buttons & ButtonOk) ? Answer::Yes : Answer::Ok;
+}
+
+void RealMessageService::showNext()
+{
+    if (open > 0 || later.empty())
+        return;
+    const auto [kind, text] = later.front();
+    later.erase(later.begin());
+    show(kind, text); // which calls for the next one once it is answered
 }
 
 int RealWindowService::execModal(QDialog* window)
 {
+    const StackUse running(window);
     return window->exec();
 }
 
@@ -130,6 +169,7 @@ QRect taskbarBand(const QRect& screen, const QRect& work)
 QString RealFileDialogService::openFile(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& filter)
 {
+    const StackUse asking(parent);
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
@@ -145,11 +185,13 @@ QString RealFileDialogService::saveFile(QWidget* parent, const QString& caption,
         filters += QStringLiteral(" (*)");
         options |= QFileDialog::HideNameFilterDetails;
     }
+    const StackUse asking(parent);
     return QFileDialog::getSaveFileName(parent, caption, folder, filters, nullptr, options);
 }
 
 QString RealFileDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
+    const StackUse asking(parent);
     return QFileDialog::getExistingDirectory(parent, caption, folder);
 }
 
@@ -157,6 +199,7 @@ bool RealColourDialogService::chooseColour(QWidget* parent, QColor& colour, std:
 {
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, custom[i]);
+    const StackUse asking(parent);
     const QColor chosen = QColorDialog::getColor(colour, parent, QStringLiteral("Farbe"));
     for (int i = 0; i < 16; ++i)
         custom[i] = QColorDialog::customColor(i);
@@ -168,6 +211,7 @@ bool RealColourDialogService::chooseColour(QWidget* parent, QColor& colour, std:
 
 bool RealPrintService::choosePrinter(QWidget* parent, QPrinter& printer)
 {
+    const StackUse asking(parent);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -2,15 +2,27 @@
 #include "help/help_service.h"
 #include "services.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
+// One box at a time: a message that comes while a box is open follows once it is answered,
+// a question then is refused (the answer of closing it). A box stands over the active window,
+// which is not deleted until the box is answered (modality.h).
 class RealMessageService : public MessageService {
 public:
     void show(MsgKind kind, const QString& text) override;
     Answer ask(MsgKind kind, const QString& text, int buttons, int defaultButton = 0) override;
+private:
+    static Answer closedAnswer(int buttons);
+    void showNext();
+    int open = 0;
+    std::vector<std::pair<MsgKind, QString>> later;
+    QObject queue; // the context of the calls that show them
 };
 
 class RealWindowService : public WindowService {

@@ -24,16 +24,22 @@ namespace helpchecks {
 // core: only a hang reaches it.
 constexpr int hangGuardMs = 10 * 60 * 1000;
 
-// Runs the event loop until the window has decided every page asked for (or is gone).
+// Runs the event loop until the window has decided every page asked for (or is gone), and
+// what the verdict queued (its message, shown once the check is over) has run.
 inline bool settled(platform::helpfile::HelpWindow* window)
 {
     const QPointer<platform::helpfile::HelpWindow> w(window);
-    return QTest::qWaitFor([&] { return !w || !w->page->deciding(); }, hangGuardMs);
+    const bool decided = QTest::qWaitFor([&] { return !w || !w->page->deciding(); }, hangGuardMs);
+    QCoreApplication::sendPostedEvents();
+    return decided;
 }
 
 inline bool settled(const platform::RealHelpService& help)
 {
-    return QTest::qWaitFor([&] { return !help.window() || !help.window()->page->deciding(); }, hangGuardMs);
+    const bool decided =
+        QTest::qWaitFor([&] { return !help.window() || !help.window()->page->deciding(); }, hangGuardMs);
+    QCoreApplication::sendPostedEvents();
+    return decided;
 }
 
 // The checkers running: this process's children that have not ended (the window thread, the

@@ -5,6 +5,7 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "platform/errors.h"
+#include "platform/modality.h"
 #include "platform/services.h"
 #include "platform/tool_icons.h"
 #include "saved_names.h"
@@ -349,6 +350,7 @@ void PlanWindow::connectHandlers()
 
 int PlanWindow::ShowModal()
 {
+    const platform::StackUse opening(this); // deleted only once its opening has returned
     int result = TForm::ShowModal();
     while (waitingForChooser) {
         QEventLoop loop;

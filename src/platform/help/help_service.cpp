@@ -2,12 +2,25 @@
 
 #include "chm_archive.h"
 #include "help_window.h"
+#include "platform/modality.h"
 
 #include <QApplication>
 
 #include <utility>
 
 namespace platform {
+namespace {
+
+// `widget` is `window` or lies in it (a window of its own, such as its message box, included).
+bool within(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == window)
+            return true;
+    return false;
+}
+
+} // namespace
 
 RealHelpService::~RealHelpService()
 {
@@ -30,7 +43,11 @@ void RealHelpService::showContext(int context)
     }
     // Opened from a modal window, the help window belongs to it: a modal window blocks
     // every window but its own.
+    // A box over the help window itself is no owner: the window would become a child of its own
+    // child. It keeps the owner it has.
     QWidget* owner = QApplication::activeModalWidget();
+    if (shown && within(owner, shown))
+        owner = shown->parentWidget();
     if (!shown) {
         auto* window = new helpfile::HelpWindow(owner);
         QObject::connect(window, &helpfile::HelpWindow::decided, window, [this, window](helpfile::Verdict verdict) {
@@ -63,8 +80,14 @@ void RealHelpService::concluded(helpfile::Verdict verdict)
         shown->deleteLater();
         shown = nullptr;
     }
-    // Last: while the message is open, anything may happen to the window.
-    if (verdict == Verdict::Refused)
+    // From the event loop once the check has ended, never inside its signal: while the message
+    // is open, anything may happen to the window.
+    QMetaObject::invokeMethod(&messagesLater, [this, verdict] { report(verdict); }, Qt::QueuedConnection);
+}
+
+void RealHelpService::report(helpfile::Verdict verdict) const
+{
+    if (verdict == helpfile::Verdict::Refused)
         reportDamaged();
     else
         messages().show(MsgKind::Warning, QStringLiteral("Die Hilfeseite kann im Moment nicht angezeigt werden. "
@@ -84,7 +107,11 @@ helpfile::HelpWindow* RealHelpService::window() const
 
 void RealHelpService::quit()
 {
-    delete shown.data();
+    if (!shown)
+        return;
+    // Its check ends now; the window itself goes once no box over it waits any more.
+    shown->page->dropRequest();
+    deleteWhenUnused(std::exchange(shown, nullptr).data());
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 // reported as such, not as a damaged file.
 #include "platform/services.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -30,10 +31,13 @@ public:
 
 private:
     void concluded(helpfile::Verdict verdict);
+    // What failed, said once the check is over.
+    void report(helpfile::Verdict verdict) const;
     void reportDamaged() const;
     QString file;
     QPointer<helpfile::HelpWindow> shown;
     bool bringToFront = false; // a context was asked for since the last verdict
+    QObject messagesLater;     // the context of the messages shown after a check
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "chm_archive.h"
+#include "platform/errors.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,7 +17,8 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     // Links are followed here, so none can leave the help file.
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { guardHandler([&] { follow(link); }); });
     // A page is laid out at the width the checker laid it out at (page_check.h), and at a
     // new width once the window has been resized, when the checker lays it out at that.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -199,9 +201,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     back->setEnabled(false);
     forward->setEnabled(false);
-    connect(back, &QPushButton::clicked, page, &HelpBrowser::backward);
-    connect(forward, &QPushButton::clicked, page, &HelpBrowser::forward);
-    connect(contents, &QPushButton::clicked, this, [this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); });
+    connect(back, &QPushButton::clicked, page, guarded([this] { page->backward(); }));
+    connect(forward, &QPushButton::clicked, page, guarded([this] { page->forward(); }));
+    connect(contents, &QPushButton::clicked, this, guarded([this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); }));
     connect(page, &HelpBrowser::decided, this, &HelpWindow::decided);
     connect(page, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(page, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);

@@ -1,0 +1,288 @@
+// A box, question or dialog open under a real display, and a press of another window's button
+// or menu item that does not come from the mouse or the keyboard (an accessibility action, as a
+// screen reader or voice control sends it, or a call): the window that the box blocks takes no
+// action, nothing is deleted under the box, and the scores typed stay.
+#include "score_typing.h"
+
+#include "app/main_window.h"
+#include "participants/adressen.h"
+#include "platform/help/help_service.h"
+#include "platform/help/help_window.h"
+#include "platform/real_services.h"
+#include "platform/safe_save.h"
+#include "results/dateiwahl.h"
+#include "support/quit_watch.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using typing::Kinds;
+
+// A press by accessibility, as a screen reader sends it: the control's own "press" action
+// (a menu bar entry through its item of the menu bar).
+void accessiblePress(QObject* control)
+{
+    QAccessibleInterface* a = nullptr;
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->menuBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i)
+            if (bar->child(i)->text(QAccessible::Name) == action->text())
+                a = bar->child(i);
+    } else {
+        a = QAccessible::queryAccessibleInterface(control);
+    }
+    ASSERT_TRUE(a && a->actionInterface()) << control->objectName().toStdString();
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void invokedPress(QObject* control)
+{
+    QMetaObject::invokeMethod(control, qobject_cast<QAction*>(control) ? "trigger" : "click");
+}
+
+struct Way {
+    const char* what;
+    void (*press)(QObject*);
+};
+const Way Ways[] = {{"accessibility", accessiblePress}, {"invokeMethod", invokedPress}};
+
+// A press of another window: which control, found once the program runs.
+struct Press {
+    const char* what;
+    std::function<QObject*()> control;
+};
+
+QAction* mainMenuEntry(const char* name)
+{
+    return Form1->findChild<QAction*>(QLatin1String(name));
+}
+
+const Press MainWindowPresses[] = {
+    {"main window's Beenden", [] { return static_cast<QObject*>(Form1->SpeedButton11); }},
+    {"main window's Turnierplan", [] { return static_cast<QObject*>(Form1->SpeedButton2); }},
+    {"main window's Hilfe", [] { return static_cast<QObject*>(mainMenuEntry("Hilfe1")); }},
+    {"address book's Beenden",
+     [] {
+         Adressen->ensureBuilt();
+         return static_cast<QObject*>(Adressen->Button2);
+     }},
+};
+
+// The modal window open now, once it is a box or dialog.
+QWidget* openBox()
+{
+    QWidget* m = QApplication::activeModalWidget();
+    return qobject_cast<QMessageBox*>(m) || qobject_cast<QFileDialog*>(m) ? m : nullptr;
+}
+
+void answer(QWidget* box)
+{
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        for (QAbstractButton* b : message->buttons())
+            if (b->text() == "Nein" || b->text() == "OK") {
+                b->click();
+                return;
+            }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(box))
+        dialog->reject();
+}
+
+class ModalBoxes : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
+        platform::install(std::unique_ptr<platform::FileDialogService>());
+    }
+    void TearDown() override
+    {
+        safesave::setFailureForTests({});
+        ProgramTest::TearDown();
+    }
+
+    // What a press may change: compared before and after it, while the box is open.
+    QStringList state() const
+    {
+        const auto alive = [](QWidget* w) { return w ? (w->isVisible() ? "shown" : "hidden") : "gone"; };
+        const auto* help = dynamic_cast<const fake::Help*>(&platform::help());
+        return {alive(Form1), alive(owner), QString::number(watch ? watch->quits : -1),
+                QString::number(help ? help->contexts.size() : 0), QString::number(help ? help->quits : 0),
+                QString::number(quintptr(Form12)), QString::number(quintptr(Form17)),
+                Form1->Panel5->isVisible() ? "picture" : "no picture", currentPage()};
+    }
+    QString currentPage() const
+    {
+        auto* real = dynamic_cast<platform::RealHelpService*>(&platform::help());
+        return real && real->window() ? real->window()->currentPage() : QString();
+    }
+
+    // Opens the box by `opening` (a press from the event loop, whose handler then waits in
+    // the box), presses `control` the way given while the box is open, and answers the box.
+    void pressUnderBox(const std::function<void()>& opening, QObject* control, const Way& way)
+    {
+        QuitWatch quits;
+        watch = &quits;
+        bool answered = false;
+        ASSERT_TRUE(inRunningLoop([&] {
+            QTimer::singleShot(0, Form1, opening);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* box = openBox();
+                if (!box || answered)
+                    return;
+                answered = true;
+                const QPointer<QWidget> shown = box;
+                const QStringList before = state();
+                way.press(control);
+                QTest::qWait(300); // an accessibility press clicks a moment later
+                EXPECT_TRUE(shown && shown->isVisible() && QApplication::activeModalWidget() == shown);
+                EXPECT_EQ(state(), before);
+                if (shown)
+                    answer(shown);
+            });
+            poll.start(20);
+            QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000);
+            QTest::qWait(100); // what the box's end leaves to the event loop
+        }));
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(quits.quits, 0);
+        watch = nullptr;
+    }
+
+    // The split doubles plan beside the main window, with a score typed and not saved.
+    PlanWindow* planWithScore()
+    {
+        PlanWindow* plan = typing::openPlan(folder, Kinds[3], [this] { start(); });
+        if (!plan || !QTest::qWaitForWindowExposed(plan))
+            return nullptr;
+        plan->activateWindow();
+        typing::typeKeys(plan->FilterGrid2, Kinds[3].cell, "3:1");
+        typing::endEdit(plan->FilterGrid2);
+        return plan;
+    }
+
+    // Each press under the box that `open` brings up, both ways, the program started anew each
+    // time; `check` runs after the box is answered.
+    void eachPress(const std::function<std::function<void()>()>& prepare, const std::vector<Press>& ownPresses,
+                   const std::function<void()>& check)
+    {
+        std::vector<Press> presses = ownPresses;
+        presses.insert(presses.end(), std::begin(MainWindowPresses), std::end(MainWindowPresses));
+        for (const Press& p : presses)
+            for (const Way& way : Ways) {
+                SCOPED_TRACE(std::string(p.what) + " by " + way.what);
+                const std::function<void()> opening = prepare();
+                ASSERT_TRUE(opening);
+                pressUnderBox(opening, p.control(), way);
+                check();
+                programm_beenden();
+            }
+    }
+
+    QPointer<QWidget> owner;
+    QuitWatch* watch = nullptr;
+};
+
+TEST_F(ModalBoxes, TheResultChoosersDeleteQuestion)
+{
+    const auto prepare = [this]() -> std::function<void()> {
+        savedgames::prepare(folder, savedgames::Modes[1]);
+        start();
+        Form1->show();
+        Form1->Ergebnisseansehen1Click();
+        owner = Form12;
+        Form12->activateWindow(); // the question then stands over the chooser
+        if (!QTest::qWaitForWindowActive(Form12))
+            return {};
+        return [] { Form12->Button3->click(); }; // "Löschen"
+    };
+    eachPress(prepare,
+              {{"its own Beenden", [] { return static_cast<QObject*>(Form12->Button2); }},
+               {"its own Auswahl", [] { return static_cast<QObject*>(Form12->Button1); }}},
+              [this] { EXPECT_TRUE(owner && owner->isVisible()); });
+}
+
+// The plan's boxes: its failed save, the main window's question about its unsaved score and its
+// screenshot's save dialog. The plan stays, with its score.
+class PlanBoxes : public ModalBoxes {
+protected:
+    void eachPressOverThePlan(const std::function<void(PlanWindow*)>& opening)
+    {
+        QPointer<PlanWindow> plan;
+        const auto prepare = [&]() -> std::function<void()> {
+            plan = planWithScore();
+            owner = plan;
+            if (!plan)
+                return {};
+            return [&, p = plan.data()] { opening(p); };
+        };
+        eachPress(prepare, {{"its own Beenden", [&] { return static_cast<QObject*>(plan->Button3); }}}, [&] {
+            ASSERT_TRUE(plan);
+            EXPECT_TRUE(plan->isVisible());
+            EXPECT_EQ(Form17, plan.data());
+            EXPECT_EQ(typing::at(plan->FilterGrid2, Kinds[3].cell), "3:1");
+        });
+    }
+};
+
+TEST_F(PlanBoxes, TheFailedSave)
+{
+    eachPressOverThePlan([](PlanWindow* plan) {
+        safesave::setFailureForTests([](const QString&) { return true; });
+        plan->Button1->click(); // "Speichern"
+    });
+}
+
+TEST_F(PlanBoxes, TheUnsavedScoresQuestion)
+{
+    eachPressOverThePlan([](PlanWindow*) { Form1->SpeedButton2->click(); }); // "Turnierplan"
+}
+
+TEST_F(PlanBoxes, TheScreenshotsSaveDialog)
+{
+    eachPressOverThePlan([](PlanWindow* plan) { plan->Button5->click(); });
+}
+
+// "Website besuchen" while the help window is the active window: the question stands over it.
+TEST_F(ModalBoxes, AQuestionOverTheHelpWindow)
+{
+    const auto prepare = [this]() -> std::function<void()> {
+        platform::install(std::unique_ptr<platform::HelpService>()); // the real help
+        QFile shipped(QStringLiteral(TURNIER_SOURCE_DIR "/help/Zarpel_Turnier-Hilfe.chm"));
+        if (!shipped.open(QIODevice::ReadOnly))
+            return {};
+        folder.write("Zarpel_Turnier-Hilfe.chm", shipped.readAll());
+        start();
+        Form1->show();
+        Form1->Hilfe1Click();
+        auto& help = static_cast<platform::RealHelpService&>(platform::help());
+        if (!QTest::qWaitFor([&] { return help.window() && help.window()->isVisible(); }, 60000))
+            return {};
+        owner = help.window();
+        owner->activateWindow();
+        if (!QTest::qWaitForWindowActive(owner))
+            return {};
+        return [this] {
+            Form1->Websitebesuchen1Click();
+            EXPECT_TRUE(owner); // it was the box's window
+        };
+    };
+    eachPress(prepare,
+              {{"its own Inhalt",
+                [this] { return static_cast<QObject*>(static_cast<platform::helpfile::HelpWindow*>(owner.data())->contents); }}},
+              [this] { EXPECT_TRUE(owner && owner->isVisible()); });
+}
+
+} // namespace
