@@ -100,7 +100,7 @@ TEST_F(HelpCheckTest, WhatArrivesDuringACheckMeetsNoHalfFinishedCheckAndTheLastR
                 EXPECT_EQ(after, c.shownPage);
             EXPECT_EQ(visible, c.visible);
             EXPECT_EQ(boxes.texts(), c.damagedMessage ? QStringList{damagedMessage()} : QStringList());
-            EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+            EXPECT_TRUE(helpchecks::noCheckerLeft(help)) << "a checker left running";
         }
 }
 
@@ -157,7 +157,7 @@ TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
         expected.replaceInStrings("<damaged>", damagedMessage());
         EXPECT_EQ(doubles.messages->texts(), expected);
         EXPECT_EQ(shown(), expected.isEmpty() ? QStringLiteral("/bild.htm") : QStringLiteral("/inhalt.htm"));
-        EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+        EXPECT_TRUE(helpchecks::noCheckerLeft(help)) << "a checker left running";
     }
 }
 
