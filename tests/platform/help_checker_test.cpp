@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -90,13 +91,21 @@ TEST_F(HelpCheckerTest, ASignalFromOutsideIsNeverThePagesFault)
     for (int signal : {SIGUSR1, SIGALRM, SIGPIPE, SIGSEGV, SIGABRT, SIGTERM, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         showContents();
+        // The first two checkers that come, whenever they come.
         std::vector<pid_t> seen;
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(helpchecks::signalNewChecker(signal, seen));
-            ASSERT_TRUE(helpchecks::signalNewChecker(signal, seen));
+        QTimer interfere;
+        QObject::connect(&interfere, &QTimer::timeout, [&] {
+            for (pid_t pid : helpchecks::checkers())
+                if (seen.size() < 2 && std::find(seen.begin(), seen.end(), pid) == seen.end()) {
+                    kill(pid, signal);
+                    seen.push_back(pid);
+                }
         });
+        interfere.start(1);
         help.showContext(cheap);
         ASSERT_TRUE(settled(help));
+        interfere.stop();
+        EXPECT_EQ(seen.size(), 2u);
         EXPECT_EQ(doubles.messages->texts(), QStringList{notNow});
         EXPECT_EQ(shown(), "/inhalt.htm");
     }
@@ -118,9 +127,11 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
         std::atomic<bool> released = false;
     };
     const auto hold = std::make_shared<Hold>();
+    // The first start is held for 25 s, beyond the backstop.
     CheckerProcess::holdStarts([hold] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(25);
         if (hold->starts++ == 0)
-            while (!hold->released)
+            while (!hold->released && std::chrono::steady_clock::now() < until)
                 usleep(10000);
     });
     const auto letGo = qScopeGuard([&] {
