@@ -159,13 +159,19 @@ void watchSignals()
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-// What the first page would load anyway: the font database, the picture formats.
+// What the first page would load anyway: the font database with the fonts and sizes the help's
+// pages use, the picture formats.
 void makeReady()
 {
     QTextDocument document;
-    document.setHtml(QStringLiteral("<p>Hilfe</p>"));
-    document.setTextWidth(100);
-    QImage screen(8, 8, QImage::Format_ARGB32_Premultiplied);
+    document.setHtml(QStringLiteral(
+        "<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; font-size: 10pt }"
+        "h1 { font-size: 16pt } h2 { font-size: 12pt } p.klein { font-size: 9pt }</style></head><body>"
+        "<h1>Hilfe</h1><h2>Hilfe</h2><p class=\"klein\">Hilfe</p><p>Hilfe <b>Hilfe</b> <i>Hilfe</i> "
+        "<a href=\"a.htm\">Hilfe</a></p><ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol>"
+        "<table><tr><th>Hilfe</th><td>Hilfe</td></tr></table></body></html>"));
+    document.setTextWidth(400);
+    QImage screen(400, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&screen);
     document.drawContents(&painter);
     QImageReader::supportedImageFormats();
