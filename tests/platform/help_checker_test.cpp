@@ -77,6 +77,12 @@ private:
     qint64 longest = 0;
 };
 
+QByteArray fileOf(pid_t pid, const char* name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool busy(const platform::helpfile::HelpWindow* w)
 {
     return w->cursor().shape() == Qt::BusyCursor && w->page->viewport()->cursor().shape() == Qt::BusyCursor;
@@ -190,11 +196,6 @@ QStringList descriptorsOf(pid_t pid)
     return targets;
 }
 
-QByteArray fileOf(pid_t pid, const char* name)
-{
-    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The checker, held while it checks: it has its own descriptors only (not one the program was
 // given and keeps open across programs it starts), a name of its own in process lists, and the

@@ -49,6 +49,7 @@ struct CheckerProcess::Launch {
     int checkersGo = -1, nothing = -1;          // the checker's, for its start only
     pid_t pid = -1;
     int pidfd = -1;
+    pid_t starter = 0; // the thread that starts it, while it does
     bool ended = false;
 
     ~Launch()
@@ -59,8 +60,24 @@ struct CheckerProcess::Launch {
     }
     void killLocked() const
     {
-        if (pid > 0 && !ended && (pidfd < 0 || signalThrough(pidfd, SIGKILL) != 0))
-            ::kill(pid, SIGKILL);
+        if (ended)
+            return;
+        if (pid > 0) {
+            if (pidfd < 0 || signalThrough(pidfd, SIGKILL) != 0)
+                ::kill(pid, SIGKILL);
+        } else if (starter > 0) {
+            killStarting(starter);
+        }
+    }
+    // A checker held before its program runs: its start has not returned its number yet, but
+    // it is already the starting thread's child, and not reaped.
+    static void killStarting(pid_t thread)
+    {
+        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& child : children.readAll().split(' '))
+                if (const pid_t held = pid_t(child.trimmed().toInt()); held > 0)
+                    ::kill(held, SIGKILL);
     }
 };
 
@@ -157,6 +174,10 @@ CheckerProcess::Ending endingOf(int status, const rusage& usage)
 // started it.
 void CheckerProcess::run(const std::shared_ptr<Launch>& launch, const std::function<void()>& hold)
 {
+    {
+        const std::lock_guard<std::mutex> locked(launch->lock);
+        launch->starter = pid_t(gettid());
+    }
     if (hold)
         hold();
     keepChildrenForTheirParent();
@@ -168,6 +189,7 @@ void CheckerProcess::run(const std::shared_ptr<Launch>& launch, const std::funct
             close(std::exchange(*fd, -1));
         launch->pid = pid;
         launch->pidfd = pidfd;
+        launch->starter = 0;
         launch->ended = pid <= 0;
         if (CheckerProcess* owner = launch->owner)
             QMetaObject::invokeMethod(owner, [owner, running = pid > 0] { owner->started(running); },

@@ -103,11 +103,11 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
     const std::shared_ptr<AdmittedPage> prepared = checking->page();
     delete std::exchange(checking, nullptr);
     showBusy(false);
-    if (!spare || !spare->usable())
-        spare = std::make_unique<CheckerProcess>();
     // The window that asked for the page has closed meanwhile: its page is of no use now.
     if (askedByAnother && (!asker || !asker->isVisible()))
         return;
+    if (!spare || !spare->usable())
+        spare = std::make_unique<CheckerProcess>();
     if (verdict == Verdict::Prepared) {
         switch (asked) {
         case Move::Refit:
