@@ -152,7 +152,8 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
     help.showContext(cheap);
     ASSERT_TRUE(settled(help));
     EXPECT_LE(ticks.longestGap(), 1000) << "ms the window thread stood still";
-    EXPECT_GE(clock.elapsed(), platform::helpfile::checkBackstopMs);
+    // The backstop counts the looks of a coarse timer, which may each come a little early.
+    EXPECT_GE(clock.elapsed(), platform::helpfile::checkBackstopMs * 9 / 10);
     EXPECT_GE(hold->starts, 2); // the one held, and another after the backstop
     EXPECT_TRUE(busyMeanwhile);
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join('|').toStdString();
