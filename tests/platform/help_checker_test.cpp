@@ -4,8 +4,8 @@
 // program whatever its launcher did with SIGCHLD, with only its own descriptors and a name of
 // its own; a busy cursor while a page is checked, and a page no longer shown once the window
 // that asked for it has closed.
+#include "checked_pages.h"
 #include "help_checks.h"
-#include "help_fixture.h"
 #include "platform/help/checker_process.h"
 
 #include <QDialog>
@@ -29,24 +29,8 @@ using platform::helpfile::CheckerProcess;
 
 namespace {
 
-const QString notNow = QStringLiteral("Die Hilfeseite kann im Moment nicht angezeigt werden. Bitte versuchen Sie es "
-                                      "später noch einmal.");
-
-class HelpCheckerTest : public WrittenHelpTest {
+class HelpCheckerTest : public CheckedPagesTest {
 protected:
-    // The contents, a cheap page (1) and one whose checker runs until its CPU time is spent (2).
-    void writeFile()
-    {
-        helpfiles::Written w;
-        w.files = {
-            {"/inhalt.htm", page("Inhalt", "<p>Inhalt</p>")},
-            {"/bild.htm", page("Bild", "<p>Ein Bild</p><p><img src=\"bilder/klein.png\"></p>")},
-            {"/weit.htm", page("Weit", "<p style=\"margin-top:8500000px\">a</p><p style=\"margin-top:8500000px\">b</p>")},
-            {"/bilder/klein.png", helpfiles::picture(64, 48)},
-        };
-        w.contexts = {{1, "bild.htm"}, {2, "weit.htm"}};
-        write(w);
-    }
     // The contents shown, its check over; the next request's checker may be waiting already.
     void showContents()
     {
@@ -55,7 +39,6 @@ protected:
         ASSERT_EQ(shown(), "/inhalt.htm");
         doubles.messages->shown.clear();
     }
-    static constexpr int cheap = 1, costlyPage = 2;
 };
 
 // The longest time the window thread let a timer of 20 ms wait, while it lives.
@@ -112,7 +95,7 @@ TEST_F(HelpCheckerTest, ASignalFromOutsideIsNeverThePagesFault)
         ASSERT_TRUE(settled(help));
         interfere.stop();
         EXPECT_EQ(seen.size(), 2u);
-        EXPECT_EQ(doubles.messages->texts(), QStringList{notNow});
+        EXPECT_EQ(doubles.messages->texts(), QStringList{notNow()});
         EXPECT_EQ(shown(), "/inhalt.htm");
     }
     showContents();
