@@ -264,6 +264,10 @@ TEST(HelpUnderAMemoryLimit, TheShippedPageShowsWithTheProgramsMemoryLimited)
     QProcess limited;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TURNIER_HILFE_BEGRENZT"), QStringLiteral("1"));
+    // The C library reserves 64 MiB of address space for each thread's memory up to 8 a core;
+    // on a machine of many cores the test program itself would not fit (Qt's painting then
+    // waits for threads that cannot start).
+    environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
     limited.setProcessEnvironment(environment);
     limited.setProcessChannelMode(QProcess::MergedChannels);
     // 600 MiB of address space, soft and hard, as `ulimit -v` gives it.
