@@ -5,9 +5,11 @@
 // often it was shown), and the refusal of pages of that kind beyond it, among
 // them the ones that froze the window before the budget had a bound for them. Then the pages
 // whose cost the budget does not count, each shown or refused by the checker: the worst time,
-// the window process's peak memory and the checker's. Then what a checker costs by itself,
-// and the largest shipped page from the request to the page drawn, on a quiet machine and
-// with the program sharing one core with 8 busy loops. Run it on a Release build.
+// the window process's peak memory and the checker's. Then what a checker costs by itself
+// (started for the page, and started ahead), what the checker the open help window keeps
+// waiting costs, and the largest shipped page from the request to the page drawn, on a quiet
+// machine and with the program sharing one core with 8 busy loops, each after a pause as a
+// user makes. Run it on a Release build.
 #include "costly_pages.h"
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
@@ -154,6 +156,21 @@ qint64 statusKiB(const QString& pid, const QByteArray& field)
     return 0;
 }
 
+// This process's children: each checker is started by a thread of its own.
+QStringList checkers()
+{
+    QStringList pids;
+    const QString tasks = "/proc/" + QString::number(QCoreApplication::applicationPid()) + "/task";
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks + '/' + task + "/children");
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& pid : children.readAll().split(' '))
+                if (!pid.trimmed().isEmpty())
+                    pids << QString::fromLatin1(pid.trimmed());
+    }
+    return pids;
+}
+
 // The largest peak resident memory of this process's children while it runs, sampled every
 // 5 ms from the window thread (whose timers fire while a checker runs).
 class CheckerMemory {
@@ -168,14 +185,8 @@ public:
 private:
     void sample()
     {
-        // The checker is started from the window thread, the process's first.
-        const QString self = QString::number(QCoreApplication::applicationPid());
-        QFile children("/proc/" + self + "/task/" + self + "/children");
-        if (!children.open(QIODevice::ReadOnly))
-            return;
-        for (const QByteArray& pid : children.readAll().split(' '))
-            if (!pid.trimmed().isEmpty())
-                peak = std::max(peak, statusKiB(QString::fromLatin1(pid.trimmed()), "VmHWM"));
+        for (const QString& pid : checkers())
+            peak = std::max(peak, statusKiB(pid, "VmHWM"));
     }
     QTimer timer;
     qint64 peak = 0;
@@ -256,7 +267,20 @@ double childrenCpuMs()
     return ms(children.ru_utime) + ms(children.ru_stime);
 }
 
-void checkOneWord(benchmark::State& state)
+// Runs the event loop for `ms`, as a user pauses between clicks: a checker started ahead is
+// ready by then.
+void idle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(ms);
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A checker for a page of one word: started for it, or (`ahead`) started beforehand and ready.
+void checkOneWord(benchmark::State& state, bool ahead)
 {
     using namespace platform::helpfile;
     AdmittedPage page;
@@ -265,7 +289,14 @@ void checkOneWord(benchmark::State& state)
     const PageView view{QFont(), 780, 580};
     const double cpuBefore = childrenCpuMs();
     for (auto _ : state) {
-        PageCheck check(std::make_shared<AdmittedPage>(page), view);
+        std::unique_ptr<CheckerProcess> spare;
+        if (ahead) {
+            state.PauseTiming();
+            spare = std::make_unique<CheckerProcess>();
+            idle(300);
+            state.ResumeTiming();
+        }
+        PageCheck check(std::make_shared<AdmittedPage>(page), view, std::move(spare));
         std::optional<Verdict> verdict;
         QObject::connect(&check, &PageCheck::decided, [&](Verdict v) { verdict = v; });
         while (!verdict)
@@ -344,6 +375,7 @@ void showShippedPage(benchmark::State& state, int busyLoops)
         state.PauseTiming();
         help.showContext(150);
         waitForVerdict(help);
+        idle(busyLoops > 0 ? 1500 : 300);
         const int before = messages->shown;
         state.ResumeTiming();
         help.showContext(600);
@@ -356,6 +388,46 @@ void showShippedPage(benchmark::State& state, int busyLoops)
         state.ResumeTiming();
     }
     state.counters["shown"] = runs > 0 ? shown / runs : 0;
+}
+
+// What the checker the help window keeps waiting for its next page costs meanwhile: its
+// resident memory, and the CPU time it and the window's process take in a second of waiting.
+void spareWaiting(benchmark::State& state)
+{
+    platform::RealHelpService help;
+    help.setHelpFile(helpfiles::shippedPath());
+    help.showContext(600);
+    waitForVerdict(help);
+    idle(500);
+    double residentMiB = 0, cpuMs = 0, windowCpuMs = 0;
+    for (auto _ : state) {
+        const QStringList waiting = checkers();
+        if (waiting.size() != 1) {
+            state.SkipWithError("no checker waiting");
+            break;
+        }
+        const auto ticks = [&] {
+            QFile stat("/proc/" + waiting.front() + "/stat");
+            const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : 0;
+        };
+        const auto selfMs = [] {
+            rusage self{};
+            getrusage(RUSAGE_SELF, &self);
+            return double(self.ru_utime.tv_sec + self.ru_stime.tv_sec) * 1000 +
+                   double(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1000;
+        };
+        const qint64 before = ticks();
+        const double selfBefore = selfMs();
+        idle(1000);
+        cpuMs += double(ticks() - before) * 1000 / double(sysconf(_SC_CLK_TCK));
+        windowCpuMs += selfMs() - selfBefore;
+        residentMiB = std::max(residentMiB, double(statusKiB(waiting.front(), "VmRSS")) / 1024);
+    }
+    state.counters["checker MiB"] = residentMiB;
+    state.counters["checker CPU ms/s"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["window CPU ms/s"] = benchmark::Counter(windowCpuMs, benchmark::Counter::kAvgIterations);
 }
 
 struct Kind {
@@ -464,8 +536,18 @@ void registerAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(3);
-    // What a checker costs by itself: started, given a page of one word, ended.
-    benchmark::RegisterBenchmark("checker for a page of one word", checkOneWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // What a checker costs by itself: started, given a page of one word, ended; and one
+    // started ahead, ready when the page comes.
+    benchmark::RegisterBenchmark("checker for a page of one word", checkOneWord, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("checker started ahead, for a page of one word", checkOneWord, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("the help window open: its checker started ahead, waiting", spareWaiting)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
     // The largest page of the shipped file, shown after another one.
     benchmark::RegisterBenchmark("shipped turnierplan.htm", showShippedPage, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("shipped turnierplan.htm, one core shared with 8 busy loops", showShippedPage, 8)

@@ -135,7 +135,7 @@ TEST_F(ShippedFiles, BeendenWhileTheHelpPageIsCheckedEndsTheProgramAndTheCheck)
         EXPECT_EQ(QApplication::exec(), 0) << "the program did not end by itself";
         EXPECT_EQ(held.size(), 1u);
         EXPECT_EQ(help->window(), nullptr);
-        EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+        EXPECT_TRUE(helpchecks::noCheckerLeft(*help)) << "a checker left running";
         EXPECT_TRUE(doubles.messages->shown.empty());
         programm_beenden();
     }

@@ -5,9 +5,8 @@
 // does, not by the machine: a checker held up but cheap is waited for, one that burns its CPU
 // time is refused, one ended from outside is tried once more and then reported as not
 // possible now, never as a damaged file; and no temp folder is needed.
-#include "costly_pages.h"
+#include "checked_pages.h"
 #include "help_checks.h"
-#include "help_fixture.h"
 #include "support/box_answerer.h"
 
 #include <QDir>
@@ -23,29 +22,7 @@ using platform::helpfile::HelpWindow;
 
 namespace {
 
-const QString notNow = QStringLiteral("Die Hilfeseite kann im Moment nicht angezeigt werden. Bitte versuchen Sie es "
-                                      "später noch einmal.");
-
-class HelpCheckTest : public WrittenHelpTest {
-protected:
-    // The contents, a cheap page (1), one whose checker runs until its CPU time is spent (2),
-    // and one the budget refuses (3).
-    void writeFile()
-    {
-        helpfiles::Written w;
-        w.files = {
-            {"/inhalt.htm", page("Inhalt", "<p>Inhalt</p>")},
-            {"/bild.htm", page("Bild", "<p>Ein Bild</p><p><img src=\"bilder/klein.png\"></p>")},
-            {"/weit.htm", costly::styledParagraphs(2, "margin-top:8500000px")},
-            {"/riesig.htm", page("Riesig", "<p><img src=\"bilder/riesig.png\"></p>")},
-            {"/bilder/klein.png", helpfiles::picture(64, 48)},
-            {"/bilder/riesig.png", helpfiles::pngClaiming(5600, 5600)},
-        };
-        w.contexts = {{1, "bild.htm"}, {2, "weit.htm"}, {3, "riesig.htm"}};
-        write(w);
-    }
-    static constexpr int cheap = 1, costlyPage = 2, refused = 3;
-};
+using HelpCheckTest = CheckedPagesTest;
 
 // Runs `act` from the event loop once the request under way has returned (or, should a
 // request wait inside, from within that wait): by a zero-time timer or by a queued call.
@@ -100,7 +77,7 @@ TEST_F(HelpCheckTest, WhatArrivesDuringACheckMeetsNoHalfFinishedCheckAndTheLastR
                 EXPECT_EQ(after, c.shownPage);
             EXPECT_EQ(visible, c.visible);
             EXPECT_EQ(boxes.texts(), c.damagedMessage ? QStringList{damagedMessage()} : QStringList());
-            EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+            EXPECT_TRUE(helpchecks::noCheckerLeft(help)) << "a checker left running";
         }
 }
 
@@ -134,7 +111,7 @@ TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGKILL, seen));
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGKILL, seen));
          },
-         {notNow}},
+         {notNow()}},
         // No CPU time for the backstop's 20 s, twice.
         {"stopped for good",
          cheap,
@@ -142,7 +119,7 @@ TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, seen));
              ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, seen));
          },
-         {notNow}},
+         {notNow()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +134,7 @@ TEST_F(HelpCheckTest, ACheckerIsJudgedByItsOwnWorkNotByTheMachine)
         expected.replaceInStrings("<damaged>", damagedMessage());
         EXPECT_EQ(doubles.messages->texts(), expected);
         EXPECT_EQ(shown(), expected.isEmpty() ? QStringLiteral("/bild.htm") : QStringLiteral("/inhalt.htm"));
-        EXPECT_TRUE(helpchecks::checkers().empty()) << "a checker left running";
+        EXPECT_TRUE(helpchecks::noCheckerLeft(help)) << "a checker left running";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/help/help_window.h"
 #include "platform/help/page_check.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -42,13 +43,16 @@ inline bool settled(const platform::RealHelpService& help)
     return decided;
 }
 
-// The checkers running: this process's children that have not ended (the window thread, the
-// process's first, starts them).
+// The checkers running: this process's children that have not ended (each is started by a
+// thread of its own, so they are found under every thread).
 inline std::vector<pid_t> checkers()
 {
-    QFile children(QStringLiteral("/proc/self/task/%1/children").arg(getpid()));
     std::vector<pid_t> pids;
-    if (children.open(QIODevice::ReadOnly))
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(getpid());
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks + '/' + task + QStringLiteral("/children"));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
         for (const QByteArray& pid : children.readAll().split(' ')) {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
             const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
@@ -56,7 +60,17 @@ inline std::vector<pid_t> checkers()
             if (name > 0 && state.mid(name + 2, 1) != "Z")
                 pids.push_back(pid_t(pid.trimmed().toInt()));
         }
+    }
     return pids;
+}
+
+// No checker is left running but the one the help window keeps waiting for its next page,
+// none once the window is closed or gone; a checker let go may take a moment to end.
+inline bool noCheckerLeft(const platform::RealHelpService& help)
+{
+    return QTest::qWaitFor(
+        [&] { return checkers().size() <= std::size_t(help.window() && help.window()->isVisible() ? 1 : 0); },
+        10000);
 }
 
 // Waits for a checker not among `seen`, sends it `signal` and adds it to `seen`; false when

@@ -59,7 +59,7 @@ void RealHelpService::showContext(int context)
         shown->setParent(owner, shown->windowFlags());
     }
     bringToFront = true;
-    shown->showPage(archive, archive->pageOf(context));
+    shown->showPage(archive, archive->pageOf(context), QApplication::activeWindow());
 }
 
 void RealHelpService::concluded(helpfile::Verdict verdict)

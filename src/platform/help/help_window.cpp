@@ -54,14 +54,18 @@ PageView HelpBrowser::view()
     return view;
 }
 
-void HelpBrowser::ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page)
+void HelpBrowser::ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page, QWidget* by)
 {
     dropRequest();
     const PageView prepared = view();
     asked = move;
     askedUrl = url;
     askedWidth = prepared.width;
-    checking = new PageCheck(std::move(page), prepared, this);
+    asker = by;
+    askedByAnother = by != nullptr;
+    std::unique_ptr<CheckerProcess> ahead = page ? std::move(spare) : nullptr;
+    checking = new PageCheck(std::move(page), prepared, std::move(ahead), this);
+    showBusy(true);
     // Queued, so the check has left its own code before it is deleted; the number tells a
     // verdict of a request a later one ended.
     connect(checking, &PageCheck::decided, this,
@@ -72,6 +76,26 @@ void HelpBrowser::dropRequest()
 {
     ++requests;
     delete std::exchange(checking, nullptr);
+    showBusy(false);
+}
+
+void HelpBrowser::dropSpare()
+{
+    spare.reset();
+}
+
+void HelpBrowser::showBusy(bool busy)
+{
+    if (busy == pageCursor.has_value())
+        return;
+    if (busy) {
+        pageCursor = viewport()->cursor();
+        window()->setCursor(Qt::BusyCursor);
+        viewport()->setCursor(Qt::BusyCursor);
+    } else {
+        window()->unsetCursor();
+        viewport()->setCursor(*std::exchange(pageCursor, std::nullopt));
+    }
 }
 
 void HelpBrowser::conclude(quint64 request, Verdict verdict)
@@ -80,6 +104,12 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
         return;
     const std::shared_ptr<AdmittedPage> prepared = checking->page();
     delete std::exchange(checking, nullptr);
+    showBusy(false);
+    // The window that asked for the page has closed meanwhile: its page is of no use now.
+    if (askedByAnother && (!asker || !asker->isVisible()))
+        return;
+    if (!spare || !spare->usable())
+        spare = std::make_unique<CheckerProcess>();
     if (verdict == Verdict::Prepared) {
         switch (asked) {
         case Move::Refit:
@@ -138,9 +168,9 @@ void HelpBrowser::fitToWindow()
     ask(Move::Refit, source(), std::make_shared<AdmittedPage>(*shown));
 }
 
-void HelpBrowser::showUrl(const QUrl& url)
+void HelpBrowser::showUrl(const QUrl& url, QWidget* by)
 {
-    ask(Move::To, url, pages.read(url));
+    ask(Move::To, url, pages.read(url), by);
 }
 
 void HelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType)
@@ -213,16 +243,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
-void HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path)
+void HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QString& path, QWidget* asker)
 {
     contentsPage = archive->contentsPage();
     page->setArchive(std::move(archive));
-    page->showUrl(HelpBrowser::pageUrl(path));
+    const bool another = asker && asker != this && !isAncestorOf(asker);
+    page->showUrl(HelpBrowser::pageUrl(path), another ? asker : nullptr);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event)
 {
     page->dropRequest();
+    page->dropSpare();
     QWidget::closeEvent(event);
 }
 

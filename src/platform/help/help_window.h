@@ -4,6 +4,8 @@
 #include "help_pages.h"
 #include "page_check.h"
 
+#include <QCursor>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -24,7 +26,9 @@ class ChmArchive;
 // way, so the page last asked for is the one shown. Every way to another page is checked:
 // links, the window's buttons and contexts, and the text browser's own moves through its
 // history (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was
-// prepared at until it is prepared at another.
+// prepared at until it is prepared at another. While a page is checked the window shows a busy
+// cursor; once a check is over, a checker is started ahead for the next page (a spare, which
+// waits for it), so that a request only hands its page over.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -32,12 +36,15 @@ public:
     void setArchive(std::shared_ptr<const ChmArchive> archive);
     // The address of a page of the file ("/inhalt.htm").
     static QUrl pageUrl(const QString& path);
-    // Asks for the page at `url` of the file; decided() tells what became of it.
-    void showUrl(const QUrl& url);
+    // Asks for the page at `url` of the file; decided() tells what became of it. A page asked
+    // for by another window (`asker`) is not shown once that window has closed.
+    void showUrl(const QUrl& url, QWidget* asker = nullptr);
     // True from a request (or the page shown laid out anew) until its verdict.
     bool deciding() const { return checking != nullptr; }
     // Ends the request under way, if any: its checker is killed, no verdict comes.
     void dropRequest();
+    // Ends the checker started ahead, if any.
+    void dropSpare();
     QVariant loadResource(int type, const QUrl& name) override;
 
 public slots:
@@ -58,7 +65,7 @@ protected:
 private:
     // What a request does once its page is prepared.
     enum class Move { To, Back, Forward, Refit };
-    void ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page);
+    void ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page, QWidget* asker = nullptr);
     void conclude(quint64 request, Verdict verdict);
     void take(const std::shared_ptr<AdmittedPage>& page);
     // The page shown laid out anew at the window's width, a moment after a resize.
@@ -66,8 +73,13 @@ private:
     // Where the page will be laid out.
     PageView view();
     void follow(const QUrl& link);
+    void showBusy(bool busy);
     HelpPages pages;
     PageCheck* checking = nullptr;
+    std::unique_ptr<CheckerProcess> spare;
+    QPointer<QWidget> asker;
+    bool askedByAnother = false;
+    std::optional<QCursor> pageCursor; // the text's own while the busy cursor shows
     quint64 requests = 0; // the current request's number
     Move asked = Move::To;
     QUrl askedUrl;
@@ -80,8 +92,9 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
     // Asks for `page` of `archive`; the pages seen before stay in the history, and what is
-    // shown stays until the page is. decided() tells what became of it.
-    void showPage(std::shared_ptr<const ChmArchive> archive, const QString& page);
+    // shown stays until the page is. decided() tells what became of it. A page that another
+    // window (`asker`) asked for is not shown once that window has closed.
+    void showPage(std::shared_ptr<const ChmArchive> archive, const QString& page, QWidget* asker = nullptr);
     // The page shown ("/turnierplan.htm").
     QString currentPage() const;
 
@@ -95,7 +108,7 @@ signals:
     void decided(platform::helpfile::Verdict verdict);
 
 protected:
-    // Closed, the window drops the request under way.
+    // Closed, the window drops the request under way and the checker started ahead.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -13,95 +13,87 @@ namespace {
 // The most a checker's answer takes: the layout's CPU time, then the decoded pictures (their
 // pixels, four bytes each, and their names).
 constexpr qint64 maxAnswer = sizeof(qint32) + maxPagePixels * 4 + 32 * maxPageBytes;
-// How often the window thread looks whether the checker has ended.
-constexpr int pollMs = 2;
 // How often the backstop looks whether the checker still gets CPU time.
 constexpr int progressMs = 1000;
 constexpr int maxAttempts = 2;
 
-// Signals that end a checker only from outside: the user, the session, the system's
-// out-of-memory killer. Its own limits end it by SIGPROF or SIGXCPU, or by SIGKILL once it has
-// spent its CPU time; a fault or running out of its address space by SIGSEGV, SIGABRT, ...
+// A checker ended from outside: by the user, the session, the system's out-of-memory killer.
+// Every signal that it can catch tells it whether another process sent it, and it then ends
+// with its own code; its own limits and faults end it by their signals (SIGPROF, SIGXCPU,
+// SIGSEGV, SIGABRT, ...), and by SIGKILL only once it has spent its CPU time.
 bool endedFromOutside(const CheckerProcess::Ending& ending)
 {
-    switch (ending.signal) {
-    case 0: // unknown
-    case SIGTERM:
-    case SIGINT:
-    case SIGHUP:
-    case SIGQUIT:
-        return true;
-    case SIGKILL:
-        return ending.cpuMs < checkCpuMs;
-    default:
-        return false;
-    }
+    if (ending.exited)
+        return ending.code == CheckerProcess::endedFromOutside || ending.code == CheckerProcess::notRun;
+    return ending.signal == 0 || (ending.signal == SIGKILL && ending.cpuMs < checkCpuMs);
 }
 
 } // namespace
 
-PageCheck::PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, QObject* parent)
+PageCheck::PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, std::unique_ptr<CheckerProcess> spare,
+                     QObject* parent)
     : QObject(parent), checked(std::move(page))
 {
-    poll.setInterval(pollMs);
-    poll.setTimerType(Qt::PreciseTimer);
-    connect(&poll, &QTimer::timeout, this, &PageCheck::look);
     backstop.setInterval(progressMs);
     connect(&backstop, &QTimer::timeout, this, &PageCheck::watchProgress);
-    if (checked) {
-        request = checked->request(view);
-        startChecker();
+    if (!checked) {
+        // The verdict, even one known now, comes from the event loop.
+        QMetaObject::invokeMethod(this, [this] { finish(Verdict::Refused); }, Qt::QueuedConnection);
+        return;
     }
-    // The verdict, even one known now, comes from the event loop.
-    poll.start();
+    request = checked->request(view);
+    startChecker(std::move(spare));
 }
 
-void PageCheck::startChecker()
+void PageCheck::startChecker(std::unique_ptr<CheckerProcess> spare)
 {
     ++attempts;
     overran = false;
     cpuSeen = -1;
     stalledMs = 0;
-    process.emplace();
-    if (!process->start(request))
-        process.reset();
+    process = spare && spare->usable() ? std::move(spare) : std::make_unique<CheckerProcess>();
+    process->onEnded = [this](const CheckerProcess::Ending& ending) { ended(ending); };
+    process->check(request);
     backstop.start();
 }
 
+// A checker that has not started yet has no CPU time: it is seen as one that stops, and let go.
 void PageCheck::watchProgress()
 {
     const qint64 cpu = process ? process->cpuTicks() : -1;
     stalledMs = cpu > cpuSeen ? 0 : stalledMs + progressMs;
     cpuSeen = std::max(cpu, cpuSeen);
-    if (stalledMs >= checkBackstopMs && process) {
+    if (stalledMs < checkBackstopMs || !process)
+        return;
+    if (cpu >= 0) {
         overran = true;
         process->kill();
-    }
-}
-
-void PageCheck::look()
-{
-    if (!checked) {
-        finish(Verdict::Refused);
         return;
     }
-    Verdict verdict = Verdict::NotNow; // when no checker could be started
-    if (process) {
-        const auto ending = process->reap();
-        if (!ending)
-            return;
-        verdict = judge(*ending);
-    }
+    process.reset();
+    tryAgainOrFinish(Verdict::NotNow);
+}
+
+void PageCheck::ended(const CheckerProcess::Ending& ending)
+{
+    const Verdict verdict = judge(ending);
+    // It tells its end from an event of its own: it goes once that is over.
+    process->onEnded = nullptr;
+    process.release()->deleteLater();
+    tryAgainOrFinish(verdict);
+}
+
+void PageCheck::tryAgainOrFinish(Verdict verdict)
+{
     if (verdict == Verdict::NotNow && attempts < maxAttempts)
-        startChecker();
+        startChecker({});
     else
         finish(verdict);
 }
 
 Verdict PageCheck::judge(const CheckerProcess::Ending& ending)
 {
-    if (overran || (!ending.exited && endedFromOutside(ending)) ||
-        (ending.exited && ending.code == CheckerProcess::notRun))
+    if (overran || endedFromOutside(ending))
         return Verdict::NotNow;
     if (!ending.exited || ending.code != 0)
         return Verdict::Refused;
@@ -122,7 +114,6 @@ bool PageCheck::takeAnswer(const CheckerProcess& ended)
 
 void PageCheck::finish(Verdict verdict)
 {
-    poll.stop();
     backstop.stop();
     process.reset();
     emit decided(verdict);

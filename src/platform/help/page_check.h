@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
 namespace platform::helpfile {
 
@@ -37,14 +36,17 @@ enum class Verdict {
     NotNow,   // could not be checked now (twice): no checker started, or it was ended from outside
 };
 
-// One page checked as `view` will show it: a checker is started at once, tried once more when
-// it could not start, was ended from outside or met the backstop. Ending the check (deleting
-// it) kills a checker still running; its verdict is not given then.
+// One page checked as `view` will show it: handed at once to a checker (the spare given, or
+// one started for it), tried once more with a new one when it could not start, was ended
+// from outside or met the backstop. Ending the check (deleting it) kills a checker still
+// running; its verdict is not given then.
 class PageCheck : public QObject {
     Q_OBJECT
 public:
-    // `page` none: the page was refused before it came to a checker.
-    PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, QObject* parent = nullptr);
+    // `page` none: the page was refused before it came to a checker. `spare`: a checker started
+    // ahead that waits for a page, if any.
+    PageCheck(std::shared_ptr<AdmittedPage> page, const PageView& view, std::unique_ptr<CheckerProcess> spare = {},
+              QObject* parent = nullptr);
 
     // Once Prepared: the page with the pictures as its checker decoded them.
     std::shared_ptr<AdmittedPage> page() const { return checked; }
@@ -54,8 +56,9 @@ signals:
     void decided(platform::helpfile::Verdict verdict);
 
 private:
-    void startChecker();
-    void look();
+    void startChecker(std::unique_ptr<CheckerProcess> spare);
+    void ended(const CheckerProcess::Ending& ending);
+    void tryAgainOrFinish(Verdict verdict);
     void watchProgress();
     Verdict judge(const CheckerProcess::Ending& ending);
     bool takeAnswer(const CheckerProcess& ended);
@@ -63,21 +66,23 @@ private:
 
     std::shared_ptr<AdmittedPage> checked;
     QByteArray request;
-    std::optional<CheckerProcess> process;
-    QTimer poll, backstop;
+    std::unique_ptr<CheckerProcess> process;
+    QTimer backstop;
     int attempts = 0;
     qint64 cpuSeen = -1;   // the checker's CPU time at the backstop's last look
     int stalledMs = 0;     // since it last got any
     bool overran = false;
 };
 
-// The argument that starts the program as a checker, and the descriptor it answers in.
+// The argument that starts the program as a checker, the descriptor it answers in, and the one
+// on which it waits for the word to go (its page is then on its standard input).
 constexpr char pageCheckerArgument[] = "--hilfeseite-pruefen";
 constexpr int pageCheckerAnswer = 3;
+constexpr int pageCheckerGo = 4;
 
 // The first thing every program that shows help pages does in main(): started as a checker,
-// the program prepares the page it is given on its standard input and returns its exit
-// code here; otherwise -1, and the program runs as usual.
+// the program makes itself ready, waits for its page, prepares the page it is given on its
+// standard input and returns its exit code here; otherwise -1, and the program runs as usual.
 int runPageCheckerIfAsked(int argc, char** argv);
 
 } // namespace platform::helpfile

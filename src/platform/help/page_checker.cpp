@@ -1,8 +1,8 @@
-// The checker's side: the program started for one page, with no window. It reads the page
-// from its standard input, decodes its pictures, lays it out and draws its first screen as
-// the help window's text browser will, and writes the decoded pictures into its answer file.
-// It sets its limits on itself before it reads the page; whatever exceeds them ends it, and
-// the page is refused.
+// The checker's side: the program started for one page, with no window. It makes itself
+// ready (Qt, the fonts), waits for the word to go, reads the page from its standard input,
+// decodes its pictures, lays it out and draws its first screen as the help window's text
+// browser will, and writes the decoded pictures into its answer file. It sets its limits on
+// itself before anything else; whatever exceeds them ends it, and the page is refused.
 #include "page_check.h"
 
 #include "platform/fonts.h"
@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -87,25 +89,102 @@ bool writeAnswer(const AdmittedPage& page, qint32 layoutMs)
     return out.status() == QDataStream::Ok && file.flush();
 }
 
+// `resource` at most `soft` and `hard`, and never above what it was given.
+bool atMost(int resource, rlim_t soft, rlim_t hard)
+{
+    rlimit given{};
+    if (getrlimit(resource, &given) != 0)
+        return false;
+    rlimit lower{std::min(given.rlim_cur, soft), std::min(given.rlim_max, hard)};
+    lower.rlim_cur = std::min(lower.rlim_cur, lower.rlim_max);
+    return setrlimit(resource, &lower) == 0;
+}
+
 // Its address space; its CPU time, to the millisecond by SIGPROF, and in whole seconds by
-// SIGXCPU and then SIGKILL, should the first not end it; no core file; and it ends with the
-// program that started it (`parent`), also when that has ended already.
+// SIGXCPU and then SIGKILL, should the first not end it; no core file; each no more than
+// the program that started it had. And it ends with that program (`parent`), also when that
+// has ended already.
 bool limitItself(const char* parent)
 {
-    const rlimit memory{rlim_t(checkMemory), rlim_t(checkMemory)};
-    const rlimit cpu{rlim_t(checkCpuSeconds), rlim_t(checkCpuSeconds + 1)};
-    const rlimit noCore{0, 0};
     itimerval budget{};
     budget.it_value.tv_sec = checkCpuMs / 1000;
     budget.it_value.tv_usec = (checkCpuMs % 1000) * 1000;
-    bool limited = setrlimit(RLIMIT_CPU, &cpu) == 0 && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
+    bool limited = atMost(RLIMIT_CPU, checkCpuSeconds, checkCpuSeconds + 1) && atMost(RLIMIT_CORE, 0, 0) &&
                    setitimer(ITIMER_PROF, &budget, nullptr) == 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
 #ifndef __SANITIZE_ADDRESS__ // the address sanitizer reserves terabytes of address space
-    limited = limited && setrlimit(RLIMIT_AS, &memory) == 0;
-#else
-    Q_UNUSED(memory);
+    limited = limited && atMost(RLIMIT_AS, rlim_t(checkMemory), rlim_t(checkMemory));
 #endif
     return limited && std::strtoll(parent, nullptr, 10) == getppid();
+}
+
+// Signals raised by the checker itself: its CPU limits, and the faults of its own code.
+bool raisedByItself(int signal, const siginfo_t& info)
+{
+    if (info.si_code <= 0) // sent by a process (kill, tgkill, sigqueue): abort() sends it to itself
+        return info.si_pid == getpid();
+    switch (signal) {
+    case SIGPROF: case SIGXCPU: case SIGSEGV: case SIGBUS: case SIGILL: case SIGFPE: case SIGTRAP: case SIGSYS:
+        return true;
+    default: // the terminal's, for instance
+        return false;
+    }
+}
+
+void whenSignalled(int signal, siginfo_t* info, void*)
+{
+    if (!raisedByItself(signal, *info))
+        _exit(CheckerProcess::endedFromOutside);
+    // Its own: it ends by that signal, as it would without this (SA_RESETHAND).
+    raise(signal);
+}
+
+// Every signal that would end it tells whether it came from outside. It was started with all of
+// them held, so none went by before this.
+void watchSignals()
+{
+    struct sigaction watch {};
+    watch.sa_sigaction = whenSignalled;
+    watch.sa_flags = SA_SIGINFO | SA_RESETHAND;
+    sigfillset(&watch.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal)
+        switch (signal) {
+        case SIGKILL: case SIGSTOP: case SIGCHLD: case SIGCONT: case SIGURG: case SIGWINCH:
+        case SIGTSTP: case SIGTTIN: case SIGTTOU:
+            break; // not caught, or not ending it
+        default:
+            sigaction(signal, &watch, nullptr); // the C library's own ones refuse
+        }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// What the first page would load anyway: the font database with the fonts and sizes the help's
+// pages use, the picture formats.
+void makeReady()
+{
+    QTextDocument document;
+    document.setHtml(QStringLiteral(
+        "<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; font-size: 10pt }"
+        "h1 { font-size: 16pt } h2 { font-size: 12pt } p.klein { font-size: 9pt }</style></head><body>"
+        "<h1>Hilfe</h1><h2>Hilfe</h2><p class=\"klein\">Hilfe</p><p>Hilfe <b>Hilfe</b> <i>Hilfe</i> "
+        "<a href=\"a.htm\">Hilfe</a></p><ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol>"
+        "<table><tr><th>Hilfe</th><td>Hilfe</td></tr></table></body></html>"));
+    document.setTextWidth(400);
+    QImage screen(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&screen);
+    document.drawContents(&painter);
+    QImageReader::supportedImageFormats();
+}
+
+// The word to go; none when the window let this checker go (or ended).
+bool pageHandedOver()
+{
+    char word = 0;
+    ssize_t n;
+    while ((n = read(pageCheckerGo, &word, 1)) < 0 && errno == EINTR) {
+    }
+    return n == 1;
 }
 
 } // namespace
@@ -114,6 +193,9 @@ int runPageCheckerIfAsked(int argc, char** argv)
 {
     if (argc != 3 || std::strcmp(argv[1], pageCheckerArgument) != 0)
         return -1;
+    watchSignals();
+    // Its own name in process lists, not that of the program's file ("exe").
+    prctl(PR_SET_NAME, CheckerProcess::shortName);
     if (!limitItself(argv[2]))
         return CheckerProcess::notRun;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -121,11 +203,15 @@ int runPageCheckerIfAsked(int argc, char** argv)
     substituteWindowsFonts();
     // No single picture may take more than all of a page's pictures may.
     QImageReader::setAllocationLimit(int(maxPagePixels * 4 / (1024 * 1024)) + 1);
+    makeReady();
+    if (!pageHandedOver())
+        return 0;
 
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
-    auto request = AdmittedPage::fromRequest(in.readAll());
+    const QByteArray bytes = in.readAll();
+    auto request = AdmittedPage::fromRequest(bytes);
     if (!request)
         return 2;
     auto& [page, view] = *request;
