@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "first_paint.h"
+#include "platform/after_first_paint.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     platform::substituteWindowsFonts();
     programm_starten(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath());
     probe::quitWhenPainted(Form1);
+    platform::deferUntilPainted(Form1);
     Form1->showMaximized();
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "platform/after_first_paint.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/help/page_check.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     TurnierApplication app(argc, argv);
     platform::substituteWindowsFonts();
     programm_starten(QCoreApplication::applicationDirPath());
+    platform::deferUntilPainted(Form1);
     Form1->showMaximized();
     return app.exec();
 }
