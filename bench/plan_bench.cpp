@@ -43,7 +43,7 @@ void fillCrossTable(FilterGridCore& standings, FilterGridCore& cross)
             }
 }
 
-using Ranking = QStringList (*)(FilterGridCore&, int, const std::vector<int>&);
+using Ranking = QStringList (*)(FilterGridCore&, int, const std::vector<int>&, score::NonNumber);
 
 void KeystrokeLogic(benchmark::State& state, Ranking rank)
 {
@@ -64,7 +64,8 @@ void KeystrokeLogic(benchmark::State& state, Ranking rank)
     for (auto _ : state) {
         cross.setCells(19, 20, QStringLiteral("%1:3").arg(++n % 10));
         roundrobin::enterScore(standings, cross, Players, 19, 20);
-        benchmark::DoNotOptimize(rank(standings, Players, roundrobin::rowsOfEntrants(standings, Players)));
+        benchmark::DoNotOptimize(
+            rank(standings, Players, roundrobin::rowsOfEntrants(standings, Players), score::NonNumber::CountsNothing));
     }
 }
 BENCHMARK_CAPTURE(KeystrokeLogic, Einzelspiel, &rankSingles)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,11 @@
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
 #include "score_typing.h"
+#include "support/conversion_error.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <span>
@@ -24,17 +26,33 @@ struct Mode {
 };
 const Mode Singles{"E1", "Einzelspiel", 1}, Doubles{"D1", "Doppelspiel", 2};
 
+// How a saved game of the set names entrant 1 in its standings: as its cross table does, or
+// otherwise, after a sort by the names put another entrant into entrant 1's row of the layout.
+enum class Saved {
+    AsTyped,
+    // An earlier version let a line break into the name ("Olaf Nord", line break, "mann"); its
+    // sort moved a row as the cells joined by line breaks, so the row was split: "Olaf Nord"
+    // in the name cell, the tail in the first match cell, every score one cell on. The grid
+    // file keeps the cross table's name with "¯" for the line break.
+    SplitByALineBreak,
+    ByHand // the standings file edited: "Udo" became "Udo Berg"
+};
+
 struct NameSet {
     const char* what;
     QStringList names; // the group record's names
+    Saved saved = Saved::AsTyped;
 };
-// Entrants 1 and 2 share a name, or differ only in blanks or case.
+// Entrants 1 and 2 share a name, or differ only in blanks or case; in the last two sets the
+// saved game names entrant 1 otherwise.
 const NameSet SinglesSets[] = {
     {"three equal names", {"Tom", "Tom", "Tom", "Eva"}},
     {"two empty names", {"", "", "Eva", "Udo"}},
     {"names differing only in blanks", {"Anna", "Anna ", " Anna", "Udo"}},
     {"names differing only in case", {"max", "Max", "MAX", "Udo"}},
     {"a name and the same with a blank", {"Max", "Max ", "Eva", "Udo"}},
+    {"a name split by a line break", {"Olaf Nord", "Eva", "Tom", "Ina"}, Saved::SplitByALineBreak},
+    {"a name changed by hand", {"Udo", "Eva", "Tom", "Ina"}, Saved::ByHand},
 };
 const NameSet DoublesSets[] = {
     {"the same team twice", {"Eva", "Tom", "Eva", "Tom", "Udo", "Max", "Ina", "Kai"}},
@@ -42,6 +60,9 @@ const NameSet DoublesSets[] = {
     {"two empty teams", {"", "", "", "", "Udo", "Max", "Ina", "Kai"}},
     {"teams differing only in blanks", {"Eva", "Tom", "Eva", "Tom ", " Eva", "Tom", "Ina", "Kai"}},
     {"teams differing only in case", {"eva", "Tom", "Eva", "Tom", "EVA", "tom", "Ina", "Kai"}},
+    {"a team split by a line break", {"Olaf Nord", "Eva", "Tom", "Ina", "Udo", "Max", "Kai", "Lea"},
+     Saved::SplitByALineBreak},
+    {"a team changed by hand", {"Udo", "Max", "Eva", "Tom", "Ina", "Kai", "Lea", "Bo"}, Saved::ByHand},
 };
 
 // Cross cell (c, r), c < r: the goals of entrant r and of entrant c, as typed.
@@ -219,6 +240,89 @@ TEST_F(EntrantRows, SeededRandomPlayKeepsEveryEntrantsOwnRow)
                 }
                 check(("step " + std::to_string(step)).c_str());
             }
+        }
+}
+
+// A saved game that names entrant 1 otherwise in its standings than in its cross table, where a
+// sort by the names put another entrant into entrant 1's row of the layout: every entrant
+// keeps a row when it is loaded, is ranked and saved, and a score typed reaches both rows.
+// The tail of a split name left in a match cell is said once, at the loading.
+TEST_F(EntrantRows, ALoadedGameNamingAnEntrantOtherwiseKeepsEveryEntrantsRow)
+{
+    for (const Mode* m : {&Singles, &Doubles})
+        for (const NameSet& set : m->slotsPerEntrant == 1 ? std::span<const NameSet>(SinglesSets)
+                                                           : std::span<const NameSet>(DoublesSets)) {
+            if (set.saved == Saved::AsTyped)
+                continue;
+            SCOPED_TRACE(std::string(m->code) + ": " + set.what);
+            ASSERT_NE(open(*m, set.names), nullptr);
+            const QString first = plan->FilterGrid2->Cells(0, 1), second = plan->FilterGrid2->Cells(0, 2);
+            QString shownFirst = first, tail;
+            if (set.saved == Saved::SplitByALineBreak) {
+                const QString broken = QString(first).replace("Olaf Nord", "Olaf Nord\nmann");
+                plan->FilterGrid1->setCells(0, 1, broken);
+                plan->FilterGrid2->setCells(0, 1, broken);
+                plan->FilterGrid2->setCells(1, 0, broken);
+                shownFirst = "Olaf Nord";
+                tail = broken.mid(broken.indexOf('\n') + 1);
+            }
+            type(1, 2, 1, 2);
+            type(1, 3, 3, 4);
+            type(1, 4, 5, 6);
+            type(2, 3, 7, 8);
+            type(2, 4, 9, 1);
+            type(3, 4, 2, 5);
+            save(); // the doubles table sorts once every match has its score
+            clickTitle(0);
+            save();
+            if (set.saved == Saved::ByHand) {
+                const QString tab = driver::today("Tab", N, m->code);
+                QList<QByteArray> lines = folder.read(tab).split('\n');
+                shownFirst = QString(first).replace("Udo", "Udo Berg");
+                ASSERT_EQ(lines.count(first.toLatin1()), 1);
+                lines.replace(lines.indexOf(first.toLatin1()), shownFirst.toLatin1());
+                folder.write(tab, lines.join('\n'));
+            }
+            doubles.messages->shown.clear();
+            reload();
+            // Said from the event loop once the loading has ended.
+            const QStringList said = tail.isEmpty() ? QStringList{} : QStringList{conversionError(tail)};
+            if (!tail.isEmpty())
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, 20000));
+            EXPECT_EQ(doubles.messages->texts(), said);
+
+            type(3, 4, 4, 2); // with the tail still in its cell
+            type(1, 2, 3, 3);
+            EXPECT_EQ(driver::standing(plan->FilterGrid1, shownFirst, 1), "3");
+            EXPECT_EQ(driver::standing(plan->FilterGrid1, second, 1), "3");
+            // Every row is ranked by the goals it shows.
+            std::vector<int> totals;
+            for (int r = 1; r <= N; ++r) {
+                int goals = 0;
+                for (int c = 1; c < N; ++c)
+                    goals += plan->FilterGrid1->Cells(c, r).trimmed().toInt();
+                totals.push_back(goals);
+            }
+            for (int r = 1; r <= N; ++r) {
+                SCOPED_TRACE(plan->FilterGrid1->Cells(0, r).toStdString());
+                EXPECT_EQ(plan->FilterGrid1->Cells(N, r), QString::number(totals[size_t(r - 1)]));
+                const auto better =
+                    std::count_if(totals.begin(), totals.end(), [&](int t) { return t > totals[size_t(r - 1)]; });
+                EXPECT_EQ(plan->FilterGrid1->Cells(N + 1, r), QString::number(better + 1));
+            }
+            EXPECT_EQ(doubles.messages->texts(), said) << "said once";
+
+            save();
+            // The result record's names: a length byte and Windows-1252 text, 51 bytes apart.
+            const QByteArray record = folder.read(driver::today("grp", N, m->code));
+            ASSERT_GT(record.size(), 51 * N);
+            QStringList saved, shown;
+            for (int k = 1; k <= N + 1; ++k)
+                saved << QString::fromLatin1(record.mid(51 * (k - 1) + 1, quint8(record[51 * (k - 1)])));
+            for (int r = 1; r <= N; ++r)
+                shown << plan->FilterGrid1->Cells(0, r);
+            EXPECT_EQ(saved, shown + QStringList{QString()});
+            EXPECT_TRUE(shown.contains(shownFirst) && shown.contains(second)) << shown.join('|').toStdString();
         }
 }
 

@@ -1,9 +1,12 @@
 #include "grid/gridcore.h"
 #include "plans/roundrobin/cross_table.h"
 #include "platform/errors.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
+#include <tuple>
 
 using roundrobin::Target;
 
@@ -190,4 +193,91 @@ TEST(CrossTable, ALoadedGameGivesRowsOfOneNameTheBestFitOfAllScores)
     roundrobin::numberLoadedRows(p.standings, p.cross, 3);
     EXPECT_EQ(roundrobin::entrantRows(p.standings, 3), (std::vector<int>{0, 2, 1, 3}));
     EXPECT_EQ(p.standings.Cells(roundrobin::EntrantColumn, 1), "2");
+}
+
+namespace {
+
+// A game as an earlier version saved it and as this one loads it: the names as both tables
+// held them (a line break included), the scores typed, the standings sorted by the names (the
+// sort moves a row as its cells joined by line breaks, so a name holding one splits its row:
+// the tail goes into the first match cell and every score one cell on), written through the
+// grid files, and read back into tables laid out as the reload lays them out.
+struct LoadedGame {
+    const char* what;
+    QStringList names;
+    std::vector<std::tuple<int, int, const char*>> scores;
+    int emptyRows = 0; // added below the entrants by an earlier version's Down key
+    std::function<void(FilterGridCore& standings, FilterGridCore& cross)> byHand = {}; // an edit of the files
+    QStringList shown; // what the row of each entrant shows
+};
+
+void saveAndLoad(FilterGridCore& table, const QString& path, int rows, int columns)
+{
+    table.SetFileName(path);
+    ASSERT_TRUE(table.SaveToFile(true, 0));
+    for (int r = 0; r < table.RowCount(); ++r)
+        table.setRowText(r, QString()); // every stored cell, as the reload empties them
+    table.setRowCount(rows);
+    table.setColCount(columns);
+    ASSERT_TRUE(table.LoadFromFile(true, false, -1, 0));
+}
+
+} // namespace
+
+TEST(CrossTable, ALoadedGameGivesEveryEntrantARow)
+{
+    const auto renamed = [](const char* from, const char* to) {
+        return [=](FilterGridCore& standings, FilterGridCore&) {
+            for (int r = 1; r < standings.RowCount(); ++r)
+                if (standings.Cells(0, r) == QLatin1String(from))
+                    standings.setCells(0, r, QString::fromUtf8(to));
+        };
+    };
+    const std::vector<std::tuple<int, int, const char*>> allSix = {
+        {1, 2, "1:2"}, {1, 3, "3:4"}, {1, 4, "5:6"}, {2, 3, "7:8"}, {2, 4, "9:0"}, {3, 4, "2:5"}};
+    const LoadedGame games[] = {
+        {"a name split by a line break, its layout row taken by a name sorted before it",
+         {"Olaf Nord\nmann", "Eva", "Tom", "Ina"}, allSix, 0, {}, {"Olaf Nord|mann", "Eva|1", "Tom|3", "Ina|5"}},
+        {"the same without a score", {"Olaf Nord\nmann", "Eva", "Tom", "Ina"}, {}, 0, {},
+         {"Olaf Nord|mann", "Eva|", "Tom|", "Ina|"}},
+        {"two split names alike but for their tails: the shifted scores tell them apart",
+         {"Tom\nB", "Tom\nA", "Eva", "Udo"}, allSix, 0, {}, {"Tom|B", "Tom|A", "Eva|3", "Udo|5"}},
+        {"two split names, no score: the first lines tell them apart",
+         {"Zoe\nLi", "Ann\nBo", "Eva", "Udo"}, {}, 0, {}, {"Zoe|Li", "Ann|Bo", "Eva|", "Udo|"}},
+        {"a split name among the empty rows of an older version", {"Olaf Nord\nmann", "Eva", "Tom", "Ina"},
+         allSix, 2, {}, {"Olaf Nord|mann", "Eva|1", "Tom|3", "Ina|5"}},
+        {"a name changed by hand, no score, among empty rows", {"Udo", "Eva", "Tom", "Ina"}, {}, 2,
+         renamed("Udo", "Udo Berg"), {"Udo Berg|", "Eva|", "Tom|", "Ina|"}},
+        {"a name changed by hand with scores", {"Udo", "Eva", "Tom", "Ina"}, allSix, 0, renamed("Udo", "Ulf"),
+         {"Ulf|2", "Eva|1", "Tom|3", "Ina|5"}},
+        {"names on one line where the cross table holds the grid file's line break, no score",
+         {"Zoe Li", "Ann Bo", "Eva", "Udo"}, {}, 0,
+         [](FilterGridCore&, FilterGridCore& cross) {
+             cross.setCells(0, 1, QString::fromUtf8("Zoe¯Li"));
+             cross.setCells(0, 2, QString::fromUtf8("Ann¯Bo"));
+         },
+         {"Zoe Li|", "Ann Bo|", "Eva|", "Udo|"}},
+    };
+    for (const LoadedGame& g : games) {
+        SCOPED_TRACE(g.what);
+        Plan p(g.names);
+        for (const auto& [c, r, text] : g.scores)
+            p.type(c, r, QString::fromLatin1(text));
+        p.standings.setRowCount(p.n + 1 + g.emptyRows);
+        p.standings.Sortiere("0", false, 0, true);
+        TempFolder folder;
+        saveAndLoad(p.standings, folder.file("game.Tab"), p.n + 1, p.n + 2);
+        saveAndLoad(p.cross, folder.file("game.Tub"), p.n + 1, p.n + 1);
+        if (g.byHand)
+            g.byHand(p.standings, p.cross);
+
+        roundrobin::takeLoadedGame(p.standings, p.cross, p.n);
+        const std::vector<int> rows = roundrobin::entrantRows(p.standings, p.n);
+        QStringList shown; // the name cell and the first match cell of each entrant's row
+        for (int t = 1; t <= p.n; ++t) {
+            const int r = rows[size_t(t)];
+            shown << (r > 0 ? p.standings.Cells(0, r) + "|" + p.standings.Cells(1, r).trimmed() : QString("<no row>"));
+        }
+        EXPECT_EQ(shown, g.shown);
+    }
 }

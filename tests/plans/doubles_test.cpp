@@ -100,6 +100,19 @@ TEST(DoublesRanking, ANonNumberStopsBeforeAnythingIsWritten)
     EXPECT_EQ(column(t.grid, 4), QStringList(4, ""));
 }
 
+// A loaded game's cell that holds no number (the tail of a name a line break split over its
+// row) counts as empty once its loading has said so: a match cell in the total, a place in the
+// copy column; every team is ranked.
+TEST(DoublesRanking, ALoadedCellThatHoldsNoNumberCountsAsEmpty)
+{
+    Table t({{"3"}, {"mann / Eva", "4"}, {"1"}, {}}, {"", "", "Tom / Ina", ""});
+    rankDoubles(t.grid, 4, TeamRows, score::NonNumber::CountsNothing);
+    EXPECT_EQ(column(t.grid, 4), (QStringList{"3", "4", "1", ""}));
+    EXPECT_EQ(column(t.grid, 5), (QStringList{"2", "1", "3", ""}));
+    EXPECT_EQ(column(t.grid, 6), (QStringList{"3", "", "", ""}));
+    EXPECT_EQ(t.grid.Cells(1, 2), "mann / Eva"); // shown as it was loaded
+}
+
 // Four teams, six scores typed one after the other; after each the table is ranked as the
 // window does. Worked out by hand: the copy column holds row 1's total and the places
 // the other rows had before that score.

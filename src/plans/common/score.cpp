@@ -37,14 +37,21 @@ Entry parse(const QString& text)
     return e;
 }
 
-qint64 rowSum(const FilterGridCore& standings, int r, int first, int last)
+std::optional<int> cellNumber(const QString& text, NonNumber nonNumber)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (nonNumber == NonNumber::Throws)
+        return german::toInt(text);
+    int value = 0;
+    return german::tryToInt(text, value) ? std::optional<int>(value) : std::nullopt;
+}
+
+qint64 rowSum(const FilterGridCore& standings, int r, int first, int last, NonNumber nonNumber)
 {
     qint64 sum = 0;
-    for (int k = first; k <= last; ++k) {
-        const QString text = trimmed(standings.Cells(k, r));
-        if (!text.isEmpty())
-            sum += german::toInt(text);
-    }
+    for (int k = first; k <= last; ++k)
+        sum += cellNumber(trimmed(standings.Cells(k, r)), nonNumber).value_or(0);
     return sum;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace roundrobin {
 
@@ -35,53 +37,140 @@ Source source(int t, int k)
 
 namespace {
 
-// How many of entrant t's match cells in standings row `row` differ from what the cross table says.
-int mismatches(const FilterGridCore& standings, const FilterGridCore& cross, int n, int t, int row)
+// What the cross table says each entrant's match cells hold: index t, then k - 1 for match
+// column k; nothing where no score reads there yet.
+using Expected = std::vector<std::vector<std::optional<QString>>>;
+
+Expected expectedCells(const FilterGridCore& cross, int n)
+{
+    Expected expected(size_t(std::max(n, 0)) + 1);
+    for (int t = 1; t <= n; ++t)
+        for (int k = 1; k < n; ++k) {
+            const Source s = source(t, k);
+            score::Entry e;
+            try {
+                e = score::parse(cross.Cells(s.col, s.row));
+            } catch (const EConvertError&) {
+                e.kind = score::Entry::Keep;
+            }
+            expected[size_t(t)].push_back(e.kind == score::Entry::Keep ? std::nullopt
+                                                                        : std::optional(s.left ? e.left : e.right));
+        }
+    return expected;
+}
+
+// How many of an entrant's match cells in standings row `row` differ from what the cross table
+// says, the row's cells read `shift` columns on.
+int mismatches(const FilterGridCore& standings, const std::vector<std::optional<QString>>& expected, int row,
+               int shift)
 {
     int differ = 0;
-    for (int k = 1; k < n; ++k) {
-        const Source s = source(t, k);
-        score::Entry e;
-        try {
-            e = score::parse(cross.Cells(s.col, s.row));
-        } catch (const EConvertError&) {
-            continue;
-        }
-        if (e.kind == score::Entry::Keep)
-            continue;
-        const QString expected = s.left ? e.left : e.right;
-        if (score::trimmed(standings.Cells(k, row)) != expected)
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] && score::trimmed(standings.Cells(int(i) + 1 + shift, row)) != *expected[i])
             ++differ;
-    }
     return differ;
 }
 
-// A sort leaves a lone blank in an empty cell.
-QString nameKey(const QString& name)
+// "¯" stands for a line break in a grid file.
+bool isLineBreak(QChar c)
 {
-    return name == QLatin1String(" ") ? QString() : name;
+    return c == QChar(0x00AF) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// Entrants and rows of one name, each in ascending order: entrant i takes row rows[result[i]],
-// or none where the result is -1.
-std::vector<int> bestFit(const FilterGridCore& standings, const FilterGridCore& cross, int n,
-                         const std::vector<int>& entrants, const std::vector<int>& rows)
+// A name as one line: a line break is the blank it becomes, and a sort's lone blank in an
+// empty cell is the empty name.
+QString nameKey(const QString& name)
+{
+    QString line = name;
+    for (QChar& c : line)
+        if (isLineBreak(c))
+            c = QLatin1Char(' ');
+    return line == QLatin1String(" ") ? QString() : line;
+}
+
+// A sort moved a row as its cells joined by line breaks, so a name that held b of them left
+// its first line in the name cell, the rest in the next b cells, and every score b cells on.
+int lineBreaks(const QString& name)
+{
+    return int(std::count_if(name.begin(), name.end(), isLineBreak));
+}
+
+QString firstLine(const QString& name)
+{
+    const auto end = std::find_if(name.begin(), name.end(), isLineBreak);
+    return nameKey(name.left(end - name.begin()));
+}
+
+bool holdsNothing(const FilterGridCore& standings, int row)
+{
+    for (int c = 0; c < standings.ColCount(); ++c)
+        if (!score::trimmed(standings.Cells(c, row)).isEmpty())
+            return false;
+    return true;
+}
+
+// How badly a row fits an entrant, 0 for the best; `worst` is above every value it gives.
+struct Misfit {
+    std::function<int(int entrant, int row)> of;
+    int worst;
+};
+
+// Entrants and rows, each in ascending order: entrant i takes row rows[result[i]], or none
+// where the result is -1. The rows taken fit least badly altogether; among equal fits an
+// entrant keeps its place in the order.
+std::vector<int> bestFit(const std::vector<int>& entrants, const std::vector<int>& rows, const Misfit& misfit)
 {
     if (entrants.empty())
         return {};
-    // Scores decide; among equal fits an entrant keeps its place in the order. A column
-    // beyond the rows stands for no row, worse than any row.
-    const int weight = int(entrants.size()) + 1, none = n * weight;
+    // A column beyond the rows stands for no row, worse than any row.
+    const int weight = int(entrants.size()) + 1, none = misfit.worst * weight;
     const size_t columns = std::max(entrants.size(), rows.size());
     std::vector<std::vector<int>> cost(entrants.size(), std::vector<int>(columns, none));
     for (size_t i = 0; i < entrants.size(); ++i)
         for (size_t j = 0; j < rows.size(); ++j)
-            cost[i][j] = mismatches(standings, cross, n, entrants[i], rows[j]) * weight + (i != j ? 1 : 0);
+            cost[i][j] = misfit.of(entrants[i], rows[j]) * weight + (i != j ? 1 : 0);
     std::vector<int> taken = cheapestAssignment(cost);
     for (int& j : taken)
         if (j >= int(rows.size()))
             j = -1;
     return taken;
+}
+
+// Where rows share the entrants' name, the scores decide.
+Misfit ofTheSameName(const FilterGridCore& standings, const Expected& expected, int n)
+{
+    return {[&standings, &expected](int t, int row) { return mismatches(standings, expected[size_t(t)], row, 0); },
+            n};
+}
+
+// An entrant whose name no row shows (a row split by a line break in its name, a name changed
+// by hand) takes a row no name claimed: the one that fits its scores best, read as far on as
+// its name's line breaks may have moved them; then one that shows its name's first line, then
+// one that shows anything at all (not an empty row of an earlier version's Down key).
+Misfit ofAnotherName(const FilterGridCore& standings, const FilterGridCore& cross, const Expected& expected, int n)
+{
+    return {[&standings, &cross, &expected, n](int t, int row) {
+                const QString name = cross.Cells(0, t);
+                int scores = n;
+                // A row keeps only the shown columns, so no score moved further than n.
+                for (int shift = 0; shift <= std::min(lineBreaks(name), n); ++shift)
+                    scores = std::min(scores, mismatches(standings, expected[size_t(t)], row, shift));
+                const bool nameShown = nameKey(standings.Cells(0, row)) == firstLine(name);
+                return (scores * 2 + (nameShown ? 0 : 1)) * 2 + (holdsNothing(standings, row) ? 1 : 0);
+            },
+            (n * 2 + 2) * 2};
+}
+
+// Gives each of `entrants` one of `rows` by `misfit`, in `rowOf` and `taken`.
+void assign(const std::vector<int>& entrants, const std::vector<int>& rows, const Misfit& misfit,
+            std::vector<int>& rowOf, std::vector<bool>& taken)
+{
+    const std::vector<int> fit = bestFit(entrants, rows, misfit);
+    for (size_t i = 0; i < entrants.size(); ++i)
+        if (fit[i] >= 0) {
+            rowOf[size_t(entrants[i])] = rows[size_t(fit[i])];
+            taken[size_t(rows[size_t(fit[i])])] = true;
+        }
 }
 
 } // namespace
@@ -101,25 +190,24 @@ void numberLoadedRows(FilterGridCore& standings, const FilterGridCore& cross, in
         rowsByName[nameKey(standings.Cells(0, r))].push_back(r);
         standings.setCells(EntrantColumn, r, QString());
     }
+    const Expected expected = expectedCells(cross, n);
     std::vector<int> rowOf(size_t(std::max(n, 0)) + 1, 0);
     std::vector<bool> taken(size_t(std::max(standings.RowCount(), 1)), false);
-    for (const auto& [name, entrants] : entrantsByName) {
-        const std::vector<int>& rows = rowsByName[name];
-        const std::vector<int> fit = bestFit(standings, cross, n, entrants, rows);
-        for (size_t i = 0; i < entrants.size(); ++i)
-            if (fit[i] >= 0) {
-                rowOf[size_t(entrants[i])] = rows[size_t(fit[i])];
-                taken[size_t(rows[size_t(fit[i])])] = true;
-            }
-    }
-    for (int t = 1; t <= n; ++t) {
-        if (rowOf[size_t(t)] == 0 && t < standings.RowCount() && !taken[size_t(t)]) {
-            rowOf[size_t(t)] = t;
-            taken[size_t(t)] = true;
-        }
+    for (const auto& [name, entrants] : entrantsByName)
+        assign(entrants, rowsByName[name], ofTheSameName(standings, expected, n), rowOf, taken);
+
+    std::vector<int> unplaced, free;
+    for (int t = 1; t <= n; ++t)
+        if (rowOf[size_t(t)] == 0)
+            unplaced.push_back(t);
+    for (int r = 1; r < standings.RowCount(); ++r)
+        if (!taken[size_t(r)])
+            free.push_back(r);
+    assign(unplaced, free, ofAnotherName(standings, cross, expected, n), rowOf, taken);
+
+    for (int t = 1; t <= n; ++t)
         if (rowOf[size_t(t)] > 0)
             standings.setCells(EntrantColumn, rowOf[size_t(t)], QString::number(t));
-    }
 }
 
 int lastNumberColumn(int n)

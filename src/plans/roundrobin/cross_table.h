@@ -40,11 +40,13 @@ constexpr int EntrantColumn = 40;
 // The layout's rows: row k holds entrant k, no other row an entrant.
 void numberLayoutRows(FilterGridCore& standings, int n);
 
-// A loaded game's rows carry no numbers: entrant t takes a row that shows exactly its name
-// (a lone blank, which a sort leaves in an empty cell, stands for the empty name). Where
-// several rows share a name, their entrants take the rows whose match cells fit their scores
-// in the cross table best altogether, and otherwise keep the order of the table. An entrant
-// whose name no row shows takes its layout row, unless another entrant has it.
+// A loaded game's rows carry no numbers: entrant t takes a row that shows its name (compared
+// as one line: a line break, or the grid file's "¯" for one, as a blank; a lone blank, which a
+// sort leaves in an empty cell, as the empty name). Where several rows share a name, their
+// entrants take the rows whose match cells fit their scores in the cross table best
+// altogether, and otherwise keep the order of the table. Every entrant still without a row
+// (its name changed by hand, or split over its row by a line break that an earlier version let
+// into it) takes one of the rows that no name claimed, again by the best fit of its scores.
 void numberLoadedRows(FilterGridCore& standings, const FilterGridCore& cross, int n);
 
 // The standings row of each entrant 1 .. n (index 0 unused; 0 where no row carries it).

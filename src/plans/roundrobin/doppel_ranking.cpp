@@ -18,21 +18,22 @@ QString textOf(const FilterGridCore& grid, int c, int r)
 
 } // namespace
 
-QStringList rankDoubles(FilterGridCore& standings, int n, const std::vector<int>& rows)
+QStringList rankDoubles(FilterGridCore& standings, int n, const std::vector<int>& rows, score::NonNumber nonNumber)
 {
     if (n < 1 || n > 20)
         return {};
     std::vector<int> sums;
     for (int r : rows)
-        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1)));
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1, nonNumber)));
     const int totalCol = n, placeCol = n + 1, copyCol = n + 2;
     for (size_t i = 0; i < rows.size(); ++i)
         standings.setCells(totalCol, rows[i], sums[i] > 0 ? QString::number(sums[i]) : QString());
 
     // The copy column: row 1's total, the other rows' places from before this ranking.
     for (int r = 1; r < standings.RowCount(); ++r) {
-        const QString from = textOf(standings, r == 1 ? totalCol : placeCol, r);
-        standings.setCells(copyCol, r, from.isEmpty() ? QString() : QString::number(german::toInt(from)));
+        const std::optional<int> from =
+            score::cellNumber(textOf(standings, r == 1 ? totalCol : placeCol, r), nonNumber);
+        standings.setCells(copyCol, r, from ? QString::number(*from) : QString());
     }
 
     Tarr totals(20, 0);

@@ -4,6 +4,7 @@
 #include "cross_table.h"
 #include "data/shared_data.h"
 #include "doppel_ranking.h"
+#include "loaded_ranking.h"
 #include "platform/services.h"
 
 #include <QListWidget>
@@ -12,7 +13,9 @@ void TForm5::Sortieren()
 {
     ListBox1->clear();
     const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, planSize);
-    ListBox1->addItems(rankDoubles(*FilterGrid1, planSize, rows));
+    ListBox1->addItems(roundrobin::rankReportingOnce(this, loadedUnranked, [&](score::NonNumber nonNumber) {
+        return rankDoubles(*FilterGrid1, planSize, rows, nonNumber);
+    }));
 }
 
 void TForm5::scoreChanged(int c, int r)

@@ -5,13 +5,13 @@
 #include "plans/common/tarr.h"
 #include "platform/german.h"
 
-QStringList rankSingles(FilterGridCore& standings, int n, const std::vector<int>& rows)
+QStringList rankSingles(FilterGridCore& standings, int n, const std::vector<int>& rows, score::NonNumber nonNumber)
 {
     if (n < 1 || n > 20)
         return {};
     std::vector<int> sums;
     for (int r : rows)
-        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1)));
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n - 1, nonNumber)));
 
     Tarr totals(20, 0);
     for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)

@@ -4,6 +4,7 @@
 #include "cross_table.h"
 #include "data/shared_data.h"
 #include "einzel_ranking.h"
+#include "loaded_ranking.h"
 
 #include <QListWidget>
 
@@ -11,7 +12,9 @@ void TForm6::Sortieren()
 {
     ListBox1->clear();
     const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, planSize);
-    ListBox1->addItems(rankSingles(*FilterGrid1, planSize, rows));
+    ListBox1->addItems(roundrobin::rankReportingOnce(this, loadedUnranked, [&](score::NonNumber nonNumber) {
+        return rankSingles(*FilterGrid1, planSize, rows, nonNumber);
+    }));
 }
 
 void TForm6::scoreChanged(int c, int r)
