@@ -249,8 +249,10 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
         const size_t opened = doubles.windows->opened.size();
         QStringList seen;
         ASSERT_TRUE(inRunningLoop([&] {
-            letRun(); // the group step's window of the case before has gone
             activate(s);
+            // The keys go to the window once its focus is there.
+            QTest::qWaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == s; },
+                            20000);
             // Singles first, so that every grouping choice can take the focus.
             s->RadioButton1->setFocus(Qt::TabFocusReason);
             press(Qt::Key_Space);
@@ -259,8 +261,10 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
                 press(Qt::Key_Space);
             }
             c.focusedLast->setFocus(Qt::TabFocusReason);
+            const bool passed = focusedControl() == c.focusedLast;
             c.mode->setFocus(Qt::TabFocusReason);
             press(Qt::Key_Space);
+            seen << QStringLiteral("focus passed %1 %2").arg(c.focusedLast->objectName()).arg(passed);
             seen << QStringLiteral("forward %1").arg(tabTo(c.entered));
             s->Button1->setFocus(Qt::TabFocusReason);
             seen << QStringLiteral("backward %1").arg(tabTo(c.entered, Qt::ShiftModifier));
@@ -270,20 +274,23 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
             for (int row = 1; row <= 8; ++row) {
                 if (row > 1)
                     press(Qt::Key_Down);
-                while (s->FilterGrid1->Col() > 1)
+                for (int k = 0; k < 3 && s->FilterGrid1->Col() > 1; ++k)
                     press(Qt::Key_Left);
                 press(Qt::Key_Left);
             }
             seen << QStringLiteral("Speichern %1").arg(tabTo(s->Button3));
             press(Qt::Key_Space);
-            letRun();
+            // The group step opens from the event loop; its window goes before the next case.
+            if (QTest::qWaitFor([&] { return doubles.windows->opened.size() > opened; }, 20000))
+                doubles.windows->opened.back()->hide();
+            QTest::qWaitFor([] { return !QApplication::activeWindow(); }, 20000);
         }));
-        EXPECT_EQ(seen, (QStringList{"forward 1", "backward 1", "Speichern 1"}));
+        EXPECT_EQ(seen, (QStringList{"focus passed " + c.focusedLast->objectName() + " 1", "forward 1", "backward 1",
+                                     "Speichern 1"}));
         EXPECT_EQ(Optionen.Spielart().text(), c.spielart);
         EXPECT_EQ(int(Optionen.AnzahlSpieler()), 8);
         ASSERT_EQ(doubles.windows->opened.size(), opened + 1);
         EXPECT_EQ(doubles.windows->opened.back().data(), c.groupStep);
-        c.groupStep->hide();
     }
 }
 
