@@ -291,6 +291,7 @@ TEST_F(SettingsTest, TheDatesCalendarOpensAndChoosesByKeys)
             w->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             w->DateEdit1->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->DateEdit1; }, 20000));
             press(c.key, c.modifiers);
             const auto* calendar = QApplication::activePopupWidget()
                                        ? QApplication::activePopupWidget()->findChild<QCalendarWidget*>()

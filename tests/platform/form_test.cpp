@@ -194,6 +194,7 @@ TEST(Form, ARowOfChoicesKeepsATabStopWhileOneOfItsButtonsIsEnabled)
             form.Show();
             form.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, 20000));
             row.b->setFocus(Qt::TabFocusReason); // the row remembers B
             after->setFocus(Qt::TabFocusReason);
             c.change(row);
