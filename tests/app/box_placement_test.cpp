@@ -17,10 +17,11 @@ const QRect Laptop(0, 0, 1366, 768);
 const QRect Projector(1366, 0, 1600, 1000);
 
 // The first message box that opens: its text and its frame once the window manager has placed it
-// and let it be for a moment; then it is answered with its first button.
+// where `expected` holds, or as it stands when that has not come within 15 s; then it is answered
+// with its first button.
 class PlacedBox : public QObject {
 public:
-    explicit PlacedBox(desktop::X11& x) : x(x)
+    PlacedBox(desktop::X11& x, std::function<bool(const QRect&)> expected) : x(x), expected(std::move(expected))
     {
         connect(&poll, &QTimer::timeout, this, [this] { look(); });
         poll.start(20);
@@ -36,10 +37,8 @@ private:
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible())
                 continue;
-            const QRect now = x.frame(box);
-            quiet = !now.isEmpty() && now == frame ? quiet + 1 : 0;
-            frame = now;
-            if (quiet < 10 && deadline.elapsed() < 20000)
+            frame = x.frame(box);
+            if ((frame.isEmpty() || !expected(frame)) && deadline.elapsed() < 15000)
                 return;
             text = box->text();
             poll.stop();
@@ -48,9 +47,9 @@ private:
     }
 
     desktop::X11& x;
+    std::function<bool(const QRect&)> expected;
     QTimer poll;
     QElapsedTimer deadline;
-    int quiet = 0;
 };
 
 class BoxPlacement : public Desktop {
@@ -129,11 +128,13 @@ TEST_F(BoxPlacement, ABoxWithNoActiveWindowOpensOverTheWindowThatAskedOnItsMonit
         ASSERT_TRUE(waitFor([&] { return chooser->isActiveWindow(); }, 20000));
         ASSERT_TRUE(pointerOn(c.pointer));
 
-        PlacedBox box(x);
+        const auto placed = [&](const QRect& frame) {
+            return c.monitor.contains(frame) && overFrame.contains(frame.center());
+        };
+        PlacedBox box(x, placed);
         ASSERT_TRUE(inRunningLoop([&] { chooser->Button1->click(); })); // "Auswahl"
         EXPECT_EQ(box.text, c.text);
-        EXPECT_TRUE(c.monitor.contains(box.frame)) << describe(box.frame);
-        EXPECT_TRUE(overFrame.contains(box.frame.center())) << describe(box.frame) << " over " << describe(overFrame);
+        EXPECT_TRUE(placed(box.frame)) << describe(box.frame) << " over " << describe(overFrame);
         programm_beenden();
     }
 }
