@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +30,18 @@ TDatumEdit::TDatumEdit(QWidget* parent) : QLineEdit(parent)
     connect(kalender, &QAction::triggered, this, platform::guarded([this] { kalenderZeigen(); }));
 }
 
+void TDatumEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The keys of a date field with a calendar.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+        (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)) {
+        platform::guardHandler([this] { kalenderZeigen(); });
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TDatumEdit::kalenderZeigen()
 {
     auto* menu = new QMenu(this);
@@ -40,10 +53,16 @@ void TDatumEdit::kalenderZeigen()
     auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(calendar);
     menu->addAction(action);
-    connect(calendar, &QCalendarWidget::clicked, this, [this, menu](const QDate& date) {
-        setText(german::formatDate(date));
-        menu->close();
-    });
+    // A click on a day, or Return on the day the arrows moved to.
+    const auto nehmen = [this, menu](const QDate& date) {
+        platform::guardHandler([&] {
+            setText(german::formatDate(date));
+            menu->close();
+        });
+    };
+    connect(calendar, &QCalendarWidget::clicked, this, nehmen);
+    connect(calendar, &QCalendarWidget::activated, this, nehmen);
+    calendar->setFocus(); // the arrows move its day from the start
     menu->popup(mapToGlobal(QPoint(0, height())));
 }
 

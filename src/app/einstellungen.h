@@ -15,12 +15,16 @@ class QToolButton;
 
 namespace einstellungen {
 
-// A text edit with a calendar: the date is picked or typed; the text is what counts.
+// A text edit with a calendar: the date is picked or typed; the text is what counts. The
+// calendar opens by its button, Alt+Down or F4.
 class TDatumEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TDatumEdit(QWidget* parent = nullptr);
     void kalenderZeigen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Two arrows, one above the other.

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "choice_rows.h"
 #include "frame_fit.h"
 #include "services.h"
 
@@ -11,17 +12,24 @@
 
 namespace {
 
+// What every control of the window keeps to, also one made later inside a panel; windows
+// inside it (a message box over it, a chooser it owns) keep their own rules.
 // A dialog's push buttons are "auto default": the one with the focus, or else the first of
 // the window, answers Return. The program's windows mark no button as their default, so
-// every push button of the window, also one made later inside a panel, is kept from that role.
-// Windows inside it (a message box over it, a chooser it owns) keep their own buttons.
-class NoDefaultButtons : public QObject {
+// every push button is kept from that role.
+// A row of choices keeps a Tab stop while one of its buttons is enabled (choice_rows.h).
+class ControlRules : public QObject {
 public:
-    explicit NoDefaultButtons(QWidget* window) : QObject(window) { watch(window); }
+    explicit ControlRules(QWidget* window) : QObject(window) { watch(window); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::EnabledChange) {
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                platform::keepRowReachable(button);
+            return false;
+        }
         if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
             return false;
         // A child is only a plain widget while it is being made; it is whole once polished,
@@ -62,7 +70,7 @@ TForm::TForm(const QString& instanceName, const QString& caption, QWidget* paren
     setObjectName(instanceName);
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    new NoDefaultButtons(this);
+    new ControlRules(this);
 }
 
 int TForm::ShowModal()

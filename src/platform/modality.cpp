@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // QtCore's hook for following signals (the one its test library's signal dump uses): the
@@ -31,21 +32,26 @@ enum class Entry : unsigned char { Event, Other, Press, BlockedPress };
 class Running {
 public:
     size_t size() const { return count; }
-    void push(Entry e)
+    void push(Entry e, const QWidget* window = nullptr)
     {
-        if (count < capacity)
+        if (count < capacity) {
             entries[count] = e;
+            windows[count] = window;
+        }
         ++count;
     }
     void pop() { --count; }
     void resize(size_t n) { count = n; }
     Entry at(size_t i) const { return i < capacity ? entries[i] : Entry::Other; }
+    // The window of a press: only compared, never dereferenced, since it may be gone.
+    const QWidget* windowAt(size_t i) const { return i < capacity ? windows[i] : nullptr; }
     Entry back() const { return at(count - 1); }
     bool empty() const { return count == 0; }
 
 private:
     static constexpr size_t capacity = 1024;
     Entry entries[capacity];
+    const QWidget* windows[capacity];
     size_t count;
 };
 thread_local Running running;
@@ -87,7 +93,7 @@ void signalBegins(QObject* sender, int, void**)
     if (!widget)
         running.push(Entry::Other);
     else
-        running.push(blockedByModal(widget) ? Entry::BlockedPress : Entry::Press);
+        running.push(blockedByModal(widget) ? Entry::BlockedPress : Entry::Press, widget->window());
 }
 
 void signalEnds(QObject*, int)
@@ -163,15 +169,38 @@ bool blockedByModal(const QWidget* widget)
     return true;
 }
 
-bool pressOfBlockedWindow()
+namespace {
+
+// The first press since the event began, as its place in `running`; none when there is none.
+// What a handler of the modal window itself does to another window's controls is no press of
+// that window.
+std::optional<size_t> firstPress()
 {
-    // The first press since the event began: what a handler of the modal window itself does
-    // to another window's controls is no press of that window.
-    Entry press = Entry::Other;
+    std::optional<size_t> press;
     for (size_t i = running.size(); i > 0 && running.at(i - 1) != Entry::Event; --i)
         if (running.at(i - 1) != Entry::Other)
-            press = running.at(i - 1);
-    return press == Entry::BlockedPress;
+            press = i - 1;
+    return press;
+}
+
+} // namespace
+
+bool pressOfBlockedWindow()
+{
+    const std::optional<size_t> press = firstPress();
+    return press && running.at(*press) == Entry::BlockedPress;
+}
+
+QWidget* pressWindow()
+{
+    const std::optional<size_t> press = firstPress();
+    const QWidget* window = press ? running.windowAt(*press) : nullptr;
+    if (!window)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w == window)
+            return w;
+    return nullptr; // gone meanwhile
 }
 
 StackUse::StackUse(QObject* object)

@@ -36,6 +36,10 @@ bool blockedByModal(const QWidget* widget);
 // action) of a window that the modal window open now blocks.
 bool pressOfBlockedWindow();
 
+// The window of the button or menu item whose press started the handler running now, while
+// that window exists; none for a timer or a queued call.
+QWidget* pressWindow();
+
 // Marks `object` (and with it every window it lies in) as used by the code waiting on the
 // stack while it lives: a box or dialog in its exec(), a window in its own modal loop.
 class StackUse {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -48,6 +49,25 @@ QMessageBox::Icon iconFor(MsgKind kind)
     return QMessageBox::NoIcon;
 }
 
+// A box stands over the active window. With none active (the window that asked has just closed
+// itself, or the window manager has not activated the next one yet) it stands over the window
+// that asked, or where that is hidden the window that holds it, or else the main window, and so
+// on that window's monitor: Qt puts a box without a window on the monitor under the mouse
+// pointer, which may be the projector.
+QWidget* boxParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const auto standsOn = [](const QWidget* w) { return w->isVisible() && !w->isMinimized(); };
+    for (QWidget* w = pressWindow(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (standsOn(w))
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && standsOn(w))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void RealMessageService::show(MsgKind kind, const QString& text)
@@ -68,7 +88,7 @@ Answer RealMessageService::ask(MsgKind kind, const QString& text, int buttons, i
         return closedAnswer(buttons);
     // On the heap: should its window go after all, the box goes with it, not twice.
     const QPointer<QMessageBox> box =
-        new QMessageBox(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton, QApplication::activeWindow());
+        new QMessageBox(iconFor(kind), captionFor(kind), text, QMessageBox::NoButton, boxParent());
     struct Choice { Button button; QMessageBox::ButtonRole role; const char* label; Answer answer; };
     const Choice choices[] = {
         {ButtonOk, QMessageBox::AcceptRole, "OK", Answer::Ok},

@@ -1,6 +1,9 @@
 // The keyboard through the windows that hold tables: Tab and Shift+Tab go from control to
-// control and leave every table, also out of an open cell editor, whose typed score stays.
+// control and leave every table, also out of an open cell editor, whose typed score stays; a
+// day's players are chosen in "Spieler auswählen" by keys alone.
 #include "participants/auswahl.h"
+#include "participants/dual_list.h"
+#include "participants/gruppen_fenster.h"
 #include "participants/participants_fixture.h"
 #include "results/dateiwahl.h"
 #include "results/ergebnisse.h"
@@ -200,6 +203,94 @@ TEST_F(Keyboard, TabLeavesTheResultListsAndTheSelection)
         }));
         EXPECT_EQ(seen, (QStringList{"FilterGrid1", window.next, "FilterGrid1", window.previous}));
         w->hide();
+    }
+}
+
+// A day chosen in "Spieler auswählen" by keys alone: the focus passed a grouping choice last
+// (the one the row remembers), the mode then chosen, which disables "Manuell in zwei Gruppen
+// teilen" for doubles. Tab and Shift+Tab still reach the grouping row: at the choice it
+// remembers, or where that is disabled, at its checked choice, else its first enabled one. The
+// choice taken there, players ticked in the table and "Speichern" reached by Tab start the
+// day's group step.
+TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
+{
+    QByteArray book;
+    for (const char* name : {"Anna", "Bernd", "Cem", "Dora", "Emil", "Fritz", "Gabi", "Hugo"})
+        book += participants_test::addressRecord("Spieler", name);
+    folder.write("Adressen.adr", book);
+    start();
+    Form1->show();
+    Form2->ensureBuilt(); // the cases name its buttons before it first opens
+    TForm2* s = Form2;
+    const struct {
+        QRadioButton *mode, *focusedLast, *checkedBefore, *entered;
+        const char* spielart;
+        QDialog* groupStep;
+    } cases[] = {
+        {s->RadioButton1, s->RadioButton3, nullptr, s->RadioButton3, "Splittspiel", Form15},
+        {s->RadioButton1, s->RadioButton4, nullptr, s->RadioButton4, "Splittspiel", DualListDlg},
+        {s->RadioButton1, s->RadioButton5, nullptr, s->RadioButton5, "Einzelspiel", Form8},
+        {s->RadioButton2, s->RadioButton3, nullptr, s->RadioButton3, "Doppelsplittspiel", Form18},
+        {s->RadioButton2, s->RadioButton4, nullptr, s->RadioButton3, "Doppelsplittspiel", Form18},
+        {s->RadioButton2, s->RadioButton4, s->RadioButton5, s->RadioButton5, "Doppelspiel", Form7},
+        {s->RadioButton2, s->RadioButton5, nullptr, s->RadioButton5, "Doppelspiel", Form7},
+    };
+    const auto tabTo = [](QWidget* target, Qt::KeyboardModifiers modifiers = {}) {
+        for (int k = 0; k < 30 && focusedControl() != target; ++k)
+            press(Qt::Key_Tab, modifiers);
+        return focusedControl() == target;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.mode->text() + " after " + c.focusedLast->text() +
+                      (c.checkedBefore ? ", " + c.checkedBefore->text() + " checked" : QString()))
+                         .toStdString());
+        Form1->SpeedButton3->click();
+        ASSERT_TRUE(s->isVisible());
+        const size_t opened = doubles.windows->opened.size();
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            activate(s);
+            // The keys go to the window once its focus is there.
+            QTest::qWaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == s; },
+                            20000);
+            // Singles first, so that every grouping choice can take the focus.
+            s->RadioButton1->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Space);
+            if (c.checkedBefore) {
+                c.checkedBefore->setFocus(Qt::TabFocusReason);
+                press(Qt::Key_Space);
+            }
+            c.focusedLast->setFocus(Qt::TabFocusReason);
+            const bool passed = focusedControl() == c.focusedLast;
+            c.mode->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Space);
+            seen << QStringLiteral("focus passed %1 %2").arg(c.focusedLast->objectName()).arg(passed);
+            seen << QStringLiteral("forward %1").arg(tabTo(c.entered));
+            s->Button1->setFocus(Qt::TabFocusReason);
+            seen << QStringLiteral("backward %1").arg(tabTo(c.entered, Qt::ShiftModifier));
+            press(Qt::Key_Space);
+            // Ticked in the table: the arrows lead into the tick column, whose cell ticks its row.
+            tabTo(s->FilterGrid1);
+            for (int row = 1; row <= 8; ++row) {
+                if (row > 1)
+                    press(Qt::Key_Down);
+                for (int k = 0; k < 3 && s->FilterGrid1->Col() > 1; ++k)
+                    press(Qt::Key_Left);
+                press(Qt::Key_Left);
+            }
+            seen << QStringLiteral("Speichern %1").arg(tabTo(s->Button3));
+            press(Qt::Key_Space);
+            // The group step opens from the event loop; its window goes before the next case.
+            if (QTest::qWaitFor([&] { return doubles.windows->opened.size() > opened; }, 20000))
+                doubles.windows->opened.back()->hide();
+            QTest::qWaitFor([] { return !QApplication::activeWindow(); }, 20000);
+        }));
+        EXPECT_EQ(seen, (QStringList{"focus passed " + c.focusedLast->objectName() + " 1", "forward 1", "backward 1",
+                                     "Speichern 1"}));
+        EXPECT_EQ(Optionen.Spielart().text(), c.spielart);
+        EXPECT_EQ(int(Optionen.AnzahlSpieler()), 8);
+        ASSERT_EQ(doubles.windows->opened.size(), opened + 1);
+        EXPECT_EQ(doubles.windows->opened.back().data(), c.groupStep);
     }
 }
 

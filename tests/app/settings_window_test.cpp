@@ -2,7 +2,10 @@
 #include "app/einstellungen.h"
 #include "app/main_window.h"
 #include "app_fixture.h"
+#include "support/box_answerer.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -252,6 +255,59 @@ TEST_F(SettingsTest, DelayEndsWhenTheProgramIsAskedToEnd)
     clock.start();
     w->Delay(3000);
     EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// "Datum" opens its calendar by keys as a date field with a calendar does, by Alt+Down and by
+// F4, at the date the field shows; the arrows move the day there, Return takes it into the field
+// and closes the calendar, Escape closes it and leaves the field as it was. The focus is back in
+// the field either way.
+TEST_F(SettingsTest, TheDatesCalendarOpensAndChoosesByKeys)
+{
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key ends;
+        const char* date;
+    } cases[] = {
+        {"Alt+Down, Return", Qt::Key_Down, Qt::AltModifier, Qt::Key_Return, "23.06.2026"},
+        {"F4, Return", Qt::Key_F4, Qt::NoModifier, Qt::Key_Return, "23.06.2026"},
+        {"F4, Enter", Qt::Key_F4, Qt::NoModifier, Qt::Key_Enter, "23.06.2026"},
+        {"Alt+Down, Escape", Qt::Key_Down, Qt::AltModifier, Qt::Key_Escape, "15.06.2026"},
+    };
+    TForm10* w = open();
+    w->PageControl1->setCurrentWidget(w->TabSheet1);
+    // A key as the desktop delivers it: to the window with the focus, which hands it to an open
+    // popup.
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QGuiApplication::focusWindow(), key,
+                        key == Qt::Key_Enter ? modifiers | Qt::KeypadModifier : modifiers);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->DateEdit1->setText("15.06.2026");
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            w->DateEdit1->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->DateEdit1; }, 20000));
+            press(c.key, c.modifiers);
+            const auto* calendar = QApplication::activePopupWidget()
+                                       ? QApplication::activePopupWidget()->findChild<QCalendarWidget*>()
+                                       : nullptr;
+            seen << (calendar ? calendar->selectedDate().toString("dd.MM.yyyy") : QStringLiteral("no calendar"));
+            press(Qt::Key_Right);
+            press(Qt::Key_Down);
+            press(c.ends);
+            const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 20000);
+            seen << QStringLiteral("%1 closed %2, focus %3")
+                        .arg(w->DateEdit1->text())
+                        .arg(closed)
+                        .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
+        }));
+        EXPECT_EQ(seen, (QStringList{"15.06.2026", QStringLiteral("%1 closed 1, focus DateEdit1").arg(c.date)}));
+    }
 }
 
 } // namespace

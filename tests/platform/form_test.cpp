@@ -4,6 +4,9 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QFrame>
 #include <QPushButton>
 #include <QSpinBox>
@@ -128,6 +131,82 @@ TEST(Form, ReturnAnswersAQuestionWithItsDefaultButton)
         }));
         EXPECT_EQ(boxes.texts(), QStringList{"Frage?"});
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// In every window a row of choices keeps a Tab stop as long as one of its buttons is enabled:
+// where the button it remembers (the one that had the focus last) is disabled, Tab and
+// Shift+Tab enter it at its checked button, else at its first enabled one; a panel around it
+// disabled for a while moves nothing. Rows of buttons beside each other and of a button group.
+TEST(Form, ARowOfChoicesKeepsATabStopWhileOneOfItsButtonsIsEnabled)
+{
+    fake::Services doubles;
+    struct Row {
+        QFrame* panel;
+        QRadioButton *a, *b, *c;
+    };
+    const struct {
+        const char* what;
+        bool grouped;
+        std::function<void(Row&)> change;
+        const char* entered; // none: Tab passes the row
+    } cases[] = {
+        {"its remembered button disabled", false, [](Row& r) { r.b->setEnabled(false); }, "A"},
+        {"the same in a button group", true, [](Row& r) { r.b->setEnabled(false); }, "A"},
+        {"its checked button taken", false, [](Row& r) { r.c->setChecked(true); r.b->setEnabled(false); }, "C"},
+        {"its checked button disabled too", false,
+         [](Row& r) { r.c->setChecked(true); r.c->setEnabled(false); r.b->setEnabled(false); }, "A"},
+        {"every button disabled", false,
+         [](Row& r) { for (QRadioButton* x : {r.a, r.b, r.c}) x->setEnabled(false); }, nullptr},
+        {"one enabled again", false,
+         [](Row& r) {
+             for (QRadioButton* x : {r.a, r.b, r.c})
+                 x->setEnabled(false);
+             r.c->setEnabled(true);
+         }, "C"},
+        {"its panel disabled for a while", false,
+         [](Row& r) { r.panel->setEnabled(false); r.panel->setEnabled(true); }, "B"},
+        {"its remembered button disabled inside a disabled panel", false,
+         [](Row& r) { r.panel->setEnabled(false); r.b->setEnabled(false); r.panel->setEnabled(true); }, "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form(QStringLiteral("FormX"), QStringLiteral("Fenster"));
+        auto* before = new QPushButton(QStringLiteral("Vorher"), &form);
+        Row row{new QFrame(&form), nullptr, nullptr, nullptr};
+        auto* buttons = new QHBoxLayout(row.panel);
+        auto* group = c.grouped ? new QButtonGroup(&form) : nullptr;
+        for (auto [b, name] : {std::pair{&row.a, "A"}, {&row.b, "B"}, {&row.c, "C"}}) {
+            *b = new QRadioButton(QString::fromLatin1(name), row.panel);
+            (*b)->setObjectName(QString::fromLatin1(name));
+            buttons->addWidget(*b);
+            if (group)
+                group->addButton(*b);
+        }
+        auto* after = new QPushButton(QStringLiteral("Nachher"), &form);
+        before->setObjectName(before->text());
+        after->setObjectName(after->text());
+        auto* column = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, row.panel, after})
+            column->addWidget(w);
+        QStringList seen;
+        ASSERT_TRUE(inRunningLoop([&] {
+            form.Show();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, 20000));
+            row.b->setFocus(Qt::TabFocusReason); // the row remembers B
+            after->setFocus(Qt::TabFocusReason);
+            c.change(row);
+            for (auto [from, modifiers] : {std::pair{before, Qt::NoModifier}, {after, Qt::ShiftModifier}}) {
+                from->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(from, Qt::Key_Tab, modifiers);
+                seen << QApplication::focusWidget()->objectName();
+            }
+        }));
+        const QStringList expected =
+            c.entered ? QStringList{c.entered, c.entered} : QStringList{"Nachher", "Vorher"};
+        EXPECT_EQ(seen, expected);
     }
 }
 

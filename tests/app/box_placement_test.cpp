@@ -1,0 +1,141 @@
+// Where a message box opens on a desktop of a laptop and a projector (tests/support/window_manager.sh
+// --two-monitors) when no window of the program is active to stand on: over the window that asked,
+// or else the main window, on that window's monitor, whichever monitor the mouse pointer is on.
+#include "desktop_fixture.h"
+
+#include "results/dateiwahl.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+const QRect Laptop(0, 0, 1366, 768);
+const QRect Projector(1366, 0, 1600, 1000);
+
+// The first message box that opens: its text and its frame once the window manager has placed it
+// where `expected` holds, or as it stands when that has not come within 15 s; then it is answered
+// with its first button.
+class PlacedBox : public QObject {
+public:
+    PlacedBox(desktop::X11& x, std::function<bool(const QRect&)> expected) : x(x), expected(std::move(expected))
+    {
+        connect(&poll, &QTimer::timeout, this, [this] { look(); });
+        poll.start(20);
+        deadline.start();
+    }
+    QString text;
+    QRect frame;
+
+private:
+    void look()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            frame = x.frame(box);
+            if ((frame.isEmpty() || !expected(frame)) && deadline.elapsed() < 15000)
+                return;
+            text = box->text();
+            poll.stop();
+            box->buttons().value(0)->click();
+        }
+    }
+
+    desktop::X11& x;
+    std::function<bool(const QRect&)> expected;
+    QTimer poll;
+    QElapsedTimer deadline;
+};
+
+class BoxPlacement : public Desktop {
+protected:
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
+        ASSERT_TRUE(waitFor([] { return QGuiApplication::screens().size() == 2; }, 20000))
+            << "two monitors: tests/support/window_manager.sh --two-monitors";
+    }
+    // The mouse pointer on `monitor`, as where the organiser last worked.
+    static bool pointerOn(const QRect& monitor)
+    {
+        QCursor::setPos(monitor.center());
+        return waitFor([&] { return QCursor::pos() == monitor.center(); }, 20000);
+    }
+};
+
+// "Auswahl" in a chooser whose game cannot be loaded: the chooser closes itself, and the
+// conversion error comes while no window is active. It opens over the window that holds the
+// chooser, on that window's monitor, wherever the mouse pointer is: the old-game chooser's
+// main window on the laptop with the pointer on the projector and the other way round, and the
+// chooser that a modal split plan on the projector owns, with the main window and the pointer
+// on the laptop.
+TEST_F(BoxPlacement, ABoxWithNoActiveWindowOpensOverTheWindowThatAskedOnItsMonitor)
+{
+    const QString tooMany = savednames::standingsFile("E2", 11, QDate(2024, 5, 3));
+    const auto oldGame = [this](bool mainOnProjector) {
+        return [this, mainOnProjector]() -> std::pair<ChooserWindow*, QWidget*> {
+            savedgames::prepare(folder, savedgames::Modes[0]);
+            startShown();
+            if (!framed(Form1))
+                return {};
+            if (mainOnProjector)
+                placeByHand(Form1, {1566, 50}, {902, 625});
+            Spielcode = QStringLiteral("Einzelspiel"); // as the selection of the day's players leaves it
+            Form1->Spielladen1Click();
+            return {Form9, Form1};
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<std::pair<ChooserWindow*, QWidget*>()> open; // the chooser and the window holding it
+        QRect monitor, pointer;
+        QString text;
+    } cases[] = {
+        {"old game, main window on the laptop, pointer on the projector", oldGame(false), Laptop, Projector,
+         conversionError("")},
+        {"old game, main window on the projector, pointer on the laptop", oldGame(true), Projector, Laptop,
+         conversionError("")},
+        {"modal split plan on the projector, pointer on the laptop",
+         [&, this]() -> std::pair<ChooserWindow*, QWidget*> {
+             savedgames::prepare(folder, savedgames::Modes[2]);
+             folder.write(tooMany, "x");
+             startShown();
+             Form1->urnierplananzeigen1Click();
+             if (!Form16 || !Form16->isModal() || !framed(Form16))
+                 return {};
+             placeByHand(Form16, {1566, 50}, {902, 625});
+             Form16->Button2->click(); // "Laden"
+             if (!driver::choose(Form12, tooMany))
+                 return {};
+             return {Form12, Form16};
+         },
+         Projector, Laptop, conversionError("11")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [chooser, over] = c.open();
+        ASSERT_NE(chooser, nullptr);
+        const QRect overFrame = x.frame(over);
+        ASSERT_TRUE(c.monitor.contains(overFrame)) << describe(overFrame);
+        ASSERT_TRUE(framed(chooser));
+        x.activate(chooser);
+        ASSERT_TRUE(waitFor([&] { return chooser->isActiveWindow(); }, 20000));
+        ASSERT_TRUE(pointerOn(c.pointer));
+
+        const auto placed = [&](const QRect& frame) {
+            return c.monitor.contains(frame) && overFrame.contains(frame.center());
+        };
+        PlacedBox box(x, placed);
+        ASSERT_TRUE(inRunningLoop([&] { chooser->Button1->click(); })); // "Auswahl"
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_TRUE(placed(box.frame)) << describe(box.frame) << " over " << describe(overFrame);
+        programm_beenden();
+    }
+}
+
+} // namespace
