@@ -31,6 +31,25 @@ TEST(AfterFirstPaint, WorkWaitsForTheMainWindowsFirstPaintThenRunsOnce)
     delete mainWindow;
 }
 
+// Work handed on while the windows are made, before the main window is named, waits as well.
+TEST(AfterFirstPaint, WorkHandedOnBeforeTheMainWindowIsNamedWaitsForItsPaint)
+{
+    int runs = 0;
+    platform::afterFirstPaint([&] { ++runs; });
+    auto* mainWindow = new QWidget;
+    mainWindow->resize(200, 100);
+    platform::deferUntilPainted(mainWindow);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the main window was shown";
+
+    mainWindow->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, deadlineMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    delete mainWindow;
+}
+
 TEST(AfterFirstPaint, AMainWindowDeletedUnpaintedLetsTheWorkRun)
 {
     auto* mainWindow = new QWidget;
