@@ -32,8 +32,12 @@ void releaseWaiting()
 {
     std::vector<std::function<void()>> work;
     work.swap(waiting());
-    for (auto& w : work)
-        runLater(std::move(w));
+    // A turn of the loop later: what the paint itself left queued (the paint's flush to the screen,
+    // others watching for it) comes first.
+    QTimer::singleShot(0, qApp, [work = std::move(work)]() mutable {
+        for (auto& w : work)
+            runLater(std::move(w));
+    });
 }
 
 class FirstPaintWatch : public QObject {
