@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +96,8 @@ struct DesktopWatch::X11 {
     // Reads what the news name, and what comes in meanwhile; the rest after the event loop's turn.
     void catchUp();
     void read(const News& news);
+    // Reads the root window's properties that the news name; returns the windows new to the list.
+    std::set<uint32_t> readRoot(const News& news);
     void follow(const std::vector<uint32_t>& listed, std::set<uint32_t>& unread);
     void readWindows(const std::set<uint32_t>& windows, std::optional<xcb_get_property_cookie_t> givenAsked);
     void gather();
@@ -222,7 +223,27 @@ void DesktopWatch::X11::catchUp()
 
 void DesktopWatch::X11::read(const News& news)
 {
-    // The root's properties, asked together.
+    std::set<uint32_t> unread = readRoot(news);
+    for (uint32_t w : news.windows)
+        if (clients.count(w))
+            unread.insert(w);
+    if (news.unheard)
+        for (const auto& [w, client] : clients)
+            if (!client.heard)
+                unread.insert(w);
+    std::optional<xcb_get_property_cookie_t> givenAsked;
+    if (news.given || news.desktop || news.supported) {
+        given.clear();
+        if (givenAreas)
+            givenAsked = ask(root, givenAreas, XCB_ATOM_CARDINAL, 4 * MostWorkAreas);
+    }
+    readWindows(unread, givenAsked);
+    gather();
+}
+
+std::set<uint32_t> DesktopWatch::X11::readRoot(const News& news)
+{
+    // Asked together, one round trip.
     std::optional<xcb_get_geometry_cookie_t> sizeAsked;
     std::optional<xcb_get_property_cookie_t> wholeAsked, desktopAsked, supportedAsked, listAsked;
     if (news.size)
@@ -245,40 +266,22 @@ void DesktopWatch::X11::read(const News& news)
         const std::vector<uint32_t> v = values(*wholeAsked);
         whole = v.size() == 4 ? rectAt(v, 0) : QRect();
     }
-    bool givenAgain = news.given;
     if (desktopAsked) {
         const std::vector<uint32_t> v = values(*desktopAsked);
         desktop = v.empty() ? 0 : v[0];
-        givenAgain = true;
     }
     if (supportedAsked) {
         // A work area named per monitor counts only while the running window manager says it
         // names them: one left by another program or an earlier window manager is stale.
         const std::vector<uint32_t> v = values(*supportedAsked);
         listsGiven = std::find(v.begin(), v.end(), atoms[GtkWorkAreas]) != v.end();
-        givenAgain = true;
     }
+    if (desktopAsked || supportedAsked)
+        givenAreas = listsGiven ? interned({"_GTK_WORKAREAS_D" + std::to_string(desktop)}).front() : 0;
     std::set<uint32_t> unread;
-    for (uint32_t w : news.windows)
-        if (clients.count(w))
-            unread.insert(w);
     if (listAsked)
         follow(values(*listAsked), unread);
-    if (news.unheard)
-        for (const auto& [w, client] : clients)
-            if (!client.heard)
-                unread.insert(w);
-
-    std::optional<xcb_get_property_cookie_t> givenAsked;
-    if (givenAgain) {
-        if (desktopAsked || supportedAsked)
-            givenAreas = listsGiven ? interned({"_GTK_WORKAREAS_D" + std::to_string(desktop)}).front() : 0;
-        given.clear();
-        if (givenAreas)
-            givenAsked = ask(root, givenAreas, XCB_ATOM_CARDINAL, 4 * MostWorkAreas);
-    }
-    readWindows(unread, givenAsked);
-    gather();
+    return unread;
 }
 
 void DesktopWatch::X11::follow(const std::vector<uint32_t>& listed, std::set<uint32_t>& unread)
