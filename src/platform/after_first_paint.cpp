@@ -16,18 +16,28 @@ std::vector<std::function<void()>>& waiting()
     return work;
 }
 
-// Runs from the event loop, after what the paint left queued (the window manager's answers).
+// Runs from the event loop, after what the paint left queued (the window manager's answers). Work
+// handed on before the main window was named (while the windows are made) waits for its paint too.
 void runLater(std::function<void()> work)
 {
-    QTimer::singleShot(0, qApp, std::move(work));
+    QTimer::singleShot(0, qApp, [work = std::move(work)]() mutable {
+        if (firstPaintPending())
+            waiting().push_back(std::move(work));
+        else
+            work();
+    });
 }
 
 void releaseWaiting()
 {
     std::vector<std::function<void()>> work;
     work.swap(waiting());
-    for (auto& w : work)
-        runLater(std::move(w));
+    // A turn of the loop later: what the paint itself left queued (the paint's flush to the screen,
+    // others watching for it) comes first.
+    QTimer::singleShot(0, qApp, [work = std::move(work)]() mutable {
+        for (auto& w : work)
+            runLater(std::move(w));
+    });
 }
 
 class FirstPaintWatch : public QObject {

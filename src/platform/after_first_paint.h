@@ -16,7 +16,8 @@ void deferUntilPainted(QWidget* mainWindow);
 bool firstPaintPending();
 
 // Runs `work` once from the event loop: after the main window's first paint, or at the next
-// turn of the loop where no main window waits for it.
+// turn of the loop where no main window waits for it then (work handed on while the windows are
+// made, before the main window is named, waits as well).
 void afterFirstPaint(std::function<void()> work);
 
 } // namespace platform

@@ -42,6 +42,13 @@ TEST(WorkAreas, EachMonitorLosesTheBandsThatLieOnIt)
          {0, 32, 1366, 736}, {1366, 50, 1600, 950}},
         {"a band over the whole laptop leaves it whole", {partial(0, 0, 0, 1000, 0, 1365)}, Laptop, Projector},
         {"a property of another length", {{0, 0, 32}}, Laptop, Projector},
+        {"a band that leaves the projector one pixel", {partial(0, 0, 0, 999, 1366, 2965)}, Laptop, Projector},
+        {"a band that leaves the projector just room", {partial(0, 0, 0, 760, 1366, 2965)}, Laptop,
+         {1366, 0, 1600, 240}},
+        {"a band of one pixel's room beside a task bar", {partial(1365, 0, 0, 0, 0, 767), partial(0, 0, 32, 0, 0, 1365)},
+         {0, 32, 1366, 736}, Projector},
+        {"bands that together leave too little", {partial(0, 0, 500, 0, 1366, 2965), partial(0, 0, 0, 400, 1366, 2965)},
+         Laptop, Projector},
     };
     for (const auto& c : cases) {
         std::vector<Strut> struts;
@@ -75,6 +82,30 @@ TEST(WorkAreas, TheDesktopsOwnWorkAreasGoToTheirMonitors)
     EXPECT_EQ(platform::givenWorkArea(Projector, given), QRect(1366, 40, 1600, 960));
     EXPECT_EQ(platform::givenWorkArea(QRect(2966, 0, 800, 600), given), std::nullopt);
     EXPECT_EQ(platform::givenWorkArea(Laptop, {QRect(0, 0, 2966, 736)}), std::nullopt); // spans both
+    EXPECT_EQ(platform::givenWorkArea(Laptop, {QRect(0, 0, 200, 200)}), std::nullopt);  // no room
+}
+
+// A monitor alone has the window manager's one work area, several have their own; a work area
+// that leaves less room than a window needs counts as none, wherever it comes from.
+TEST(WorkAreas, AWorkAreaThatLeavesNoRoomCountsAsNone)
+{
+    const platform::Strut bar = *platform::strutOf(partial(0, 0, 32, 0, 0, 1365), Screen);
+    const struct {
+        const char* what;
+        platform::Reservations desktop;
+        bool alone;
+        QRect laptop;
+    } cases[] = {
+        {"alone, below the window manager's task bar", {Screen, {}, {}, {0, 32, 2966, 968}}, true, {0, 32, 1366, 736}},
+        {"alone, the window manager leaving a pixel", {Screen, {}, {}, {0, 0, 2966, 1}}, true, Laptop},
+        {"alone, a work area elsewhere", {Screen, {}, {}, {2000, 0, 900, 900}}, true, Laptop},
+        {"alone, none set", {Screen, {}, {}, {}}, true, Laptop},
+        {"among several, the work area named", {Screen, {bar}, {{0, 40, 1366, 700}}, {}}, false, {0, 40, 1366, 700}},
+        {"among several, a work area named without room", {Screen, {bar}, {{0, 0, 200, 200}}, {}}, false,
+         {0, 32, 1366, 736}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ownWorkArea(Laptop, c.desktop, c.alone), c.laptop) << c.what;
 }
 
 } // namespace

@@ -227,6 +227,66 @@ void X11::removePanel(uint32_t panel)
     xcb_flush(c);
 }
 
+uint32_t X11::addWindow(const QRect& area)
+{
+    const uint32_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, int16_t(area.x()), int16_t(area.y()),
+                      uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    return window;
+}
+
+void X11::setTitle(uint32_t window, const std::string& title)
+{
+    // The old name and the one in UTF-8, as programs set both.
+    const auto size = uint32_t(title.size());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, size, title.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, size,
+                        title.data());
+    xcb_flush(c);
+}
+
+void X11::unmap(uint32_t window)
+{
+    xcb_unmap_window(c, window);
+    xcb_flush(c);
+}
+
+std::vector<uint32_t> X11::clients()
+{
+    return cardinals(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+}
+
+void X11::setRootCardinals(const char* property, const std::vector<uint32_t>& values)
+{
+    setCardinals(root, property, XCB_ATOM_CARDINAL, values);
+    xcb_flush(c);
+}
+
+void X11::deleteRootProperty(const char* property)
+{
+    xcb_delete_property(c, root, atom(property));
+    xcb_flush(c);
+}
+
+void X11::setSupported(const char* name, bool listed)
+{
+    std::vector<uint32_t> supported = cardinals(root, "_NET_SUPPORTED", XCB_ATOM_ATOM);
+    const uint32_t feature = atom(name);
+    std::erase(supported, feature);
+    if (listed)
+        supported.push_back(feature);
+    setCardinals(root, "_NET_SUPPORTED", XCB_ATOM_ATOM, supported);
+    xcb_flush(c);
+}
+
+void X11::sync()
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 std::string describe(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"

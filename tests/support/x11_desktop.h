@@ -63,6 +63,23 @@ public:
     uint32_t addPanel(const QRect& band, bool atTop, bool kept = false);
     void removePanel(uint32_t panel);
 
+    // What other programs do on the desktop beside the program.
+    // A window of another program over `area`, shown: the window manager lists it.
+    uint32_t addWindow(const QRect& area);
+    void setTitle(uint32_t window, const std::string& title);
+    // Withdraws a window: the window manager lets it go, as a task bar hidden by its program.
+    void unmap(uint32_t window);
+    // The windows the window manager lists (_NET_CLIENT_LIST).
+    std::vector<uint32_t> clients();
+    // A property of the root window as another program sets it (CARDINAL values), or deletes it.
+    void setRootCardinals(const char* property, const std::vector<uint32_t>& values);
+    void deleteRootProperty(const char* property);
+    // Adds `name` to the features the window manager says it supports (_NET_SUPPORTED), or takes
+    // it off, as a window manager that supports it, or one started after it, would list them.
+    void setSupported(const char* name, bool listed);
+    // Returns once the X server has handled every request sent so far, from every program.
+    void sync();
+
 private:
     uint32_t atom(const char* name);
     std::vector<uint32_t> cardinals(uint32_t window, const char* property, uint32_t type);
