@@ -105,7 +105,7 @@ QList<QColor> buttonFaces(QStyle* style, const QPalette& palette)
         {QStyle::State_Enabled | QStyle::State_Sunken, QStyleOptionButton::None},
         {plain, QStyleOptionButton::DefaultButton},
     };
-    QImage image(64, 28, QImage::Format_RGB32);
+    QImage image(12, 28, QImage::Format_RGB32); // only its middle column is read
     QList<QColor> faces;
     for (const auto& [state, features] : looks) {
         image.fill(palette.color(QPalette::Window));
