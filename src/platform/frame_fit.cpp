@@ -106,6 +106,12 @@ FrameFit::FrameFit(QWidget* window) : QObject(window), window(window)
     connect(&platform::DesktopWatch::instance(), &platform::DesktopWatch::changed, this, &FrameFit::desktopChanged);
 }
 
+bool FrameFit::settling(const QWidget* window)
+{
+    const auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+    return fit && fit->quiet.isActive();
+}
+
 void FrameFit::fitToWorkArea()
 {
     opening = true;

@@ -53,6 +53,8 @@ public:
     // Fills the primary work area of the moment with the frame, and again at the first showing
     // in the normal state.
     void fitToWorkArea();
+    // Whether the window's fit waits for the window manager to go quiet, to act on its answers.
+    static bool settling(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

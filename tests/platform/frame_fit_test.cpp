@@ -157,11 +157,18 @@ void showAt(QWidget& window, const QRect& frame)
     window.move(frame.topLeft());
 }
 
+// Lets the program run until no fit of `windows` waits for the window manager's answers.
+bool settled(const std::vector<const QWidget*>& windows)
+{
+    return QTest::qWaitFor(
+        [&] { return std::none_of(windows.begin(), windows.end(), &FrameFit::settling); }, 20000);
+}
+
 // Shown as `showAt` does, and come to rest there.
 void restingAt(QWidget& window, const QRect& frame)
 {
     showAt(window, frame);
-    QTest::qWait(300);
+    ASSERT_TRUE(settled({&window}));
     ASSERT_EQ(window.frameGeometry(), frame);
 }
 
