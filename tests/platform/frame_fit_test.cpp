@@ -107,6 +107,34 @@ TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaChanged)
         EXPECT_EQ(broughtBack(c.frame, c.left, c.now), c.expected) << c.what;
 }
 
+// A work area that changes cuts a frame where the frame covers some of what the work area no
+// longer holds, and only there: not where it lies in what the work area keeps or gains, nor where
+// it reaches beyond it elsewhere.
+TEST(FrameFit, AChangedWorkAreaCutsOnlyTheFramesInWhatItGaveUp)
+{
+    const QRect barAtTheBottom(0, 0, 1366, 736), barAtTheTop(0, 32, 1366, 736), noBar(0, 0, 1366, 768);
+    const struct {
+        const char* what;
+        QRect frame, before, now;
+        bool cut;
+    } cases[] = {
+        {"the bar moved to the top, over the title bar", {100, 0, 904, 585}, barAtTheBottom, barAtTheTop, true},
+        {"the bar moved to the top, the frame a pixel below it", {100, 32, 904, 585}, barAtTheBottom, barAtTheTop,
+         false},
+        {"the bar moved to the top, the frame in the band it left", {100, 300, 904, 468}, barAtTheBottom,
+         barAtTheTop, false},
+        {"a bar came at the bottom, the frame into it", {100, 200, 904, 537}, noBar, barAtTheBottom, true},
+        {"a bar came at the bottom, the frame just above it", {100, 200, 904, 536}, noBar, barAtTheBottom, false},
+        {"the bar went", {100, 0, 904, 585}, barAtTheTop, noBar, false},
+        {"the bar moved to the top, the frame beyond the right edge below it", {1000, 100, 904, 585},
+         barAtTheBottom, barAtTheTop, false},
+        {"the bar moved to the top, the frame beyond the right edge under it", {1000, 0, 904, 585}, barAtTheBottom,
+         barAtTheTop, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutBy(c.frame, c.before, c.now), c.cut) << c.what;
+}
+
 // A window of the program on a second monitor, hidden and shown again: it stays where the
 // organiser put it; when that monitor was removed meanwhile, it comes into the primary monitor's
 // work area, moved along only as far as needed.
@@ -227,6 +255,35 @@ TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOn
     QTest::qWait(300);
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected) << i;
+}
+
+// Windows shown on the laptop while its task bar moves from the bottom edge to the top, and then
+// grows: each window that the new work area cuts is moved in at once, only as far as needed, and
+// made lower only where it cannot fit; each one the change does not cut stays where it is.
+TEST_F(FrameFitOnALaptop, AShownWindowThatItsWorkAreaComesToCutIsMovedInside)
+{
+    const QRect works[] = {{0, 32, 1366, 736}, {0, 300, 1366, 468}}; // the bar at the top, then grown
+    const struct {
+        QRect placed, expected[2]; // in each of those work areas
+    } windows[] = {
+        {{100, 0, 904, 585}, {{100, 32, 904, 585}, {100, 300, 904, 468}}},
+        {{300, 200, 904, 500}, {{300, 200, 904, 500}, {300, 300, 904, 468}}},
+        {{200, 400, 600, 300}, {{200, 400, 600, 300}, {200, 400, 600, 300}}},
+    };
+    std::vector<std::unique_ptr<QWidget>> shown;
+    for (const auto& w : windows)
+        restingAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
+    const std::vector<const QWidget*> all{shown[0].get(), shown[1].get(), shown[2].get()};
+    for (size_t step = 0; step < std::size(works); ++step) {
+        doubles.screen->work = works[step];
+        emit platform::DesktopWatch::instance().changed();
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected[step]; }, 20000))
+                << "step " << step << ", window " << i;
+        EXPECT_TRUE(settled(all));
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected[step]) << "step " << step << ", window " << i;
+    }
 }
 
 // A window maximised, then back in the normal state after the work area changed meanwhile, takes
