@@ -172,6 +172,9 @@ protected:
         x.moveResize(w, at, size);
         EXPECT_TRUE(waitFor([&] { return x.inner(w).size() == size && x.frame(w).topLeft() == at; }))
             << "frame " << describe(x.frame(w));
+        // The program has taken in the window manager's news: a press made directly (not through
+        // the X server, as the organiser's comes) may otherwise overtake them.
+        EXPECT_TRUE(settled());
         return x.frame(w);
     }
     // Shown in its normal state with its frame at `placed`, and kept there.

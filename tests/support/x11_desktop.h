@@ -2,6 +2,8 @@
 // The desktop as the window manager shows it, asked from outside the program through a
 // connection of its own to the X server: the work area, the frames it draws around the
 // program's windows, their stacking order, and what a task bar does with them.
+#include "waits.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -92,8 +94,7 @@ private:
 // "x,y wxh", for failure messages.
 std::string describe(const QRect& r);
 
-// How long a test waits for what it expects: what a machine busy with other work still meets.
-constexpr int Deadline = 20000; // ms
+using waits::Deadline;
 
 // Lets the program run until `condition` holds; false when it does not within `ms`.
 bool waitFor(const std::function<bool()>& condition, int ms = Deadline);
