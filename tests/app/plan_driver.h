@@ -33,7 +33,7 @@ inline void useRealWindows(QObject& timeLimit)
 inline void clickThrough(QAbstractButton* b)
 {
     QWidget* w = b->window();
-    if (QTest::qWaitForWindowExposed(w))
+    if (QTest::qWaitForWindowExposed(w, waits::Deadline))
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
 }
 

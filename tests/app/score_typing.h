@@ -75,7 +75,7 @@ inline PlanWindow* openActivePlan(const TempFolder& folder, const PlanKind& kind
     PlanWindow* w = openPlan(folder, kind, start);
     if (w) {
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.name();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, waits::Deadline)) << kind.name();
     }
     return w;
 }
