@@ -1,6 +1,7 @@
 #include "platform/desktop_watch.h"
 #include "platform/frame_fit.h"
 #include "support/fake_services.h"
+#include "support/waits.h"
 
 #include <QTest>
 #include <QWidget>
@@ -9,6 +10,13 @@
 namespace {
 
 using platform::Monitor;
+
+// Lets the program run until no fit of `windows` waits for the window manager's answers.
+bool settled(const std::vector<const QWidget*>& windows)
+{
+    return QTest::qWaitFor(
+        [&] { return std::none_of(windows.begin(), windows.end(), &FrameFit::settling); }, waits::Deadline);
+}
 
 // A laptop with a task bar at its bottom and a projector at its right.
 const Monitor Laptop{{0, 0, 1366, 768}, {0, 0, 1366, 736}};
@@ -159,16 +167,16 @@ TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
         placeByHand();
         QTest::qWait(300);
         return window.frameGeometry() == placed;
-    }));
+    }, waits::Deadline));
     window.hide();
     window.show();
-    QTest::qWait(300);
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), placed);
 
     window.hide();
     doubles.screen->others.clear();
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }, waits::Deadline));
 }
 
 } // namespace
@@ -183,13 +191,6 @@ void showAt(QWidget& window, const QRect& frame)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(frame.size() - (window.frameGeometry().size() - window.geometry().size()));
     window.move(frame.topLeft());
-}
-
-// Lets the program run until no fit of `windows` waits for the window manager's answers.
-bool settled(const std::vector<const QWidget*>& windows)
-{
-    return QTest::qWaitFor(
-        [&] { return std::none_of(windows.begin(), windows.end(), &FrameFit::settling); }, 20000);
 }
 
 // Shown as `showAt` does, and come to rest there.
@@ -222,7 +223,7 @@ TEST_F(FrameFitOnALaptop, AFrameOnNoKnownMonitorIsLeftWhereItIs)
     window.hide();
     doubles.screen->work = QRect(0, 40, 1366, 728); // the task bar moved to the top
     window.show();
-    QTest::qWait(400);
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), placed);
 }
 
@@ -250,9 +251,9 @@ TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOn
     doubles.screen->others.clear();
     emit platform::DesktopWatch::instance().changed();
     for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected; }, waits::Deadline))
             << i << ": " << shown[i]->frameGeometry().x() << "," << shown[i]->frameGeometry().y();
-    QTest::qWait(300);
+    EXPECT_TRUE(settled({shown[0].get(), shown[1].get(), shown[2].get()}));
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected) << i;
 }
@@ -278,7 +279,8 @@ TEST_F(FrameFitOnALaptop, AShownWindowThatItsWorkAreaComesToCutIsMovedInside)
         doubles.screen->work = works[step];
         emit platform::DesktopWatch::instance().changed();
         for (size_t i = 0; i < shown.size(); ++i)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected[step]; }, 20000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected[step]; },
+                                        waits::Deadline))
                 << "step " << step << ", window " << i;
         EXPECT_TRUE(settled(all));
         for (size_t i = 0; i < shown.size(); ++i)
@@ -301,8 +303,8 @@ TEST_F(FrameFitOnALaptop, AWindowBackFromMaximisedTakesItsOwnSize)
     doubles.screen->work = QRect(0, 40, 1366, 728); // a task bar came at the top
     window.showNormal();
     const QRect expected = placed.translated(0, 30);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == expected; }));
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == expected; }, waits::Deadline));
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), expected);
 }
 
