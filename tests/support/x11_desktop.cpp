@@ -30,9 +30,9 @@ uint32_t idOf(const QWidget* window)
     return uint32_t(window->winId());
 }
 
-// The window manager and the program have gone quiet once neither did anything for this long: longer
-// than the steps of the window manager's animations and than the program's frame fit waits for
-// the window manager's answers, on a busy machine too.
+// The window manager and the program have gone quiet once neither did anything for this long:
+// longer than the steps of the window manager's animations and than the program's frame fit waits
+// for the window manager's answers, on a busy machine too.
 constexpr int QuietMs = 400;
 
 } // namespace
