@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QMoveEvent>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QWidget>
 #include <QWindow>
@@ -91,6 +92,11 @@ QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::
     return keptInside(frame, nearestMonitor(frame, monitors).workArea);
 }
 
+bool cutBy(const QRect& frame, const QRect& before, const QRect& now)
+{
+    return QRegion(before).subtracted(QRegion(now)).intersects(frame);
+}
+
 FrameFit& FrameFit::of(QWidget* window)
 {
     if (auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly))
@@ -104,6 +110,12 @@ FrameFit::FrameFit(QWidget* window) : QObject(window), window(window)
     connect(&quiet, &QTimer::timeout, this, &FrameFit::settle);
     window->installEventFilter(this);
     connect(&platform::DesktopWatch::instance(), &platform::DesktopWatch::changed, this, &FrameFit::desktopChanged);
+}
+
+bool FrameFit::settling(const QWidget* window)
+{
+    const auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+    return fit && fit->quiet.isActive();
 }
 
 void FrameFit::fitToWorkArea()
@@ -163,7 +175,9 @@ void FrameFit::arrived()
 void FrameFit::watch()
 {
     watchedFrame = frameOf(window);
+    // An answer to a placement asked for before is no answer to what this watch asks.
     asked = QRect();
+    askedInner = QSize();
     watchEnds.setRemainingTime(LongestWatch);
     quiet.start(Quiet);
 }
@@ -265,8 +279,15 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
 void FrameFit::comeBack()
 {
     watch();
-    if (opening)
-        fitToWorkArea(); // made at the start and shown later: the work area of the moment
+    if (!opening)
+        return;
+    // Made at the start and shown later: the work area of the moment. Back from maximised before
+    // it ever stood in the normal state, the frame around it is still the maximised one: the work
+    // area is filled once the window manager has told the frame of the normal state.
+    if (backFromMaximised && normalFrame.isNull())
+        target = platform::screen().workArea();
+    else
+        fitToWorkArea();
 }
 
 void FrameFit::desktopChanged()
@@ -277,12 +298,17 @@ void FrameFit::desktopChanged()
         comeBack(); // the work area of the moment
         return;
     }
-    const std::vector<platform::Monitor> monitors = platform::screen().monitors();
-    if (!standing || std::any_of(monitors.begin(), monitors.end(),
-                                 [&](const platform::Monitor& m) { return m.area == standing->area; }))
+    if (!standing)
         return;
-    // Its monitor is gone: brought into the nearest one once the window manager has gone quiet,
-    // which may move it too.
+    const std::vector<platform::Monitor> monitors = platform::screen().monitors();
+    const auto same = std::find_if(monitors.begin(), monitors.end(),
+                                   [&](const platform::Monitor& m) { return m.area == standing->area; });
+    if (same != monitors.end() && !cutBy(frame(), standing->workArea, same->workArea)) {
+        standing = *same; // untouched by the change, it stays where it is
+        return;
+    }
+    // Its monitor is gone, or its work area now cuts the frame: brought in as on a return, once
+    // the window manager (which may move it too) has gone quiet.
     away = true;
     left = standing;
     standing.reset();

@@ -6,17 +6,19 @@
 // (shown again, or from minimised or maximised) and the work area of the monitor it stood on
 // changed while it was away (a task bar came, the monitor was removed), and then only as far as
 // needed, into that monitor's work area, or the nearest monitor's when that one is gone; and, while
-// it is shown, when the monitor it stands on is removed, into the nearest one. A frame on no
-// monitor the program knows is left where it is. A maximised or minimised window is left as it
-// is; maximised, the window manager fills the work area of its monitor.
+// it is shown, when the work area of the monitor it stands on changes so that it cuts the frame (a
+// task bar came, moved or grew there), into that work area, or when that monitor is removed, into
+// the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
+// minimised window is left as it is; maximised, the window manager fills the work area of its
+// monitor.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
 // late and far apart, so the fit judges the frame by the inner area the window manager last
 // reported and acts once it has gone quiet, on its last answer; a window manager that never goes
 // quiet is answered after a few seconds all the same. Only back from minimised, where the frame is
 // the one the window had, does it act at once (back from maximised, the window manager gives the
-// window its own size first); while opening it fills the work area at each showing and return, and
-// at each change of the desktop, and stands opened once the answer to its last fill has the work
-// area's size.
+// window its own size first, and only then is the frame of the normal state known); while opening
+// it fills the work area at each showing and return, and at each change of the desktop, and stands
+// opened once the answer to its last fill has the work area's size.
 #include "services.h"
 
 #include <QDeadlineTimer>
@@ -45,6 +47,10 @@ platform::Monitor nearestMonitor(const QRect& frame, const std::vector<platform:
 // the monitor it stands on or nearest to.
 QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors);
 
+// Whether the work area of a monitor, changed from `before` to `now`, cuts `frame`: the frame
+// covers some of what the work area no longer holds.
+bool cutBy(const QRect& frame, const QRect& before, const QRect& now);
+
 class FrameFit : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +59,8 @@ public:
     // Fills the primary work area of the moment with the frame, and again at the first showing
     // in the normal state.
     void fitToWorkArea();
+    // Whether the window's fit waits for the window manager to go quiet, to act on its answers.
+    static bool settling(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

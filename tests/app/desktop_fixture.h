@@ -3,6 +3,7 @@
 // opened as the organiser opens them and handled from outside the program as the title bar's
 // buttons, a task bar and a drag of the frame handle them.
 #include "participants/adressen_drucken.h"
+#include "platform/frame_fit.h"
 #include "results/ergebnisse.h"
 #include "results/result_bytes.h"
 #include "score_typing.h"
@@ -10,8 +11,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using desktop::describe;
-using desktop::steady;
 using desktop::waitFor;
 using typing::Kinds;
 using typing::PlanKind;
@@ -73,17 +75,23 @@ protected:
         savedgames::prepare(folder, split);
         start();
         Form1->urnierplananzeigen1Click();
-        const QString name = savedgames::keep(folder, split, split.entrants);
+        oldGame = savedgames::keep(folder, split, split.entrants);
         Form16->hide();
         programm_beenden();
         savedgames::prepare(folder, current);
         startShown();
+        return loadOldGame();
+    }
+    // The game that `openOldGame` kept, loaded again by "Altes Spiel laden".
+    PlanWindow* loadOldGame()
+    {
         Form1->Spielladen1Click();
-        if (!driver::choose(Form9, name))
+        if (!driver::choose(Form9, oldGame))
             return nullptr;
         Form9->Button1->click();
         return Form16;
     }
+    QString oldGame;
 
     // A window and what opens it.
     struct Opening {
@@ -112,19 +120,32 @@ protected:
     QWidget* openThenActivateMain(const Opening& o)
     {
         QWidget* w = o.open();
-        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1))
+        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1, desktop::Deadline))
             return nullptr;
         x.activate(Form1);
         return w;
     }
 
+    // The window manager and the program have gone quiet: no window moved or changed for a while,
+    // and no window's frame fit waits for the window manager's answers. What is checked then holds:
+    // nothing more is on its way.
+    bool settled()
+    {
+        return x.quiet([] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), &FrameFit::settling);
+        });
+    }
     // The program knows the work area the window manager sets.
     bool known(const QRect& work)
     {
         return waitFor([&] { return x.workArea() == work && platform::screen().workArea() == work; });
     }
     // The window on screen, framed by the window manager.
-    bool framed(QWidget* w) { return QTest::qWaitForWindowExposed(w) && waitFor([&] { return !x.frame(w).isEmpty(); }); }
+    bool framed(QWidget* w)
+    {
+        return QTest::qWaitForWindowExposed(w, desktop::Deadline) && waitFor([&] { return !x.frame(w).isEmpty(); });
+    }
     // The frame fills the work area and each button lies inside it.
     void expectFitted(QWidget* w, std::initializer_list<QWidget*> buttons)
     {
@@ -147,17 +168,20 @@ protected:
             x.restore(w);
             EXPECT_TRUE(waitFor([&] { return !x.maximised(w) && !w->isMaximized(); }));
         }
-        QTest::qWait(600); // the window manager's answers to the fit are in
+        EXPECT_TRUE(settled()); // the window manager's answers to the fit are in
         x.moveResize(w, at, size);
         EXPECT_TRUE(waitFor([&] { return x.inner(w).size() == size && x.frame(w).topLeft() == at; }))
             << "frame " << describe(x.frame(w));
+        // The program has taken in the window manager's news: a press made directly (not through
+        // the X server, as the organiser's comes) may otherwise overtake them.
+        EXPECT_TRUE(settled());
         return x.frame(w);
     }
     // Shown in its normal state with its frame at `placed`, and kept there.
     void expectAt(QWidget* w, const QRect& placed)
     {
         const auto there = [&] { return x.shown(w) && !x.maximised(w) && x.frame(w) == placed; };
-        EXPECT_TRUE(waitFor(there, 2000) && steady(there, 700))
+        EXPECT_TRUE(waitFor(there) && settled() && there())
             << "frame " << describe(x.frame(w)) << ", placed " << describe(placed) << (x.shown(w) ? "" : ", not shown")
             << (x.maximised(w) ? ", maximised" : "");
     }

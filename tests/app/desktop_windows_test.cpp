@@ -85,7 +85,7 @@ TEST_F(Desktop, AWindowBesideTheMainWindowGoesBehindItAndIsMinimisedAlone)
         EXPECT_TRUE(waitFor([&] { return x.stacksAbove(Form1, w); }));
         x.minimise(w);
         EXPECT_TRUE(waitFor([&] { return !x.shown(w); }));
-        QTest::qWait(200);
+        EXPECT_TRUE(settled());
         EXPECT_TRUE(x.shown(Form1));
         programm_beenden();
     }
@@ -115,7 +115,7 @@ TEST_F(Desktop, ModalPlansAndTheChooserStayAboveTheMainWindow)
         SCOPED_TRACE(c.what);
         QWidget* w = openThenActivateMain(c);
         ASSERT_NE(w, nullptr);
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_TRUE(x.stacksAbove(w, Form1));
         if (w != Form12)
             expectFitted(w, {});
@@ -164,8 +164,9 @@ TEST_F(Desktop, ClosingTheMainWindowThroughTheWindowManagerAsksBeforeTypedScores
                 typing::endEdit(plan->FilterGrid2);
             }
             x.askToClose(Form1);
-            waitFor([&] { return watch.quits > 0 || !boxes.boxes.empty(); });
-            QTest::qWait(300); // the box answered, and what follows
+            // The program ends, or its question comes and is answered; then whatever follows.
+            waitFor([&] { return watch.quits > 0 || (!boxes.boxes.empty() && !QApplication::activeModalWidget()); });
+            settled();
         }));
         EXPECT_EQ(boxes.texts(), c.typed ? QStringList{typing::UnsavedScoresQuestion} : QStringList{});
         EXPECT_EQ(watch.quits > 0, c.ends);
@@ -212,7 +213,7 @@ protected:
     {
         const QRect work = x.workArea();
         const auto fitted = [&] { return !x.maximised(w) && !w->isMaximized() && x.frame(w) == work; };
-        EXPECT_TRUE(waitFor(fitted, 2000) && steady(fitted))
+        EXPECT_TRUE(waitFor(fitted) && settled() && fitted())
             << "frame " << describe(x.frame(w)) << ", work area " << describe(work);
     }
 };
@@ -273,12 +274,12 @@ TEST_F(Restoring, AWindowResizedByHandStaysSo)
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(framed(list));
     expectFitted(list, {});
-    QTest::qWait(600); // the window manager's answers to the fit are in
+    ASSERT_TRUE(settled()); // the window manager's answers to the fit are in
     x.moveResize(list, {100, 80}, {900, 600});
     const auto byHand = [&] { return x.inner(list).size() == QSize(900, 600); };
     ASSERT_TRUE(waitFor(byHand)) << "inner " << describe(x.inner(list));
     const QRect frame = x.frame(list);
-    EXPECT_TRUE(steady([&] { return x.frame(list) == frame; }, 600)) << "frame " << describe(x.frame(list));
+    EXPECT_TRUE(settled() && x.frame(list) == frame) << "frame " << describe(x.frame(list));
 }
 
 // The windows that fill the work area as they open, then placed by hand: from then on the

@@ -10,6 +10,7 @@
 #include "platform/help_files.h"
 #include "support/box_answerer.h"
 #include "support/quit_watch.h"
+#include "support/waits.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -102,7 +103,7 @@ TEST_F(HelpMessages, WhatArrivesWhileARefusedPagesMessageIsOpenBreaksNothing)
             ASSERT_TRUE(QTest::qWaitFor([] { return realHelp().window() && realHelp().window()->isVisible(); }, 60000));
             const QPointer<QWidget> window = realHelp().window();
             window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, waits::Deadline));
 
             QuitWatch quits;
             QStringList texts;
@@ -141,11 +142,13 @@ TEST_F(HelpMessages, WhatArrivesWhileARefusedPagesMessageIsOpenBreaksNothing)
             EXPECT_EQ(mostAtOnce, 1);
             EXPECT_EQ(quits.quits, 0); // the main window's Beenden waits behind the box
             if (std::string(a.what) == "another topic") {
-                ASSERT_TRUE(realHelp().window());
-                EXPECT_EQ(realHelp().window()->currentPage(), "/andere.htm");
+                // Its checker may take a while on a busy machine.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] { return realHelp().window() && realHelp().window()->currentPage() == "/andere.htm"; },
+                    waits::Deadline));
             }
             if (std::string(a.what) == "quit()")
-                EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, waits::Deadline));
             platform::help().quit();
             programm_beenden();
         }

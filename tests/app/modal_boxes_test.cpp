@@ -153,7 +153,7 @@ protected:
                     answer(shown);
             });
             poll.start(20);
-            QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000);
+            QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, waits::Deadline);
             QTest::qWait(100); // what the box's end leaves to the event loop
         }));
         EXPECT_TRUE(answered);
@@ -165,7 +165,7 @@ protected:
     PlanWindow* planWithScore()
     {
         PlanWindow* plan = typing::openPlan(folder, Kinds[3], [this] { start(); });
-        if (!plan || !QTest::qWaitForWindowExposed(plan))
+        if (!plan || !QTest::qWaitForWindowExposed(plan, waits::Deadline))
             return nullptr;
         plan->activateWindow();
         typing::typeKeys(plan->FilterGrid2, Kinds[3].cell, "3:1");
@@ -204,7 +204,7 @@ TEST_F(ModalBoxes, TheResultChoosersDeleteQuestion)
         Form1->Ergebnisseansehen1Click();
         owner = Form12;
         Form12->activateWindow(); // the question then stands over the chooser
-        if (!QTest::qWaitForWindowActive(Form12))
+        if (!QTest::qWaitForWindowActive(Form12, waits::Deadline))
             return {};
         return [] { Form12->Button3->click(); }; // "Löschen"
     };
@@ -272,7 +272,7 @@ TEST_F(ModalBoxes, AQuestionOverTheHelpWindow)
             return {};
         owner = help.window();
         owner->activateWindow();
-        if (!QTest::qWaitForWindowActive(owner))
+        if (!QTest::qWaitForWindowActive(owner, waits::Deadline))
             return {};
         return [this] {
             Form1->Websitebesuchen1Click();

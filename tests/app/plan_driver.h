@@ -6,6 +6,7 @@
 #include "plans/common/saved_names.h"
 #include "platform/real_services.h"
 #include "results/dateiwahl.h"
+#include "support/waits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,12 +17,12 @@
 namespace driver {
 
 // The real window service from here on: a modal window's loop blocks. Should a step fail,
-// every window is hidden after ten seconds, so that the test ends; the limit ends with
-// `timeLimit`.
+// every window is hidden after twice a wait's deadline, so that the test ends; the limit ends
+// with `timeLimit`.
 inline void useRealWindows(QObject& timeLimit)
 {
     platform::install(std::make_unique<platform::RealWindowService>());
-    QTimer::singleShot(10000, &timeLimit, [] {
+    QTimer::singleShot(2 * waits::Deadline, &timeLimit, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
     });
@@ -32,7 +33,7 @@ inline void useRealWindows(QObject& timeLimit)
 inline void clickThrough(QAbstractButton* b)
 {
     QWidget* w = b->window();
-    if (QTest::qWaitForWindowExposed(w))
+    if (QTest::qWaitForWindowExposed(w, waits::Deadline))
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
 }
 

@@ -23,9 +23,9 @@ protected:
     {
         PlanWindow* plan = openPlan(folder, kind, [this] { start(); });
         ASSERT_NE(plan, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(plan));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(plan, waits::Deadline));
         plan->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(plan, waits::Deadline));
         TFilterGrid* cross = plan->FilterGrid2;
         BoxAnswerer boxes;
         QString afterBox;
@@ -89,12 +89,12 @@ TEST(RealDisplayKeyboard, TheSettingsWindowTakesTheKeyboardAndReturnPressesNoBut
         daten_zuruecksetzen();
     });
     Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1, waits::Deadline));
     bool active = false, stayedOpen = true;
     QStringList reached, pressed;
     ASSERT_TRUE(inRunningLoop([&] {
         Form1->SpeedButton5->click(); // "Einstellungen"
-        active = QTest::qWaitForWindowActive(Form10);
+        active = QTest::qWaitForWindowActive(Form10, waits::Deadline);
         {
             QObject watching;
             for (QAbstractButton* b : Form10->findChildren<QAbstractButton*>())

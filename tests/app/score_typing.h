@@ -6,6 +6,7 @@
 #include "results/saved_games.h"
 #include "support/box_answerer.h"
 #include "support/conversion_error.h"
+#include "support/waits.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -74,7 +75,7 @@ inline PlanWindow* openActivePlan(const TempFolder& folder, const PlanKind& kind
     PlanWindow* w = openPlan(folder, kind, start);
     if (w) {
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << kind.name();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, waits::Deadline)) << kind.name();
     }
     return w;
 }
@@ -185,7 +186,7 @@ inline bool runSteps(const std::vector<Step>& steps)
         queue(0);
         QElapsedTimer clock;
         clock.start();
-        while (ran < steps.size() && clock.elapsed() < 15000)
+        while (ran < steps.size() && clock.elapsed() < 2 * waits::Deadline)
             QTest::qWait(20);
     }) && ran == steps.size();
 }

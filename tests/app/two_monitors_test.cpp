@@ -2,8 +2,10 @@
 // a projector beside the laptop (tests/support/window_manager.sh --two-monitors), with a task bar
 // on the laptop only: every window opens and comes back inside the laptop's work area, a window
 // keeps the place the organiser gave it on either monitor, maximised it fills the work area of
-// its own monitor and back from there it takes its own size again, and a window whose monitor is
-// removed, while it is away or shown, comes into the nearest monitor, moved only as far as needed.
+// its own monitor and back from there it takes its own size again, a window whose monitor is
+// removed, while it is away or shown, comes into the nearest monitor, and one that a task bar comes
+// to cover, while it is shown or closed, comes inside its monitor's work area, each moved only as
+// far as needed.
 #include "desktop_fixture.h"
 
 #include <QGuiApplication>
@@ -21,6 +23,11 @@ const QRect LaptopWork(0, 32, 1366, 736);
 // The window manager's one work area of the whole desktop, which loses the task bar's band along
 // the projector too.
 const QRect DesktopWork(0, 32, 2966, 968);
+// The laptop's task bar at its top, where window_manager.sh makes it, or moved to its bottom, and
+// the laptop's work area then.
+const QRect LaptopTopBar(0, 0, 1366, 32);
+const QRect LaptopBottomBar(0, 736, 1366, 32);
+const QRect LaptopWorkAboveBar(0, 0, 1366, 736);
 
 // A frame's top left corner and the inner area's size, as a drag of the frame gives them.
 struct Placing {
@@ -73,6 +80,28 @@ protected:
         return std::find(all.begin(), all.end(), platform::Monitor{monitor, work}) != all.end();
     }
     static QRect monitorAt(const Placing& p) { return Laptop.contains(p.at) ? Laptop : Projector; }
+
+    // The laptop's task bar moved to its bottom edge, or back to its top, as the organiser drags
+    // it; it goes back to the top at the end of the test.
+    void moveLaptopBar(bool toTop)
+    {
+        if (!laptopBar) {
+            const std::vector<uint32_t> bars = x.panels();
+            ASSERT_EQ(bars.size(), 1u) << "the laptop's task bar: tests/support/window_manager.sh --two-monitors";
+            laptopBar = bars.front();
+        }
+        x.movePanel(laptopBar, toTop ? LaptopTopBar : LaptopBottomBar, toTop);
+        ASSERT_TRUE(waitFor([&] { return knows(Laptop, toTop ? LaptopWork : LaptopWorkAboveBar); })) << monitors();
+    }
+    void TearDown() override
+    {
+        if (laptopBar) {
+            x.movePanel(laptopBar, LaptopTopBar, true);
+            EXPECT_TRUE(waitFor([this] { return x.workArea() == DesktopWork; })) << describe(x.workArea());
+        }
+        Desktop::TearDown();
+    }
+    uint32_t laptopBar = 0; // once moved
 };
 
 // Every window fills the laptop's work area as it opens, above the task bar, and comes back there
@@ -239,6 +268,118 @@ TEST_F(TwoMonitors, AWindowBackFromMaximisedTakesItsOwnSizeInItsChangedWorkArea)
         expectAt(list, placed.translated(0, c.down));
         programm_beenden();
         EXPECT_TRUE(c.undo());
+    }
+}
+
+// A plan window placed by hand on the projector, its bottom at 985, while a task bar comes along
+// the projector's bottom and then grows: each time the window is moved up at once, only as far
+// as the bar needs, its size kept while it fits and made lower only where it cannot; the main
+// window on the laptop, which the bar does not reach, stays where it is. Minimised, or maximised,
+// and brought back, the plan window stays inside.
+TEST_F(TwoMonitors, AShownWindowThatATaskBarComesToCoverIsMovedInsideAtOnce)
+{
+    PlanWindow* plan = openPlan(Kinds[3]);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(framed(plan));
+    const QRect placed = placeByHand(plan, {1700, 260}, {902, 701});
+    ASSERT_EQ(placed.bottom(), 985) << describe(placed);
+    const QRect main = placeByHand(Form1, OnLaptop.at, OnLaptop.inner);
+    uint32_t bar = 0;
+    const auto noBar = qScopeGuard([&] {
+        if (bar)
+            x.removePanel(bar);
+        EXPECT_TRUE(waitFor([] { return knows(Projector, Projector); })) << monitors();
+    });
+    const struct {
+        const char* what;
+        int height; // the bar's
+        QRect expected;
+    } steps[] = {
+        {"a bar of 32 pixels comes", 32, placed.translated(0, 967 - placed.bottom())},
+        {"the bar grows to 320 pixels", 320, QRect(placed.x(), 0, placed.width(), 680)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const QRect band(Projector.x(), Projector.bottom() + 1 - step.height, Projector.width(), step.height);
+        if (bar)
+            x.movePanel(bar, band, false);
+        else
+            bar = x.addPanel(band, false);
+        ASSERT_TRUE(waitFor([&] { return knows(Projector, Projector.adjusted(0, 0, 0, -step.height)); })) << monitors();
+        expectAt(plan, step.expected);
+        EXPECT_EQ(x.frame(Form1), main) << describe(x.frame(Form1));
+    }
+    const QRect inside = steps[1].expected;
+    {
+        SCOPED_TRACE("from minimised");
+        minimiseAndRestore(plan);
+        expectAt(plan, inside);
+    }
+    {
+        SCOPED_TRACE("from maximised");
+        maximiseAndRestoreOnce(plan);
+        expectAt(plan, inside);
+    }
+}
+
+// The laptop's task bar moved from its bottom edge to its top while two windows are shown there:
+// the plan window at the top, whose title bar the bar would now cover, is moved down only as far
+// as the bar needs, with its size; the main window lower down, which the bar does not reach,
+// stays exactly where it is.
+TEST_F(TwoMonitors, ATaskBarMovedToTheTopMovesDownOnlyTheWindowItCovers)
+{
+    moveLaptopBar(false);
+    PlanWindow* plan = openPlan(Kinds[3]);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(framed(plan));
+    const QRect covered = placeByHand(plan, {100, 0}, {902, 560});
+    const QRect clear = placeByHand(Form1, {300, 200}, {902, 500});
+    ASSERT_TRUE(LaptopWork.contains(clear) && LaptopWorkAboveBar.contains(clear)) << describe(clear);
+
+    moveLaptopBar(true);
+    expectAt(plan, covered.translated(0, LaptopWork.top()));
+    expectAt(Form1, clear);
+}
+
+// The plan that "Altes Spiel laden" shows again after the laptop's task bar moved opens where it
+// was closed where that place lies inside the laptop's work area of now, and otherwise moved in
+// only as far as needed; and stays so through a minimise and a restore. The bar moved from the
+// bottom to the top while the plan was shown, or from the top to the bottom after it was closed.
+TEST_F(TwoMonitors, ThePlanOfAnOldGameOpensInsideTheWorkAreaAfterTheTaskBarMoved)
+{
+    const struct {
+        const char* what;
+        bool barToTop;     // else to the bottom
+        bool closedBefore; // the plan closed before the bar moved, else after
+        Placing placing;
+        int down; // how far the frame must move
+    } cases[] = {
+        {"at the top, the bar moved there while the plan was shown", true, false, {{100, 0}, {902, 560}}, 32},
+        {"as high as the work area, the bar moved to the bottom while the plan was closed", false, true,
+         {{100, 32}, {902, 736 - 25}}, -32},
+        {"clear of the bar, which moved to the bottom while the plan was closed", false, true,
+         {{100, 200}, {902, 400}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        moveLaptopBar(!c.barToTop);
+        PlanWindow* plan = openOldGame(savedgames::Modes[1]);
+        ASSERT_NE(plan, nullptr);
+        ASSERT_TRUE(framed(plan));
+        const QRect placed = placeByHand(plan, c.placing.at, c.placing.inner);
+        if (c.closedBefore)
+            plan->Button3->click(); // "Beenden"
+        moveLaptopBar(c.barToTop);
+        if (!c.closedBefore)
+            plan->Button3->click();
+        ASSERT_TRUE(waitFor([&] { return !x.shown(plan); }));
+
+        ASSERT_EQ(loadOldGame(), plan);
+        ASSERT_TRUE(framed(plan));
+        expectAt(plan, placed.translated(0, c.down));
+        minimiseAndRestore(plan);
+        expectAt(plan, placed.translated(0, c.down));
+        programm_beenden();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop_watch.h"
 #include "platform/frame_fit.h"
 #include "support/fake_services.h"
+#include "support/waits.h"
 
 #include <QTest>
 #include <QWidget>
@@ -9,6 +10,13 @@
 namespace {
 
 using platform::Monitor;
+
+// Lets the program run until no fit of `windows` waits for the window manager's answers.
+bool settled(const std::vector<const QWidget*>& windows)
+{
+    return QTest::qWaitFor(
+        [&] { return std::none_of(windows.begin(), windows.end(), &FrameFit::settling); }, waits::Deadline);
+}
 
 // A laptop with a task bar at its bottom and a projector at its right.
 const Monitor Laptop{{0, 0, 1366, 768}, {0, 0, 1366, 736}};
@@ -107,6 +115,34 @@ TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaChanged)
         EXPECT_EQ(broughtBack(c.frame, c.left, c.now), c.expected) << c.what;
 }
 
+// A work area that changes cuts a frame where the frame covers some of what the work area no
+// longer holds, and only there: not where it lies in what the work area keeps or gains, nor where
+// it reaches beyond it elsewhere.
+TEST(FrameFit, AChangedWorkAreaCutsOnlyTheFramesInWhatItGaveUp)
+{
+    const QRect barAtTheBottom(0, 0, 1366, 736), barAtTheTop(0, 32, 1366, 736), noBar(0, 0, 1366, 768);
+    const struct {
+        const char* what;
+        QRect frame, before, now;
+        bool cut;
+    } cases[] = {
+        {"the bar moved to the top, over the title bar", {100, 0, 904, 585}, barAtTheBottom, barAtTheTop, true},
+        {"the bar moved to the top, the frame a pixel below it", {100, 32, 904, 585}, barAtTheBottom, barAtTheTop,
+         false},
+        {"the bar moved to the top, the frame in the band it left", {100, 300, 904, 468}, barAtTheBottom,
+         barAtTheTop, false},
+        {"a bar came at the bottom, the frame into it", {100, 200, 904, 537}, noBar, barAtTheBottom, true},
+        {"a bar came at the bottom, the frame just above it", {100, 200, 904, 536}, noBar, barAtTheBottom, false},
+        {"the bar went", {100, 0, 904, 585}, barAtTheTop, noBar, false},
+        {"the bar moved to the top, the frame beyond the right edge below it", {1000, 100, 904, 585},
+         barAtTheBottom, barAtTheTop, false},
+        {"the bar moved to the top, the frame beyond the right edge under it", {1000, 0, 904, 585}, barAtTheBottom,
+         barAtTheTop, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutBy(c.frame, c.before, c.now), c.cut) << c.what;
+}
+
 // A window of the program on a second monitor, hidden and shown again: it stays where the
 // organiser put it; when that monitor was removed meanwhile, it comes into the primary monitor's
 // work area, moved along only as far as needed.
@@ -131,16 +167,16 @@ TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
         placeByHand();
         QTest::qWait(300);
         return window.frameGeometry() == placed;
-    }));
+    }, waits::Deadline));
     window.hide();
     window.show();
-    QTest::qWait(300);
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), placed);
 
     window.hide();
     doubles.screen->others.clear();
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == QRect(462, 50, 904, 650); }, waits::Deadline));
 }
 
 } // namespace
@@ -161,7 +197,7 @@ void showAt(QWidget& window, const QRect& frame)
 void restingAt(QWidget& window, const QRect& frame)
 {
     showAt(window, frame);
-    QTest::qWait(300);
+    ASSERT_TRUE(settled({&window}));
     ASSERT_EQ(window.frameGeometry(), frame);
 }
 
@@ -187,7 +223,7 @@ TEST_F(FrameFitOnALaptop, AFrameOnNoKnownMonitorIsLeftWhereItIs)
     window.hide();
     doubles.screen->work = QRect(0, 40, 1366, 728); // the task bar moved to the top
     window.show();
-    QTest::qWait(400);
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), placed);
 }
 
@@ -215,11 +251,41 @@ TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOn
     doubles.screen->others.clear();
     emit platform::DesktopWatch::instance().changed();
     for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected; }, waits::Deadline))
             << i << ": " << shown[i]->frameGeometry().x() << "," << shown[i]->frameGeometry().y();
-    QTest::qWait(300);
+    EXPECT_TRUE(settled({shown[0].get(), shown[1].get(), shown[2].get()}));
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected) << i;
+}
+
+// Windows shown on the laptop while its task bar moves from the bottom edge to the top, and then
+// grows: each window that the new work area cuts is moved in at once, only as far as needed, and
+// made lower only where it cannot fit; each one the change does not cut stays where it is.
+TEST_F(FrameFitOnALaptop, AShownWindowThatItsWorkAreaComesToCutIsMovedInside)
+{
+    const QRect works[] = {{0, 32, 1366, 736}, {0, 300, 1366, 468}}; // the bar at the top, then grown
+    const struct {
+        QRect placed, expected[2]; // in each of those work areas
+    } windows[] = {
+        {{100, 0, 904, 585}, {{100, 32, 904, 585}, {100, 300, 904, 468}}},
+        {{300, 200, 904, 500}, {{300, 200, 904, 500}, {300, 300, 904, 468}}},
+        {{200, 400, 600, 300}, {{200, 400, 600, 300}, {200, 400, 600, 300}}},
+    };
+    std::vector<std::unique_ptr<QWidget>> shown;
+    for (const auto& w : windows)
+        restingAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
+    const std::vector<const QWidget*> all{shown[0].get(), shown[1].get(), shown[2].get()};
+    for (size_t step = 0; step < std::size(works); ++step) {
+        doubles.screen->work = works[step];
+        emit platform::DesktopWatch::instance().changed();
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown[i]->frameGeometry() == windows[i].expected[step]; },
+                                        waits::Deadline))
+                << "step " << step << ", window " << i;
+        EXPECT_TRUE(settled(all));
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i]->frameGeometry(), windows[i].expected[step]) << "step " << step << ", window " << i;
+    }
 }
 
 // A window maximised, then back in the normal state after the work area changed meanwhile, takes
@@ -237,8 +303,8 @@ TEST_F(FrameFitOnALaptop, AWindowBackFromMaximisedTakesItsOwnSize)
     doubles.screen->work = QRect(0, 40, 1366, 728); // a task bar came at the top
     window.showNormal();
     const QRect expected = placed.translated(0, 30);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == expected; }));
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == expected; }, waits::Deadline));
+    EXPECT_TRUE(settled({&window}));
     EXPECT_EQ(window.frameGeometry(), expected);
 }
 

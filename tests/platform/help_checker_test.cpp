@@ -7,6 +7,7 @@
 #include "checked_pages.h"
 #include "help_checks.h"
 #include "platform/help/checker_process.h"
+#include "support/waits.h"
 
 #include <QDialog>
 #include <QDir>
@@ -145,7 +146,8 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
     // The held one, once it runs, is ended at once.
     hold->released = true;
     help.quit();
-    EXPECT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, 10000)) << "a checker left running";
+    EXPECT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, waits::Deadline))
+        << "a checker left running";
 }
 
 // A launcher that ignores SIGCHLD passes that on to the program; its checkers are still its own

@@ -88,7 +88,8 @@ TEST(QtDialogs, TheSaveDialogShowsDatesSizesAndTypesInGerman)
         ASSERT_NE(model, nullptr);
         const QModelIndex row = model->index(folder.file("daten.zzz"));
         // The dialog learns sizes and dates from a thread of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->data(row.siblingAtColumn(3)).toString().isEmpty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->data(row.siblingAtColumn(3)).toString().isEmpty(); },
+                                    waits::Deadline));
         for (int c = 0; c < 4; ++c) {
             headers << model->headerData(c, Qt::Horizontal).toString();
             cells << model->data(row.siblingAtColumn(c)).toString();

@@ -1,6 +1,7 @@
 // The sounds shipped in "Wav-Dateien": plain PCM WAV files that the sound player takes,
 // played through the real sound module where the machine has an audio output.
 #include "platform/real_services.h"
+#include "support/waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,7 +85,7 @@ TEST(ShippedSounds, ThePlayerTakesEachFile)
         QSoundEffect effect;
         effect.setSource(QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(sound.name)));
         EXPECT_TRUE(waitFor([&] { return effect.status() != QSoundEffect::Loading &&
-                                         effect.status() != QSoundEffect::Null; }, 5000));
+                                         effect.status() != QSoundEffect::Null; }, waits::Deadline));
         EXPECT_EQ(effect.status(), QSoundEffect::Ready);
     }
 }

@@ -1,5 +1,7 @@
 #include "box_answerer.h"
 
+#include "waits.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -57,7 +59,7 @@ void BoxAnswerer::look()
 bool inRunningLoop(const std::function<void()>& scenario)
 {
     QObject timeLimit;
-    QTimer::singleShot(30000, &timeLimit, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(waits::ScenarioLimit, &timeLimit, [] { QCoreApplication::exit(99); });
     QTimer::singleShot(0, &timeLimit, [&] {
         scenario();
         QCoreApplication::exit(0);

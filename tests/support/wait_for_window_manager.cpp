@@ -1,5 +1,5 @@
 // Waits until a window manager manages the windows of $DISPLAY and has set the work area;
-// exits with 1 when none does within ten seconds.
+// exits with 1 when none does within a test's deadline.
 // With --top-task-bar <width> <height> it then makes a task bar of that size at the top left
 // corner, which stays on the display after this program has ended, and waits until the window
 // manager keeps it free.
@@ -12,14 +12,15 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int tries = 200)
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
 {
-    for (int i = 0; i < tries; ++i) {
-        if (condition())
-            return true;
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -27,14 +28,16 @@ bool waitFor(const std::function<bool()>& condition, int tries = 200)
 int main(int argc, char** argv)
 {
     desktop::X11 x;
-    if (!x.connected() || !waitFor([&] { return x.managed() && !x.workArea().isEmpty(); }))
+    const std::chrono::milliseconds deadline(waits::Deadline);
+    if (!x.connected() || !waitFor([&] { return x.managed() && !x.workArea().isEmpty(); }, deadline))
         return 1;
     if (argc == 4 && std::string(argv[1]) == "--top-task-bar") {
         const QRect bar(0, 0, std::stoi(argv[2]), std::stoi(argv[3]));
         // A window manager still starting may let the task bar through unmanaged: made anew then.
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        constexpr int attempts = 5;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
             const uint32_t panel = x.addPanel(bar, true, true);
-            if (waitFor([&] { return x.workArea().top() == bar.height(); }, 40))
+            if (waitFor([&] { return x.workArea().top() == bar.height(); }, deadline / attempts))
                 return 0;
             x.removePanel(panel);
         }

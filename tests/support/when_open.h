@@ -1,10 +1,12 @@
 #pragma once
 // Answering a modal window from inside its own event loop.
+#include "waits.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
 
 // Once a modal window of type W is up, `answer` gets it, inside the window's own loop.
@@ -13,11 +15,11 @@ template <typename W>
 void whenOpen(std::function<void(W*)> answer)
 {
     auto* poll = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer] {
+    const QDeadlineTimer deadline(waits::Deadline);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* window = qobject_cast<W*>(modal);
-        if (!window && ++*tries < 500)
+        if (!window && !deadline.hasExpired())
             return;
         poll->deleteLater();
         if (window && window->isVisible()) {

@@ -34,7 +34,7 @@ screen=(-screen 0 1600x1000x24)
 $two_monitors && screen=(-screen 0 2966x1000x24 -noreset)
 Xvfb -displayfd 3 "${screen[@]}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done

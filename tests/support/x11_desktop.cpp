@@ -1,6 +1,7 @@
 #include "x11_desktop.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -28,6 +29,11 @@ uint32_t idOf(const QWidget* window)
 {
     return uint32_t(window->winId());
 }
+
+// The window manager and the program have gone quiet once neither did anything for this long:
+// longer than the steps of the window manager's animations and than the program's frame fit waits
+// for the window manager's answers, on a busy machine too.
+constexpr int QuietMs = 400;
 
 } // namespace
 
@@ -209,6 +215,14 @@ uint32_t X11::addPanel(const QRect& band, bool atTop, bool kept)
                       uint16_t(band.width()), uint16_t(band.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     setCardinals(panel, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    setStrut(panel, band, atTop);
+    xcb_map_window(c, panel);
+    xcb_flush(c);
+    return panel;
+}
+
+void X11::setStrut(uint32_t panel, const QRect& band, bool atTop)
+{
     const uint32_t depth = uint32_t(atTop ? band.bottom() + 1 : screen().height() - band.top());
     const uint32_t from = uint32_t(band.left()), to = uint32_t(band.right());
     // left, right, top, bottom, then the stretches: left and right by y, top and bottom by x.
@@ -216,9 +230,61 @@ uint32_t X11::addPanel(const QRect& band, bool atTop, bool kept)
     setCardinals(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
                  atTop ? std::vector<uint32_t>{0, 0, depth, 0, 0, 0, 0, 0, from, to, 0, 0}
                        : std::vector<uint32_t>{0, 0, 0, depth, 0, 0, 0, 0, 0, 0, from, to});
-    xcb_map_window(c, panel);
+}
+
+std::vector<uint32_t> X11::panels()
+{
+    std::vector<uint32_t> found;
+    for (const uint32_t w : cardinals(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+        const std::vector<uint32_t> type = cardinals(w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        if (std::find(type.begin(), type.end(), atom("_NET_WM_WINDOW_TYPE_DOCK")) != type.end())
+            found.push_back(w);
+    }
+    return found;
+}
+
+void X11::movePanel(uint32_t panel, const QRect& band, bool atTop)
+{
+    setStrut(panel, band, atTop);
+    const uint32_t geometry[] = {uint32_t(band.x()), uint32_t(band.y()), uint32_t(band.width()),
+                                 uint32_t(band.height())};
+    xcb_configure_window(c, panel,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry);
     xcb_flush(c);
-    return panel;
+}
+
+bool X11::heardNews()
+{
+    if (!listening) {
+        // The frames the window manager moves, maps and restacks are the root's children.
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(c);
+        listening = true;
+    }
+    bool any = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        any = true;
+        std::free(event);
+    }
+    return any;
+}
+
+bool X11::quiet(const std::function<bool()>& busy)
+{
+    heardNews();
+    const QDeadlineTimer deadline(Deadline);
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < QuietMs) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+        if (heardNews() || (busy && busy()))
+            still.restart();
+    }
+    return true;
 }
 
 void X11::removePanel(uint32_t panel)
@@ -304,23 +370,13 @@ bool waitFor(const std::function<bool()>& condition, int ms)
     return true;
 }
 
-bool steady(const std::function<bool()>& condition, int ms)
-{
-    for (int i = 0; i < ms / 20; ++i) {
-        QTest::qWait(20);
-        if (!condition())
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 bool xrandr(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral("xrandr"), arguments);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(Deadline) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace

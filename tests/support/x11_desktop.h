@@ -2,6 +2,8 @@
 // The desktop as the window manager shows it, asked from outside the program through a
 // connection of its own to the X server: the work area, the frames it draws around the
 // program's windows, their stacking order, and what a task bar does with them.
+#include "waits.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -62,6 +64,17 @@ public:
     // it goes with `removePanel` or when this connection ends, unless it is `kept` on the display.
     uint32_t addPanel(const QRect& band, bool atTop, bool kept = false);
     void removePanel(uint32_t panel);
+    // The task bars and docks the window manager lists, made by any program.
+    std::vector<uint32_t> panels();
+    // The task bar moved over `band` and kept free there, as a task bar moved to another edge or
+    // grown does it: the same window, its strut set anew.
+    void movePanel(uint32_t panel, const QRect& band, bool atTop);
+
+    // Lets the program run until the window manager has gone quiet (no window of the display
+    // moved, resized, mapped, unmapped or restacked, no property of the desktop changed) and
+    // `busy` (work the program has under way) has not held, both for a while; false when that
+    // does not come within `Deadline`.
+    bool quiet(const std::function<bool()>& busy = {});
 
     // What other programs do on the desktop beside the program.
     // A window of another program over `area`, shown: the window manager lists it.
@@ -86,18 +99,22 @@ private:
     void setMaximised(const QWidget* window, bool on);
     void sendToRoot(uint32_t window, const char* message, std::vector<uint32_t> data);
     void setCardinals(uint32_t window, const char* property, uint32_t type, const std::vector<uint32_t>& values);
+    void setStrut(uint32_t panel, const QRect& band, bool atTop);
+    // Whether the X server told anything since the last call.
+    bool heardNews();
 
     xcb_connection_t* c = nullptr;
     uint32_t root = 0;
+    bool listening = false;
 };
 
 // "x,y wxh", for failure messages.
 std::string describe(const QRect& r);
 
+using waits::Deadline;
+
 // Lets the program run until `condition` holds; false when it does not within `ms`.
-bool waitFor(const std::function<bool()>& condition, int ms = 5000);
-// Whether `condition` holds over the next `ms`, while the events still on their way come in.
-bool steady(const std::function<bool()>& condition, int ms = 60);
+bool waitFor(const std::function<bool()>& condition, int ms = Deadline);
 
 // The RandR monitors of the desktop of two monitors (window_manager.sh --two-monitors), changed
 // as xrandr changes them: the monitor `name` made, or removed and made again, over `area`, the primary one when
