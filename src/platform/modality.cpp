@@ -1,5 +1,7 @@
 #include "modality.h"
 
+#include "signal_hook.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -9,16 +11,6 @@
 
 #include <algorithm>
 #include <vector>
-
-// QtCore's hook for following signals (the one its test library's signal dump uses): the
-// functions it calls as each signal begins and ends, on the thread that emits it.
-struct QSignalSpyCallbackSet {
-    using BeginCallback = void (*)(QObject* caller, int signalOrMethodIndex, void** argv);
-    using EndCallback = void (*)(QObject* caller, int signalOrMethodIndex);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
 namespace platform {
 namespace {

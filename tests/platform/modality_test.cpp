@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/modality.h"
 #include "platform/real_services.h"
+#include "platform/signal_hook.h"
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
 
@@ -27,16 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// QtCore's signal hook, as another tool in the process (a debugger's helper, a test library's
-// signal dump) registers it.
-struct QSignalSpyCallbackSet {
-    using BeginCallback = void (*)(QObject* caller, int signalOrMethodIndex, void** argv);
-    using EndCallback = void (*)(QObject* caller, int signalOrMethodIndex);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
 namespace {
 
@@ -313,6 +304,7 @@ TEST(Modality, AForeignSignalHookIsReportedAsAModalLoopStarts)
     ownLoop();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(" | ").toStdString();
 
+    // As another tool in the process (a debugger's helper, a test library's signal dump) does.
     static QSignalSpyCallbackSet foreign{nullptr, nullptr, nullptr, nullptr};
     qt_register_signal_spy_callbacks(&foreign);
     ownLoop();
