@@ -7,6 +7,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -22,7 +23,10 @@ class Guarded final : public QAccessibleInterface,
                       public QAccessibleEditableTextInterface,
                       public QAccessibleActionInterface {
 public:
-    explicit Guarded(QAccessibleInterface* own) : own(own), ownId(QAccessible::uniqueId(own)) {}
+    explicit Guarded(QAccessibleInterface* own)
+        : own(own), ownId(QAccessible::uniqueId(own)), widget(own->object())
+    {
+    }
     ~Guarded() override
     {
         // Qt's cache holds Qt's interface too, under its own number; it goes with this one,
@@ -32,7 +36,8 @@ public:
     }
 
     bool isValid() const override { return own->isValid(); }
-    QObject* object() const override { return own->object(); }
+    // Asked for by Qt's cache also as it ends with the program, when Qt's own may be gone.
+    QObject* object() const override { return widget; }
     QWindow* window() const override { return own->window(); }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -175,15 +180,13 @@ private:
     // As the user's input: an enabled widget in a window that takes presses.
     bool takesInput() const
     {
-        const QObject* o = own->object();
-        if (!o || !o->isWidgetType())
-            return true;
-        const auto* widget = static_cast<const QWidget*>(o);
-        return widget->isEnabled() && !blocked(widget);
+        const auto* w = qobject_cast<const QWidget*>(widget);
+        return !w || (w->isEnabled() && !blocked(w));
     }
 
     QAccessibleInterface* own;
     QAccessible::Id ownId;
+    QPointer<QObject> widget;
 };
 
 QObject* makingOwn = nullptr; // the widget whose interface Qt's own factories make now
