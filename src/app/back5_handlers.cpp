@@ -7,6 +7,7 @@
 #include "folder_controls.h"
 #include "main_window.h"
 #include "platform/file_list_box.h"
+#include "platform/modality.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -243,6 +244,8 @@ bool TBack5::verz_lesen()
     Button1->setEnabled(false);
     const QString gewaehlt = Edit2->text();
     try {
+        // The copy hands the event loop over between files: no press of this window meanwhile.
+        const platform::BusyWindow copying(this);
         for (const QString& mask : manuelleMasken()) {
             Dateimaske = mask;
             Dir_lesen();
@@ -295,11 +298,13 @@ void TBack5::wiederherstellen()
         }
         Optionen.Sicherungsverzeichnis() = ordnerVon(Edit3->text());
         optionen_speichern();
-        Quelldatei = Edit3->text();
-        Zieldatei = Edit4->text();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        KopiereDatei();
-        gelesenWasWiederhergestelltIst(Zieldatei);
+        const QString ziel = Edit4->text();
+        {
+            // The copy hands the event loop over: no press of this window meanwhile.
+            const platform::BusyWindow copying(this);
+            KopiereDatei(Edit3->text(), ziel, Edit3, Edit4);
+        }
+        gelesenWasWiederhergestelltIst(ziel);
         if (KopieErfolgt == 1)
             information(QStringLiteral(" Die Datei wurde wieder hergestellt.   ") + fertig);
         return;
@@ -312,16 +317,16 @@ void TBack5::wiederherstellen()
             if (FileListBox1->item(row)->isSelected())
                 names << FileListBox1->item(row)->text();
     }
-    for (const QString& name : names) {
-        if (Sicherungsmodus == 3)
-            Quellverzeichnis = mitSchraegstrich(FileListBox1->directory());
-        Quelldatei = Quellverzeichnis + name;
-        Zieldatei = Zielverzeichnis + name;
-        Edit3->setText(Quelldatei);
-        Edit4->setText(Zieldatei);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        KopiereDatei();
-        gelesenWasWiederhergestelltIst(Zieldatei);
+    if (Sicherungsmodus == 3 && !names.isEmpty())
+        Quellverzeichnis = mitSchraegstrich(FileListBox1->directory());
+    {
+        const platform::BusyWindow copying(this);
+        const QString von = Quellverzeichnis;
+        const QString nach = Zielverzeichnis;
+        for (const QString& name : names) {
+            KopiereDatei(von + name, nach + name, Edit3, Edit4);
+            gelesenWasWiederhergestelltIst(nach + name);
+        }
     }
     if (KopieErfolgt == 1)
         information(QStringLiteral(" Die Dateien wurden wieder hergestellt.   ") + fertig);

@@ -39,22 +39,24 @@ void zuruecksetzen()
         text->clear();
 }
 
-void KopiereDatei()
+void KopiereDatei(const QString& quelle, const QString& ziel, QLineEdit* quellFeld, QLineEdit* zielFeld)
 {
-    kopiereDatei(Quelldatei, Zieldatei);
+    Quelldatei = quelle;
+    Zieldatei = ziel;
+    quellFeld->setText(quelle);
+    zielFeld->setText(ziel);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    kopiereDatei(quelle, ziel);
     KopieErfolgt = 1;
 }
 
 void kopiereNachMaske(QLineEdit* quelle, QLineEdit* ziel)
 {
-    for (const QString& name : treffer(Quellverzeichnis, Dateimaske)) {
+    const QString von = Quellverzeichnis;
+    const QString nach = Zielverzeichnis;
+    for (const QString& name : treffer(von, Dateimaske)) {
         Hilfsname = name;
-        Quelldatei = Quellverzeichnis + name;
-        Zieldatei = Zielverzeichnis + name;
-        quelle->setText(Quelldatei);
-        ziel->setText(Zieldatei);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        KopiereDatei();
+        KopiereDatei(von + name, nach + name, quelle, ziel);
     }
 }
 } // namespace sicherung

@@ -35,8 +35,11 @@ extern int Diskettenfehler;
 
 // Back to the state at program start.
 void zuruecksetzen();
-// Copies Quelldatei to Zieldatei; sets KopieErfolgt. Throws EOSError.
-void KopiereDatei();
+// One pass of a copy loop: shows `quelle` and `ziel` in the two fields, lets the window handle
+// what is pending (so they are repainted) and copies `quelle` to `ziel`, whatever the handlers
+// that ran meanwhile left in the fields or the shared values. Sets Quelldatei, Zieldatei and
+// KopieErfolgt. Throws EOSError.
+void KopiereDatei(const QString& quelle, const QString& ziel, QLineEdit* quellFeld, QLineEdit* zielFeld);
 // Copies every file of Quellverzeichnis that matches Dateimaske into Zielverzeichnis,
 // showing each source and target path in the two edits while it copies.
 void kopiereNachMaske(QLineEdit* quelle, QLineEdit* ziel);

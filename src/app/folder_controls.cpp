@@ -1,5 +1,7 @@
 #include "folder_controls.h"
 
+#include "platform/modality.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -9,12 +11,13 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : TListBox(parent)
 {
     connect(this, &TListBox::chosen, this, [this] { emit folderClicked(clickedDirectory()); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        // The list is rebuilt after the item's own signal has run its course.
+        // The list is rebuilt after the item's own signal has run its course; the double
+        // click is judged as it was made, in a window that took it or not.
         const QString folder = item->data(Qt::UserRole).toString();
-        QMetaObject::invokeMethod(this, [this, folder] {
+        platform::pressLater(this, [this, folder] {
             setDirectory(folder);
             emit folderDoubleClicked(folder);
-        }, Qt::QueuedConnection);
+        });
     });
 }
 

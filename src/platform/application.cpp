@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessible_guard.h"
 #include "errors.h"
 #include "modality.h"
 #include "services.h"
@@ -80,6 +81,7 @@ TurnierApplication::TurnierApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Zarpel Zozuvad-Vantor"));
     loadQtTranslations(*this);
     platform::watchSignalSenders(true);
+    platform::guardAccessibleChanges();
 }
 
 TurnierApplication::~TurnierApplication()

@@ -1,24 +1,17 @@
 #include "modality.h"
 
+#include "signal_hook.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QtDebug>
 
 #include <algorithm>
 #include <optional>
 #include <vector>
-
-// QtCore's hook for following signals (the one its test library's signal dump uses): the
-// functions it calls as each signal begins and ends, on the thread that emits it.
-struct QSignalSpyCallbackSet {
-    using BeginCallback = void (*)(QObject* caller, int signalOrMethodIndex, void** argv);
-    using EndCallback = void (*)(QObject* caller, int signalOrMethodIndex);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
 namespace platform {
 namespace {
@@ -87,13 +80,19 @@ const QWidget* pressedWidget(const QObject* sender)
     return nullptr;
 }
 
+// A signal of this object shows whether the hook still calls the program.
+QObject* hookProbe = nullptr;
+bool probeHeard = false;
+
 void signalBegins(QObject* sender, int, void**)
 {
+    if (sender == hookProbe)
+        probeHeard = true;
     const QWidget* widget = onWindowThread() ? pressedWidget(sender) : nullptr;
     if (!widget)
         running.push(Entry::Other);
     else
-        running.push(blockedByModal(widget) ? Entry::BlockedPress : Entry::Press, widget->window());
+        running.push(blocked(widget) ? Entry::BlockedPress : Entry::Press, widget->window());
 }
 
 void signalEnds(QObject*, int)
@@ -103,6 +102,95 @@ void signalEnds(QObject*, int)
         running.pop();
 }
 
+// Whether the signals still reach signalBegins: another part of the process may have put its
+// own hook in the program's place.
+bool hookIsTheProgramsOwn()
+{
+    if (!hookProbe) {
+        hookProbe = new QObject(QCoreApplication::instance());
+        QObject::connect(hookProbe, &QObject::destroyed, [] { hookProbe = nullptr; });
+    }
+    probeHeard = false;
+    hookProbe->setObjectName(hookProbe->objectName().isEmpty() ? QStringLiteral("x") : QString());
+    return probeHeard;
+}
+
+void reportAForeignHook()
+{
+    if (onWindowThread() && QCoreApplication::instance() && !hookIsTheProgramsOwn())
+        qWarning("Zarpel: Der Signal-Haken von QtCore ist nicht mehr der des Programms; "
+                 "Knopfdrücke in Fenstern, die ein modales Fenster sperrt, werden nicht mehr erkannt.");
+}
+
+// `window` itself or one of its own windows, at any depth.
+bool liesIn(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == owner)
+            return true;
+    return false;
+}
+
+std::vector<QPointer<QWidget>> busyWindows;
+std::vector<QPointer<QWidget>> withoutLoop; // modal windows that test doubles show without a loop
+
+bool shownWithoutLoop(const QWidget* window)
+{
+    return std::find(withoutLoop.begin(), withoutLoop.end(), window) != withoutLoop.end();
+}
+
+enum class Verdict { Free, Blocked, Open };
+
+// Qt's rule for one modal window (QGuiApplication's, over the windows' owners).
+Verdict judgedBy(const QWidget* modal, const QWidget* window)
+{
+    if (liesIn(window, modal))
+        return Verdict::Free;
+    switch (modal->windowModality() | window->windowModality()) {
+    case Qt::ApplicationModal:
+        return Verdict::Blocked;
+    case Qt::WindowModal:
+        // The windows it stands on, and theirs, are blocked.
+        for (const QWidget* w = window; w; w = w->parentWidget())
+            if (liesIn(modal, w))
+                return Verdict::Blocked;
+        return Verdict::Open;
+    default:
+        return Verdict::Open;
+    }
+}
+
+// The modal windows shown now, the one on top first; Qt keeps the order of the others to
+// itself, and they count only below a window-modal one.
+std::vector<const QWidget*> modalWindows()
+{
+    std::vector<const QWidget*> list;
+    const QWidget* top = QApplication::activeModalWidget();
+    if (top && !shownWithoutLoop(top))
+        list.push_back(top);
+    if (top && (shownWithoutLoop(top) || top->windowModality() != Qt::ApplicationModal))
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != top && w->isVisible() && w->isModal() && !shownWithoutLoop(w))
+                list.push_back(w);
+    return list;
+}
+
+void unmarkAtHiding(QWidget* window)
+{
+    struct Watch : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && watched == parent()) {
+                std::erase(withoutLoop, static_cast<QWidget*>(parent()));
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    auto* watch = new Watch;
+    watch->setParent(window);
+    window->installEventFilter(watch);
+}
 
 void deleteFromEventLoop(QObject* object)
 {
@@ -151,22 +239,24 @@ EventFrame::~EventFrame()
 
 bool blockedByModal(const QWidget* widget)
 {
-    // A modal window runs while its loop, or that of a box or dialog, waits on the stack.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !widget || uses.empty())
+    if (!widget || !QGuiApplication::modalWindow())
         return false;
     const QWidget* window = widget->window();
-    if (modal->windowModality() == Qt::WindowModal) {
-        // Only the windows it stands on are blocked.
-        for (const QWidget* p = modal->parentWidget(); p; p = p->parentWidget())
-            if (p->window() == window)
-                return true;
-        return false;
+    for (const QWidget* modal : modalWindows()) {
+        const Verdict v = judgedBy(modal, window);
+        if (v != Verdict::Open)
+            return v == Verdict::Blocked;
     }
-    for (const QWidget* p = window; p; p = p->parentWidget())
-        if (p == modal)
-            return false;
-    return true;
+    return false;
+}
+
+bool blocked(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    const QWidget* window = widget->window();
+    return std::find(busyWindows.begin(), busyWindows.end(), window) != busyWindows.end() ||
+           blockedByModal(widget);
 }
 
 namespace {
@@ -203,8 +293,46 @@ QWidget* pressWindow()
     return nullptr; // gone meanwhile
 }
 
+void pressLater(QObject* context, std::function<void()> call)
+{
+    if (pressOfBlockedWindow())
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [call = std::move(call), window = QPointer<QWidget>(pressWindow())] {
+            // The call's signals belong to the press judged above, not to the queued event.
+            const EventFrame frame;
+            running.push(Entry::Press, window.data());
+            call();
+        },
+        Qt::QueuedConnection);
+}
+
+BusyWindow::BusyWindow(QWidget* window) : window(window)
+{
+    busyWindows.emplace_back(window);
+}
+
+BusyWindow::~BusyWindow()
+{
+    const auto at = std::find(busyWindows.begin(), busyWindows.end(), window);
+    if (at != busyWindows.end())
+        busyWindows.erase(at);
+    std::erase(busyWindows, nullptr);
+}
+
+void markShownWithoutLoop(QWidget* window)
+{
+    std::erase(withoutLoop, nullptr);
+    if (!window || shownWithoutLoop(window))
+        return;
+    withoutLoop.emplace_back(window);
+    unmarkAtHiding(window);
+}
+
 StackUse::StackUse(QObject* object)
 {
+    reportAForeignHook();
     uses.push_back({this, object});
 }
 

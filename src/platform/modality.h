@@ -5,6 +5,8 @@
 // menu item started the signals running now, and the handler guard (errors.h) drops a press
 // of a blocked window, as the window framework did by disabling every other window.
 // And while a box or dialog waits in its exec(), no window it belongs to is deleted under it.
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -27,21 +29,48 @@ private:
     unsigned long long depth;
 };
 
-// True when a modal window runs (some box, dialog or window waits in its modal loop, as a
-// StackUse below), and `widget`'s window is neither the modal window open on top nor one of
-// its own (a child window of it, at any depth).
+// True when a modal window that Qt shows now blocks `widget`'s window, with or without a loop
+// of its own, by Qt's rule: an application-modal window blocks every window but itself and its
+// own (its child windows, at any depth, as the help window opened from a modal window is).
 bool blockedByModal(const QWidget* widget);
 
+// True when `widget`'s window takes no press now: a modal window blocks it, or it is busy.
+bool blocked(const QWidget* widget);
+
 // True when the handler about to run was started by a button or menu item (a widget or an
-// action) of a window that the modal window open now blocks.
+// action) of a window that took no press at that moment.
 bool pressOfBlockedWindow();
 
 // The window of the button or menu item whose press started the handler running now, while
 // that window exists; none for a timer or a queued call.
 QWidget* pressWindow();
 
+// Runs `call` from the event loop, in `context`'s thread, as part of the press running now:
+// the press is judged here, where and when it was made, not again when `call` runs. A press
+// of a blocked window queues nothing.
+void pressLater(QObject* context, std::function<void()> call);
+
+// Marks `window` as busy while it lives: work of its own that hands the event loop over (a copy
+// loop) runs, and the window takes no press until it is done.
+class BusyWindow {
+public:
+    explicit BusyWindow(QWidget* window);
+    ~BusyWindow();
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+private:
+    QWidget* window;
+};
+
+// For test doubles that show a modal window without its loop and return at once: while shown,
+// `window` holds back only what Qt does, so the test can go on and drive the other windows.
+void markShownWithoutLoop(QWidget* window);
+
 // Marks `object` (and with it every window it lies in) as used by the code waiting on the
-// stack while it lives: a box or dialog in its exec(), a window in its own modal loop.
+// stack while it lives: a box or dialog in its exec(), a window in its own modal loop. As such
+// a loop starts, a signal hook that is no longer the program's is reported in the log: the
+// presses could then not be judged.
 class StackUse {
 public:
     explicit StackUse(QObject* object);

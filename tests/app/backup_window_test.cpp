@@ -6,12 +6,16 @@
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
 #include "platform/file_list_box.h"
+#include "platform/real_services.h"
+#include "support/box_answerer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -528,6 +532,107 @@ TEST_F(RestoreTest, BeendenOnTheRestorePageStoresNoFolder)
     again->Edit2->setText(backup.file("woanders"));
     again->Button2->click();
     EXPECT_EQ(storedFolder(folder), before);
+}
+
+// The copy loops let the event loop run between two files. A press of the window's own
+// "Beenden" or start button from a zero-time timer then lands in the middle of the copy: the
+// window takes none until the copy has ended, and the backup folder kept is a folder.
+TEST_F(RestoreTest, ThePressesOfTheWindowWaitForTheCopy)
+{
+    struct Copy {
+        const char* what;
+        std::function<void(TBack5*)> ready; // the window set up, a file chosen
+    };
+    const Copy copies[] = {
+        {"backup",
+         [this](TBack5* w) {
+             w->PageControl1->setCurrentWidget(w->TabSheet1);
+             w->Edit2->setText(backup.file("neu"));
+         }},
+        {"restore, one file", [](TBack5* w) { clickItem(w->FileListBox1, "Gruppe.grup"); }},
+        {"restore, all files of one name",
+         [](TBack5* w) {
+             w->RadioButton2->click();
+             clickItem(w->FileListBox1, "Gruppe.grup");
+         }},
+        {"restore, selected files",
+         [](TBack5* w) {
+             w->RadioButton3->click();
+             clickItem(w->FileListBox1, "Gruppe.grup");
+             clickItem(w->FileListBox1, "auswahl.dat", Qt::ControlModifier);
+         }},
+    };
+    struct Button {
+        const char* what;
+        QPushButton* TBack5::*button;
+    };
+    const Button buttons[] = {{"Beenden", &TBack5::Button2}, {"start button", &TBack5::Button1}};
+    for (const Copy& copy : copies)
+        for (const Button& button : buttons) {
+            SCOPED_TRACE(std::string(copy.what) + ", " + button.what);
+            doubles.messages->shown.clear();
+            TBack5* w = openRestore(backup.path());
+            copy.ready(w);
+            bool copying = true;
+            bool pressedWhileCopying = false;
+            bool stayed = false;
+            QTimer::singleShot(0, w, [&] {
+                pressedWhileCopying = copying;
+                (w->*button.button)->click();
+                stayed = w->isVisible();
+            });
+            w->Button1->click();
+            copying = false;
+            EXPECT_TRUE(pressedWhileCopying);
+            EXPECT_TRUE(stayed);
+            EXPECT_LE(doubles.messages->shown.size(), 1u) << doubles.messages->texts().join(" | ").toStdString();
+            EXPECT_TRUE(QFileInfo(QString::fromUtf8(storedFolder(folder))).isDir()) << storedFolder(folder).data();
+        }
+}
+
+// A double click in the restore page's folder list opens the folder from the event loop: the
+// click is judged where and when it was made. Made while a box blocks the window, it opens
+// nothing; made before a box opens, it opens the folder and the file list follows.
+TEST_F(RestoreTest, AFolderDoubleClickIsJudgedWhenItWasMade)
+{
+    QDir().mkpath(backup.file("aelter"));
+    backup.write("aelter/auswahl.dat", "aelter dat");
+    platform::install(std::make_unique<platform::RealMessageService>());
+    const auto item = [](TBack5* w) {
+        for (int row = 0; row < w->DirectoryListBox2->count(); ++row)
+            if (w->DirectoryListBox2->item(row)->text().trimmed() == "aelter")
+                return w->DirectoryListBox2->item(row);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    const auto doubleClick = [&](TBack5* w) {
+        QMetaObject::invokeMethod(w->DirectoryListBox2, "itemDoubleClicked", Q_ARG(QListWidgetItem*, item(w)));
+    };
+    struct Case {
+        const char* what;
+        bool boxFirst;
+    };
+    for (const Case c : {Case{"made under a box", true}, Case{"made before a box", false}}) {
+        SCOPED_TRACE(c.what);
+        TBack5* w = openRestore(backup.path());
+        ASSERT_TRUE(item(w));
+        BoxAnswerer boxes;
+        ASSERT_TRUE(inRunningLoop([&] {
+            QTimer::singleShot(0, w, [&] {
+                if (c.boxFirst)
+                    QTimer::singleShot(0, w, [&] { doubleClick(w); });
+                else
+                    doubleClick(w);
+                platform::messages().show(platform::MsgKind::Information, QStringLiteral("Ein Kasten"));
+            });
+            QTest::qWaitFor(
+                [&] { return boxes.boxes.size() == 1 && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                20000);
+        }));
+        const QString opened = QDir::cleanPath(c.boxFirst ? backup.path() : backup.file("aelter"));
+        for (const QString& shown : {w->DirectoryListBox2->directory(), w->FileListBox1->directory(), w->Edit3->text()})
+            EXPECT_EQ(QDir::cleanPath(shown), opened);
+        w->Button2->click();
+    }
 }
 
 } // namespace

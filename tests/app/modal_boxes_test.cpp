@@ -1,9 +1,12 @@
 // A box, question or dialog open under a real display, and a press of another window's button
 // or menu item that does not come from the mouse or the keyboard (an accessibility action, as a
 // screen reader or voice control sends it, or a call): the window that the box blocks takes no
-// action, nothing is deleted under the box, and the scores typed stay.
+// action, nothing is deleted under the box, and the scores typed stay. Nor does a control of a
+// blocked window take a value, a text or a check mark that an assistive tool sets.
 #include "score_typing.h"
 
+#include "app/datensicherung.h"
+#include "app/einstellungen.h"
 #include "app/main_window.h"
 #include "participants/adressen.h"
 #include "platform/help/help_service.h"
@@ -15,13 +18,19 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,11 +88,15 @@ const Press MainWindowPresses[] = {
      }},
 };
 
-// The modal window open now, once it is a box or dialog.
+// The modal window open now, once it is a box or dialog, or a plan's file chooser, which is
+// shown without a loop of its own.
 QWidget* openBox()
 {
     QWidget* m = QApplication::activeModalWidget();
-    return qobject_cast<QMessageBox*>(m) || qobject_cast<QFileDialog*>(m) ? m : nullptr;
+    return qobject_cast<QMessageBox*>(m) || qobject_cast<QFileDialog*>(m) || qobject_cast<QColorDialog*>(m) ||
+                   qobject_cast<TForm12*>(m)
+               ? m
+               : nullptr;
 }
 
 void answer(QWidget* box)
@@ -95,9 +108,65 @@ void answer(QWidget* box)
                 return;
             }
     }
-    if (auto* dialog = qobject_cast<QDialog*>(box))
+    if (auto* chooser = qobject_cast<TForm12*>(box))
+        chooser->close(); // its plan window comes back
+    else if (auto* dialog = qobject_cast<QDialog*>(box))
         dialog->reject();
 }
+
+QAccessibleInterface* accessible(QObject* control)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    EXPECT_TRUE(a) << control->objectName().toStdString();
+    return a;
+}
+
+// A change of a control's value or text as an assistive tool makes it, and what it is to
+// leave unchanged: the control's value, and what the window made of it.
+struct Change {
+    const char* what;
+    void (*make)(QObject* control);
+};
+
+void setValue(QObject* c)
+{
+    if (QAccessibleInterface* a = accessible(c); a && a->valueInterface())
+        a->valueInterface()->setCurrentValue(40);
+    else
+        ADD_FAILURE() << "no value interface";
+}
+void insertText(QObject* c)
+{
+    if (QAccessibleInterface* a = accessible(c); a && a->editableTextInterface())
+        a->editableTextInterface()->insertText(0, QStringLiteral("4abc"));
+    else
+        ADD_FAILURE() << "no editable text interface";
+}
+void setText(QObject* c)
+{
+    if (QAccessibleInterface* a = accessible(c))
+        a->setText(QAccessible::Value, QStringLiteral("40"));
+}
+void doAction(QObject* c, const QString& name)
+{
+    QAccessibleInterface* a = accessible(c);
+    if (a && a->actionInterface())
+        a->actionInterface()->doAction(name);
+    else
+        ADD_FAILURE() << "no action interface";
+}
+void toggle(QObject* c)
+{
+    doAction(c, QAccessibleActionInterface::toggleAction());
+}
+void press(QObject* c)
+{
+    doAction(c, QAccessibleActionInterface::pressAction());
+}
+
+const Change TextChanges[] = {{"text inserted", insertText}, {"text set", setText}};
+const Change NumberChanges[] = {{"value set", setValue}, {"text inserted", insertText}, {"text set", setText}};
+const Change CheckChanges[] = {{"toggled", toggle}, {"pressed", press}};
 
 class ModalBoxes : public ProgramTest {
 protected:
@@ -128,9 +197,10 @@ protected:
         return real && real->window() ? real->window()->currentPage() : QString();
     }
 
-    // Opens the box by `opening` (a press from the event loop, whose handler then waits in
-    // the box), presses `control` the way given while the box is open, and answers the box.
-    void pressUnderBox(const std::function<void()>& opening, QObject* control, const Way& way)
+    // Opens the box by `opening` (a press from the event loop, whose handler then waits in the
+    // box, or shows a modal window without a loop), runs `inside` while the box is open, checks
+    // that the box stays, and answers it.
+    void underBox(const std::function<void()>& opening, const std::function<void()>& inside)
     {
         QuitWatch quits;
         watch = &quits;
@@ -144,21 +214,51 @@ protected:
                     return;
                 answered = true;
                 const QPointer<QWidget> shown = box;
-                const QStringList before = state();
-                way.press(control);
-                QTest::qWait(300); // an accessibility press clicks a moment later
+                inside();
                 EXPECT_TRUE(shown && shown->isVisible() && QApplication::activeModalWidget() == shown);
-                EXPECT_EQ(state(), before);
                 if (shown)
                     answer(shown);
             });
             poll.start(20);
-            QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, waits::Deadline);
+            // The window under the box may be modal itself (shown by the doubles without a loop).
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !openBox(); }, waits::Deadline));
             QTest::qWait(100); // what the box's end leaves to the event loop
         }));
         EXPECT_TRUE(answered);
         EXPECT_EQ(quits.quits, 0);
         watch = nullptr;
+    }
+
+    // Presses `control` the way given while the box that `opening` brings up is open.
+    void pressUnderBox(const std::function<void()>& opening, QObject* control, const Way& way)
+    {
+        underBox(opening, [&] {
+            const QStringList before = state();
+            way.press(control);
+            QTest::qWait(300); // an accessibility press clicks a moment later
+            EXPECT_EQ(state(), before);
+        });
+    }
+
+    // Each change of the control that `control` names under the box that `prepare` readies, the
+    // program started anew each time: what `observed` reads (the control's value, what the
+    // window made of it) stays as it was, also after the box is answered.
+    void eachChange(const std::function<std::function<void()>()>& prepare, const std::function<QObject*()>& control,
+                    const std::vector<Change>& changes, const std::function<QStringList()>& observed)
+    {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.what);
+            const std::function<void()> opening = prepare();
+            ASSERT_TRUE(opening);
+            const QStringList before = observed();
+            underBox(opening, [&] {
+                c.make(control());
+                QTest::qWait(300); // a press clicks a moment later
+                EXPECT_EQ(observed(), before);
+            });
+            EXPECT_EQ(observed(), before);
+            programm_beenden();
+        }
     }
 
     // The split doubles plan beside the main window, with a score typed and not saved.
@@ -214,6 +314,70 @@ TEST_F(ModalBoxes, TheResultChoosersDeleteQuestion)
               [this] { EXPECT_TRUE(owner && owner->isVisible()); });
 }
 
+// A singles or doubles plan that "Altes Spiel laden" showed beside the main window, waiting for
+// the file chooser of its "Laden", which is modal without a loop of its own: the main window's
+// "Turnierplan" does not replace the plan, nor does its "Beenden" end the program.
+TEST_F(ModalBoxes, TheChooserOfAPlanThatAltesSpielLadenShowed)
+{
+    const Press presses[] = {MainWindowPresses[1], MainWindowPresses[0]};
+    for (const typing::PlanKind* kind : {&Kinds[0], &Kinds[1]})
+        for (const Press& p : presses) {
+            SCOPED_TRACE(std::string(kind->name()) + ", " + p.what);
+            savedgames::prepare(folder, kind->mode);
+            start();
+            Form1->show();
+            Form1->SpeedButton2->click(); // "Turnierplan"
+            const QString saved = savedgames::keep(folder, kind->mode, kind->mode.entrants);
+            kind->window()->hide();
+            Form1->findChild<QAction*>("Spielladen1")->trigger();
+            ASSERT_TRUE(driver::choose(Form9, saved));
+            Form9->Button1->click(); // "Auswahl"
+            PlanWindow* plan = kind->window();
+            ASSERT_TRUE(plan->isVisible() && !plan->isModal());
+            owner = plan;
+            pressUnderBox([plan] { plan->Button2->click(); }, p.control(), Ways[0]); // "Laden"
+            EXPECT_TRUE(owner && owner->isVisible());
+            programm_beenden();
+        }
+}
+
+// An assistive tool's change of a control in a window that a box blocks: the control keeps its
+// value, and the window goes on showing what its handlers made of it.
+TEST_F(ModalBoxes, TheTournamentNameUnderTheColourDialog)
+{
+    const auto prepare = [this]() -> std::function<void()> {
+        platform::install(std::unique_ptr<platform::ColourDialogService>()); // the real dialog
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x"); // the start then shows no message
+        start();
+        Form1->show();
+        Form1->SpeedButton5->click(); // "Einstellung"
+        if (!Form10->isVisible())
+            return {};
+        return [] { Form10->SpeedButton1->click(); };
+    };
+    eachChange(prepare, [] { return Form10->Edit1; }, {std::begin(TextChanges), std::end(TextChanges)},
+               [] { return QStringList{Form10->Edit1->text()}; });
+}
+
+TEST_F(ModalBoxes, TheAutomaticBackupBoxUnderAMessage)
+{
+    const auto prepare = [this]() -> std::function<void()> {
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x"); // the start then shows no message
+        start();
+        Form1->show();
+        Form1->SpeedButton7->click(); // "Backup"
+        if (!Back5 || !Back5->isVisible())
+            return {};
+        Back5->Edit2->clear(); // "Bitte geben Sie ein Zielverzeichnis an."
+        return [] { Back5->Button1->click(); };
+    };
+    eachChange(prepare, [] { return Back5->CheckBox1; }, {std::begin(CheckChanges), std::end(CheckChanges)},
+               [] {
+                   return QStringList{QString::number(Back5->CheckBox1->isChecked()),
+                                      QString::number(Optionen.AutoSicherung())};
+               });
+}
+
 // The plan's boxes: its failed save, the main window's question about its unsaved score and its
 // screenshot's save dialog. The plan stays, with its score.
 class PlanBoxes : public ModalBoxes {
@@ -243,6 +407,27 @@ TEST_F(PlanBoxes, TheFailedSave)
         safesave::setFailureForTests([](const QString&) { return true; });
         plan->Button1->click(); // "Speichern"
     });
+}
+
+// "Zeilenhöhe" under the failed save: the spinner keeps its value, the rows their height.
+TEST_F(PlanBoxes, TheRowHeightUnderTheFailedSave)
+{
+    QPointer<PlanWindow> plan;
+    const auto prepare = [&]() -> std::function<void()> {
+        plan = planWithScore();
+        if (!plan)
+            return {};
+        return [&] {
+            safesave::setFailureForTests([](const QString&) { return true; });
+            plan->Button1->click(); // "Speichern"
+        };
+    };
+    eachChange(prepare, [&] { return plan->RxSpinEdit2; }, {std::begin(NumberChanges), std::end(NumberChanges)},
+               [&] {
+                   return QStringList{plan->RxSpinEdit2->text(), QString::number(plan->RxSpinEdit2->value()),
+                                      QString::number(plan->FilterGrid1->DefaultRowHeight()),
+                                      QString::number(plan->FilterGrid2->DefaultRowHeight())};
+               });
 }
 
 TEST_F(PlanBoxes, TheUnsavedScoresQuestion)

@@ -1,20 +1,28 @@
-// What a running modal window holds back beyond keys and clicks: a press of another window's
-// button or menu item by an accessibility action, a direct or a queued call does nothing, while
-// the modal window's own controls and windows of its own work; no window that a waiting box
-// or dialog belongs to is deleted under it; and the message boxes do not stack.
+// What a modal window holds back beyond keys and clicks, whether it runs a loop of its own or
+// not: a press of another window's button or menu item by an accessibility action, a direct or
+// a queued call does nothing, while the modal window's own controls and windows of its own
+// work; an assistive tool changes no control of a blocked window; no window that a waiting box
+// or dialog belongs to is deleted under it; the message boxes do not stack; and a signal hook
+// that is no longer the program's own is reported.
 #include "platform/errors.h"
 #include "platform/modality.h"
 #include "platform/real_services.h"
+#include "platform/signal_hook.h"
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -66,16 +74,41 @@ void whileModal(QDialog& modal, const std::function<void()>& inside)
 {
     QTimer::singleShot(0, &modal, [&] {
         inside();
-        QTest::qWait(250); // an accessibility press clicks a moment later
         modal.accept();
     });
     platform::RealWindowService().execModal(&modal);
 }
 
+// A modal window runs its loop through the window service as the program's do, or is shown
+// without one, as a plan's file chooser is.
+struct Showing {
+    const char* how;
+    void (*whileShown)(QDialog& modal, const std::function<void()>& inside);
+};
+const Showing Showings[] = {
+    {"in its loop", whileModal},
+    {"without a loop",
+     [](QDialog& modal, const std::function<void()>& inside) {
+         modal.show();
+         inside();
+         modal.hide();
+     }},
+};
+
+template <typename A, size_t N, typename B, size_t M>
+std::vector<std::pair<const A&, const B&>> everyPair(const A (&as)[N], const B (&bs)[M])
+{
+    std::vector<std::pair<const A&, const B&>> pairs;
+    for (const A& a : as)
+        for (const B& b : bs)
+            pairs.emplace_back(a, b);
+    return pairs;
+}
+
 TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
 {
-    for (const Press& p : Presses) {
-        SCOPED_TRACE(p.how);
+    for (const auto& [showing, p] : everyPair(Showings, Presses)) {
+        SCOPED_TRACE(std::string(p.how) + ", " + showing.how);
         CountingWindow other;
         QDialog modal;
         modal.setModal(true);
@@ -87,11 +120,12 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
             ++okRuns;
             other.button->click(); // a handler of the modal window acts on another window
         }));
-        whileModal(modal, [&] {
+        showing.whileShown(modal, [&] {
             p.press(other);
             p.press(own);
             p.press(itsOwn);
-            QTest::qWait(250);
+            // An accessibility press clicks a moment later, the other window's first.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return own.pressed == 1 && itsOwn.pressed == 1; }, 20000));
             EXPECT_EQ(other.pressed, 0);
             EXPECT_EQ(own.pressed, 1);
             EXPECT_EQ(itsOwn.pressed, 1);
@@ -101,8 +135,7 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
         });
         // Once the modal window has closed, the other window takes its presses again.
         p.press(other);
-        QTest::qWait(250);
-        EXPECT_EQ(other.pressed, 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.pressed == 2; }, 20000));
     }
 }
 
@@ -171,6 +204,114 @@ TEST(Modality, BoxesDoNotStack)
     EXPECT_EQ(inner, platform::Answer::No);
     EXPECT_EQ(boxes.texts(), (QStringList{"Erste Frage", "Danach"}));
     EXPECT_EQ(boxes.mostAtOnce, 1);
+}
+
+// A window with a spin box, a line edit and a check box, as an assistive tool finds them.
+struct Controls {
+    Controls()
+    {
+        spin = new QSpinBox(&window);
+        spin->setValue(21);
+        edit = new QLineEdit(QStringLiteral("Turnier"), &window);
+        edit->move(0, 40);
+        box = new QCheckBox(QStringLiteral("Automatisch"), &window);
+        box->move(0, 80);
+        window.show();
+    }
+    QStringList values() const
+    {
+        return {spin->text(), QString::number(spin->value()), edit->text(), QString::number(box->isChecked())};
+    }
+    QWidget window;
+    QSpinBox* spin;
+    QLineEdit* edit;
+    QCheckBox* box;
+};
+
+struct Change {
+    const char* what;
+    void (*make)(Controls& c);
+};
+const Change Changes[] = {
+    {"spin box, value set",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.spin)->valueInterface()->setCurrentValue(40); }},
+    {"spin box, text inserted",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.spin)->editableTextInterface()->insertText(0, "4"); }},
+    {"line edit, text inserted",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.edit)->editableTextInterface()->insertText(0, "abc"); }},
+    {"line edit, text set",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.edit)->setText(QAccessible::Value, "abc"); }},
+    {"line edit, text deleted",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.edit)->editableTextInterface()->deleteText(0, 3); }},
+    {"check box, toggled",
+     [](Controls& c) {
+         QAccessible::queryAccessibleInterface(c.box)->actionInterface()->doAction(
+             QAccessibleActionInterface::toggleAction());
+     }},
+};
+
+// An assistive tool's change reaches a control only where the user's would: in a window that
+// no modal window blocks, and where the control is enabled.
+TEST(Modality, AnAssistiveToolChangesNoControlThatTakesNoInput)
+{
+    struct State {
+        const char* what;
+        std::function<void(Controls&, const std::function<void()>&)> within;
+        bool changes;
+    };
+    const State states[] = {
+        {"free", [](Controls&, const std::function<void()>& change) { change(); }, true},
+        {"blocked by a modal window",
+         [](Controls&, const std::function<void()>& change) {
+             QDialog modal;
+             modal.setWindowModality(Qt::ApplicationModal);
+             modal.show();
+             change();
+         },
+         false},
+        {"disabled",
+         [](Controls& c, const std::function<void()>& change) {
+             c.window.setEnabled(false);
+             change();
+             c.window.setEnabled(true);
+         },
+         false},
+    };
+    for (const auto& [state, change] : everyPair(states, Changes)) {
+        SCOPED_TRACE(std::string(change.what) + ", " + state.what);
+        Controls controls;
+        const QStringList before = controls.values();
+        state.within(controls, [&] { change.make(controls); });
+        EXPECT_EQ(controls.values() != before, state.changes) << controls.values().join(" | ").toStdString();
+    }
+}
+
+// Something else in the process registers QtCore's signal hook: the next modal loop says so
+// in the log, since presses can then no longer be judged.
+TEST(Modality, AForeignSignalHookIsReportedAsAModalLoopStarts)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type == QtWarningMsg)
+            warnings << m;
+    });
+    const auto ownLoop = [] {
+        QDialog modal;
+        QTimer::singleShot(0, &modal, [&] { modal.accept(); });
+        platform::RealWindowService().execModal(&modal);
+    };
+    ownLoop();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(" | ").toStdString();
+
+    // As another tool in the process (a debugger's helper, a test library's signal dump) does.
+    static QSignalSpyCallbackSet foreign{nullptr, nullptr, nullptr, nullptr};
+    qt_register_signal_spy_callbacks(&foreign);
+    ownLoop();
+    platform::watchSignalSenders(true);
+    qInstallMessageHandler(before);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("Signal-Haken")) << warnings[0].toStdString();
 }
 
 } // namespace

@@ -145,13 +145,16 @@ TEST_F(Chooser, TwoChoosersKeepTheirOwnPurpose)
     EXPECT_EQ(reload->purpose(), 2);
     EXPECT_EQ(driver::listed(lists), QStringList{driver::today("grp", 5)});
     ASSERT_TRUE(driver::choose(lists, driver::today("grp", 5)));
-    lists->Button1->click();
-    EXPECT_TRUE(Form11->isVisible());
-    EXPECT_EQ(Form11->Panel2->caption(), "Ergebnisliste vom " + QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_EQ(Spieldatei, driver::today("grp", 5));
+    lists->Button1->click(); // the plan's chooser blocks the other windows: nothing happens
+    EXPECT_FALSE(Form11->isVisible());
     EXPECT_TRUE(Form6->isHidden()); // its own chooser is still open
     reload->Button2->click();
     EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(Dateiauswahlzweck, 2);
+    lists->Button1->click();
+    ASSERT_TRUE(Form11->isVisible());
+    EXPECT_EQ(Form11->Panel2->caption(), "Ergebnisliste vom " + QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(Spieldatei, driver::today("grp", 5));
 }
 
 TEST_F(Chooser, LoeschenAsksFirstAndListsAgain)

@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include "platform/modality.h"
+
 #include <QFileInfo>
 #include <QPrinter>
 #include <memory>
@@ -36,6 +38,8 @@ QStringList Messages::texts() const
 int Windows::execModal(QDialog* window)
 {
     opened.emplace_back(window);
+    // No loop runs: the test goes on and may drive the other windows.
+    platform::markShownWithoutLoop(window);
     window->show();
     return result;
 }

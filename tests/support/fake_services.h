@@ -30,7 +30,8 @@ public:
     QStringList texts() const;
 };
 
-// Shows the window without blocking and returns at once.
+// Shows the window without blocking and returns at once. Qt still holds back the mouse and
+// the keyboard from the other windows, but the handler guard lets their presses through.
 class Windows : public platform::WindowService {
 public:
     int execModal(QDialog* window) override;
