@@ -166,7 +166,11 @@ TEST_F(HelpCheckerTest, AStoppedSpareIsPassedOverAtOnce)
 {
     writeFile();
     showContents();
-    ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().size() == 1; }, 20000)) << "no checker kept ready";
+    // The one kept ready, waiting for its page.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const auto running = helpchecks::checkers();
+        return running.size() == 1 && stateOf(running.front()) == 'S';
+    }, 20000)) << "no checker kept ready";
     const pid_t spare = helpchecks::checkers().front();
     kill(spare, SIGSTOP);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stateOf(spare) == 'T'; }, 20000));
@@ -183,6 +187,33 @@ TEST_F(HelpCheckerTest, AStoppedSpareIsPassedOverAtOnce)
     EXPECT_LT(clock.elapsed(), platform::helpfile::checkBackstopMs / 2);
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join('|').toStdString();
     EXPECT_EQ(shown(), "/bild.htm");
+}
+
+// A checker stopped as soon as it shows, mostly before its start has returned (the one thread
+// that starts every checker then waits for it), cannot take a page; let go, it holds up no
+// start after it.
+TEST(HelpCheckerStart, ACheckerStoppedAsItStartsIsPassedOverAndTheStartsGoOn)
+{
+    // Those of earlier tests gone, so the one that shows is this one's.
+    ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, 20000));
+    for (int i = 0; i < 5; ++i) {
+        auto spare = std::make_unique<CheckerProcess>();
+        pid_t stopped = -1;
+        QElapsedTimer clock;
+        clock.start();
+        while (stopped < 0 && clock.elapsed() < 20000)
+            for (pid_t pid : helpchecks::checkers())
+                if (kill(pid, SIGSTOP) == 0)
+                    stopped = pid;
+        ASSERT_GT(stopped, 0);
+        const auto goOn = qScopeGuard([&] { kill(stopped, SIGCONT); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stateOf(stopped) == 'T'; }, 20000));
+        EXPECT_FALSE(spare->usable());
+        spare.reset();
+        ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, 20000));
+    }
+    CheckerProcess next;
+    EXPECT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().size() == 1; }, 20000));
 }
 
 // A launcher that ignores SIGCHLD passes that on to the program; its checkers are still its own

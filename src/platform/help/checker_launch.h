@@ -38,6 +38,10 @@ struct CheckerProcess::Launch {
     void tellEnded(const Ending& ending) const;
 };
 
+// Under the lock: the process of `launch` while it is being started and its start has not
+// returned its number yet (held as it starts, or stopped there); -1 when there is none.
+pid_t processBeingStarted(const CheckerProcess::Launch& launch);
+
 // Hands `launch` to the thread that starts every checker, one after the other, and learns of
 // each one's end; false when there is no such thread and none can be made.
 bool startOnCheckerThread(const std::shared_ptr<CheckerProcess::Launch>& launch);

@@ -147,16 +147,17 @@ void CheckerProcess::handOver()
     }
 }
 
-// A process not reaped yet: its number is still its own.
+// Under the lock, a process not reaped yet: its number is still its own.
 bool CheckerProcess::usable() const
 {
     const std::lock_guard<std::mutex> locked(launchLock());
     if (launch->ended || requested)
         return false;
-    if (launch->pid <= 0)
+    const pid_t pid = launch->pid > 0 ? launch->pid : processBeingStarted(*launch);
+    if (pid <= 0)
         return true; // on its way
-    // Stopped ('T', or 't' by a debugger), or ended and not reaped yet ('Z', 'X').
-    const char state = statusOf(launch->pid).value(0).append('?').front();
+    // Stopped ('T', or 't' by a debugger), also as it starts, or ended and not reaped yet ('Z', 'X').
+    const char state = statusOf(pid).value(0).append('?').front();
     return state != 'T' && state != 't' && state != 'Z' && state != 'X';
 }
 

@@ -138,21 +138,22 @@ public:
         const eventfd_t one = 1;
         eventfd_write(wake, one);
     }
-    // The child it is starting, which has no number here yet: any child of this thread that
-    // is not one of those it started before.
-    void killTheOneStarting(const CheckerProcess::Launch* launch) const
+    // The child it is starting, which has no number here yet: the child of this thread that is
+    // not one of those it started before.
+    pid_t childBeingStarted(const CheckerProcess::Launch* launch) const
     {
         if (launch != starting || thread <= 0)
-            return;
+            return -1;
         QFile children(QStringLiteral("/proc/self/task/%1/children").arg(thread));
         if (!children.open(QIODevice::ReadOnly))
-            return;
+            return -1;
         for (const QByteArray& child : children.readAll().split(' ')) {
             const pid_t pid = pid_t(child.trimmed().toInt());
-            const bool known = std::any_of(running.begin(), running.end(), [pid](const LaunchPtr& l) { return l->pid == pid; });
-            if (pid > 0 && !known)
-                ::kill(pid, SIGKILL);
+            const auto known = [pid](const LaunchPtr& l) { return l->pid == pid; };
+            if (pid > 0 && std::none_of(running.begin(), running.end(), known))
+                return pid;
         }
+        return -1;
     }
 
 private:
@@ -283,8 +284,14 @@ void CheckerProcess::Launch::killLocked()
     }
     // Not started yet: it is not started, or, held as it starts, it is killed there.
     letGo = true;
-    if (CheckerThread* thread = CheckerThread::ifMade())
-        thread->killTheOneStarting(this);
+    if (const pid_t held = processBeingStarted(*this); held > 0)
+        ::kill(held, SIGKILL);
+}
+
+pid_t processBeingStarted(const CheckerProcess::Launch& launch)
+{
+    const CheckerThread* thread = CheckerThread::ifMade();
+    return thread ? thread->childBeingStarted(&launch) : -1;
 }
 
 bool startOnCheckerThread(const std::shared_ptr<CheckerProcess::Launch>& launch)
