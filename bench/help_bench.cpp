@@ -6,8 +6,8 @@
 // them the ones that froze the window before the budget had a bound for them. Then the pages
 // whose cost the budget does not count, each shown or refused by the checker: the worst time,
 // the window process's peak memory and the checker's. Then what a checker costs by itself
-// (started for the page, and started ahead), what the checker the open help window keeps
-// waiting costs, and the largest shipped page from the request to the page drawn with the help
+// (started for the page, and started ahead), what the checker the program keeps waiting
+// costs, and the largest shipped page from the request to the page drawn with the help
 // window open, closed, and at the session's first request, and with the program sharing one core
 // with 8 busy loops, each after a pause as a user makes. Run it on a Release build.
 #include "costly_pages.h"
@@ -406,8 +406,8 @@ void showShippedPage(benchmark::State& state, Before before, int busyLoops)
     state.counters["shown"] = runs > 0 ? shown / runs : 0;
 }
 
-// What the checker the help window keeps waiting for its next page costs meanwhile: its
-// resident memory, and the CPU time it and the window's process take in a second of waiting.
+// What the checker the program keeps waiting for the next page costs meanwhile: its resident
+// memory, and the CPU time it and the window's process take in a second of waiting.
 void spareWaiting(benchmark::State& state)
 {
     platform::RealHelpService help;
@@ -560,7 +560,7 @@ void registerAll()
     benchmark::RegisterBenchmark("checker started ahead, for a page of one word", checkOneWord, true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("the help window open: its checker started ahead, waiting", spareWaiting)
+    benchmark::RegisterBenchmark("the checker kept ready for the next page, waiting", spareWaiting)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(3);
