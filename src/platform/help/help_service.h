@@ -27,8 +27,8 @@ public:
     // front) once the page is prepared. A second request shows its page in the same window.
     void showContext(int context) override;
     void quit() override;
-    // Keeps a checker ready for the next page from now on (spare_checker.h), when there is a
-    // help file.
+    // Starts the checker kept ready for the next page (spare_checker.h), when there is a help
+    // file; after each page the next one is started in any case.
     void getReady() override;
     // The help window while it exists.
     helpfile::HelpWindow* window() const;
