@@ -125,9 +125,11 @@ public:
     // Under launchLock(): made at the first start, never ended; none when it cannot be made.
     static CheckerThread* get()
     {
-        if (!madeThread)
-            if (auto* thread = new CheckerThread; !thread->start())
+        if (!madeThread) {
+            auto* thread = new CheckerThread;
+            if (!thread->start())
                 delete thread;
+        }
         return madeThread;
     }
     static CheckerThread* ifMade() { return madeThread; }
