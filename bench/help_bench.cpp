@@ -6,10 +6,10 @@
 // them the ones that froze the window before the budget had a bound for them. Then the pages
 // whose cost the budget does not count, each shown or refused by the checker: the worst time,
 // the window process's peak memory and the checker's. Then what a checker costs by itself
-// (started for the page, and started ahead), what the checker the open help window keeps
-// waiting costs, and the largest shipped page from the request to the page drawn, on a quiet
-// machine and with the program sharing one core with 8 busy loops, each after a pause as a
-// user makes. Run it on a Release build.
+// (started for the page, and started ahead), what the checker the program keeps waiting
+// costs, and the largest shipped page from the request to the page drawn with the help
+// window open, closed, and at the session's first request, and with the program sharing one core
+// with 8 busy loops, each after a pause as a user makes. Run it on a Release build.
 #include "costly_pages.h"
 #include "help_files.h"
 #include "platform/help/chm_archive.h"
@@ -18,6 +18,7 @@
 #include "platform/help/help_window.h"
 #include "platform/help/page_budget.h"
 #include "platform/help/page_check.h"
+#include "platform/memory_arenas.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ qint64 statusKiB(const QString& pid, const QByteArray& field)
     return 0;
 }
 
-// This process's children: each checker is started by a thread of its own.
+// This process's children, the checkers, whichever thread started them.
 QStringList checkers()
 {
     QStringList pids;
@@ -362,36 +363,51 @@ private:
     std::vector<pid_t> loops;
 };
 
-// From "Hilfe" in the plan window to its page drawn, the main window's page shown before;
-// with the program on one core beside `busyLoops` busy loops. "shown" tells how often the
-// page was shown.
-void showShippedPage(benchmark::State& state, int busyLoops)
+// How the help stands when the page is asked for.
+enum class Before {
+    Open,     // the help window shows the main window's page
+    Closed,   // the organiser closed the help window after that page
+    NewSession, // no help asked for yet: the program's start, its main window painted
+};
+
+// From "Hilfe" in the plan window to its page drawn, after a pause as a user makes; with the
+// program on one core beside `busyLoops` busy loops. "shown" tells how often the page was shown.
+void showShippedPage(benchmark::State& state, Before before, int busyLoops)
 {
-    platform::RealHelpService help;
-    help.setHelpFile(helpfiles::shippedPath());
+    std::optional<platform::RealHelpService> help;
     const SharedCore core(busyLoops);
     double shown = 0, runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        help.showContext(150);
-        waitForVerdict(help);
+        if (before == Before::NewSession || !help) {
+            help.reset();
+            help.emplace();
+            help->setHelpFile(helpfiles::shippedPath());
+            help->getReady(); // as the program does after its first paint
+        }
+        if (before != Before::NewSession) {
+            help->showContext(150);
+            waitForVerdict(*help);
+        }
+        if (before == Before::Closed)
+            help->window()->close();
         idle(busyLoops > 0 ? 1500 : 300);
-        const int before = messages->shown;
+        const int messagesBefore = messages->shown;
         state.ResumeTiming();
-        help.showContext(600);
-        waitForVerdict(help);
-        if (help.window())
-            help.window()->page->viewport()->grab();
+        help->showContext(600);
+        waitForVerdict(*help);
+        if (help->window())
+            help->window()->page->viewport()->grab();
         state.PauseTiming();
-        shown += messages->shown == before && help.window() && help.window()->currentPage() == "/turnierplan.htm";
+        shown += messages->shown == messagesBefore && help->window() && help->window()->currentPage() == "/turnierplan.htm";
         ++runs;
         state.ResumeTiming();
     }
     state.counters["shown"] = runs > 0 ? shown / runs : 0;
 }
 
-// What the checker the help window keeps waiting for its next page costs meanwhile: its
-// resident memory, and the CPU time it and the window's process take in a second of waiting.
+// What the checker the program keeps waiting for the next page costs meanwhile: its resident
+// memory, and the CPU time it and the window's process take in a second of waiting.
 void spareWaiting(benchmark::State& state)
 {
     platform::RealHelpService help;
@@ -544,13 +560,23 @@ void registerAll()
     benchmark::RegisterBenchmark("checker started ahead, for a page of one word", checkOneWord, true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("the help window open: its checker started ahead, waiting", spareWaiting)
+    benchmark::RegisterBenchmark("the checker kept ready for the next page, waiting", spareWaiting)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(3);
-    // The largest page of the shipped file, shown after another one.
-    benchmark::RegisterBenchmark("shipped turnierplan.htm", showShippedPage, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("shipped turnierplan.htm, one core shared with 8 busy loops", showShippedPage, 8)
+    // The largest page of the shipped file, with the help window open, closed, and not opened yet.
+    benchmark::RegisterBenchmark("shipped turnierplan.htm, help window open", showShippedPage, Before::Open, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("shipped turnierplan.htm, help window closed", showShippedPage, Before::Closed, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("shipped turnierplan.htm, first help of the session", showShippedPage,
+                                 Before::NewSession, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("shipped turnierplan.htm, help window open, one core shared with 8 busy loops",
+                                 showShippedPage, Before::Open, 8)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(10);
@@ -560,6 +586,7 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    platform::boundMemoryArenas();
     if (const int checked = platform::helpfile::runPageCheckerIfAsked(argc, argv); checked >= 0)
         return checked;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

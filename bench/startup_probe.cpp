@@ -6,14 +6,18 @@
 #include "platform/after_first_paint.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/memory_arenas.h"
+#include "platform/services.h"
 
 int main(int argc, char** argv)
 {
+    platform::boundMemoryArenas();
     TurnierApplication app(argc, argv);
     platform::substituteWindowsFonts();
     programm_starten(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath());
     probe::quitWhenPainted(Form1);
     platform::deferUntilPainted(Form1);
+    platform::afterFirstPaint([] { platform::help().getReady(); });
     Form1->showMaximized();
     return app.exec();
 }

@@ -102,6 +102,8 @@ bool TurnierApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         platform::reportHandlerError(error);
+    } catch (...) {
+        platform::reportUnknownHandlerError();
     }
     return false;
 }

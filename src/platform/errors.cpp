@@ -3,6 +3,8 @@
 #include "modality.h"
 #include "services.h"
 
+#include <new>
+
 EProgramError::EProgramError(const QString& message)
     : std::runtime_error(message.toStdString()), text(message)
 {
@@ -20,11 +22,42 @@ QString notReadMessage(const QString& path)
 
 namespace platform {
 
+namespace {
+
+// The error box; the error's own text, if any, only in the log. A message that cannot be shown
+// (memory too short even for it) is left out: the handler has ended, nothing else can be done.
+void showError(const QString& text, const char* logged = nullptr)
+{
+    try {
+        if (logged)
+            qWarning("Fehler in einem Handler: %s", logged);
+        messages().show(MsgKind::Exception, text);
+    } catch (...) {
+    }
+}
+
+QString unexpectedError()
+{
+    return QStringLiteral("Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.");
+}
+
+} // namespace
+
 void reportHandlerError(const std::exception& error)
 {
-    const auto* own = dynamic_cast<const EProgramError*>(&error);
-    const QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
-    messages().show(MsgKind::Exception, text);
+    if (const auto* own = dynamic_cast<const EProgramError*>(&error))
+        showError(own->message());
+    else if (dynamic_cast<const std::bad_alloc*>(&error))
+        showError(QStringLiteral("Nicht genügend Arbeitsspeicher. Der Vorgang wurde abgebrochen. Schließen Sie "
+                                 "andere Programme und versuchen Sie es noch einmal."),
+                  error.what());
+    else
+        showError(unexpectedError(), error.what());
+}
+
+void reportUnknownHandlerError()
+{
+    showError(unexpectedError(), "?");
 }
 
 void guardHandler(const std::function<void()>& handler)
@@ -36,6 +69,8 @@ void guardHandler(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         reportHandlerError(error);
+    } catch (...) {
+        reportUnknownHandlerError();
     }
 }
 

@@ -37,9 +37,13 @@ QString notReadMessage(const QString& path);
 
 namespace platform {
 
-// Shows the error the way the framework did: an error message box with its text, titled
-// with the application's title.
+// Shows the error the way the framework did: an error message box, titled with the
+// application's title, with the program's own text of it. An error the program does not raise
+// itself (memory running out, an error of a library) gets a German message of the program's:
+// its own text is no message for the organiser.
 void reportHandlerError(const std::exception& error);
+// The same for what a handler threw that is no std::exception.
+void reportUnknownHandlerError();
 
 // Runs one event handler; an error it raises is shown and ends that handler only. A handler
 // started by a press of a window that a modal window blocks does not run (modality.h).

@@ -47,6 +47,9 @@ public:
     virtual void showContext(int context) = 0;
     // Closes any help window the program opened.
     virtual void quit() = 0;
+    // Does ahead, while the program is idle, what the first request would wait for; the
+    // program calls it once its main window has been painted.
+    virtual void getReady() {}
 };
 
 class ShellService {

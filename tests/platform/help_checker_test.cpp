@@ -117,11 +117,12 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
         std::atomic<bool> released = false;
     };
     const auto hold = std::make_shared<Hold>();
-    // The first start is held for 25 s, beyond the backstop.
-    CheckerProcess::holdStarts([hold] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+    // The first start is held for 60 s, beyond the backstop, unless its checker is killed (a
+    // start held outside the program ends then).
+    CheckerProcess::holdStarts([hold](const std::atomic<bool>& killed) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         if (hold->starts++ == 0)
-            while (!hold->released && std::chrono::steady_clock::now() < until)
+            while (!hold->released && !killed && std::chrono::steady_clock::now() < until)
                 usleep(10000);
     });
     const auto letGo = qScopeGuard([&] {
@@ -138,6 +139,8 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
     EXPECT_LE(ticks.longestGap(), 1000) << "ms the window thread stood still";
     // The backstop counts the looks of a coarse timer, which may each come a little early.
     EXPECT_GE(clock.elapsed(), platform::helpfile::checkBackstopMs * 9 / 10);
+    // The next start did not wait for the held one's time.
+    EXPECT_LT(clock.elapsed(), 45000);
     EXPECT_GE(hold->starts, 2); // the one held, and another after the backstop
     EXPECT_TRUE(busyMeanwhile);
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join('|').toStdString();
@@ -146,8 +149,72 @@ TEST_F(HelpCheckerTest, AStartHeldUpLeavesTheWindowAnsweringAndTheBackstopActs)
     // The held one, once it runs, is ended at once.
     hold->released = true;
     help.quit();
-    EXPECT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, waits::Deadline))
-        << "a checker left running";
+    EXPECT_TRUE(helpchecks::noCheckerLeft(help)) << "a checker left running";
+}
+
+// The state of process `pid` ('S' sleeping, 'T' stopped, ...), 0 when it is gone.
+char stateOf(pid_t pid)
+{
+    const QByteArray stat = fileOf(pid, "stat");
+    const qsizetype name = stat.lastIndexOf(')');
+    return name > 0 && name + 2 < stat.size() ? stat[name + 2] : 0;
+}
+
+// The checker kept ready for the next page, stopped meanwhile (as a debugger or a terminal may
+// stop a process), is passed over at the request: it is let go at once, and the page comes from
+// another one, not after the backstop.
+TEST_F(HelpCheckerTest, AStoppedSpareIsPassedOverAtOnce)
+{
+    writeFile();
+    showContents();
+    // The one kept ready, waiting for its page.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const auto running = helpchecks::checkers();
+        return running.size() == 1 && stateOf(running.front()) == 'S';
+    }, waits::Deadline)) << "no checker kept ready";
+    const pid_t spare = helpchecks::checkers().front();
+    kill(spare, SIGSTOP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stateOf(spare) == 'T'; }, waits::Deadline));
+    const auto goOn = qScopeGuard([&] { kill(spare, SIGCONT); });
+    QElapsedTimer clock;
+    clock.start();
+    help.showContext(cheap);
+    const auto stoppedOneGone = [&] {
+        const auto running = helpchecks::checkers();
+        return std::find(running.begin(), running.end(), spare) == running.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(stoppedOneGone, 1000)) << "the stopped checker was not let go";
+    ASSERT_TRUE(settled(help));
+    EXPECT_LT(clock.elapsed(), platform::helpfile::checkBackstopMs / 2);
+    EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join('|').toStdString();
+    EXPECT_EQ(shown(), "/bild.htm");
+}
+
+// A checker stopped as soon as it shows, mostly before its start has returned (the one thread
+// that starts every checker then waits for it), cannot take a page; let go, it holds up no
+// start after it.
+TEST(HelpCheckerStart, ACheckerStoppedAsItStartsIsPassedOverAndTheStartsGoOn)
+{
+    // Those of earlier tests gone, so the one that shows is this one's.
+    ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, waits::Deadline));
+    for (int i = 0; i < 5; ++i) {
+        auto spare = std::make_unique<CheckerProcess>();
+        pid_t stopped = -1;
+        QElapsedTimer clock;
+        clock.start();
+        while (stopped < 0 && clock.elapsed() < waits::Deadline)
+            for (pid_t pid : helpchecks::checkers())
+                if (kill(pid, SIGSTOP) == 0)
+                    stopped = pid;
+        ASSERT_GT(stopped, 0);
+        const auto goOn = qScopeGuard([&] { kill(stopped, SIGCONT); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stateOf(stopped) == 'T'; }, waits::Deadline));
+        EXPECT_FALSE(spare->usable());
+        spare.reset();
+        ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().empty(); }, waits::Deadline));
+    }
+    CheckerProcess next;
+    EXPECT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().size() == 1; }, waits::Deadline));
 }
 
 // A launcher that ignores SIGCHLD passes that on to the program; its checkers are still its own
@@ -266,10 +333,6 @@ TEST(HelpUnderAMemoryLimit, TheShippedPageShowsWithTheProgramsMemoryLimited)
     QProcess limited;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TURNIER_HILFE_BEGRENZT"), QStringLiteral("1"));
-    // The C library reserves 64 MiB of address space for each thread's memory up to 8 a core;
-    // on a machine of many cores the test program itself would not fit (Qt's painting then
-    // waits for threads that cannot start).
-    environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
     limited.setProcessEnvironment(environment);
     limited.setProcessChannelMode(QProcess::MergedChannels);
     // 600 MiB of address space, soft and hard, as `ulimit -v` gives it.

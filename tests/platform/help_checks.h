@@ -43,8 +43,8 @@ inline bool settled(const platform::RealHelpService& help)
     return decided;
 }
 
-// The checkers running: this process's children that have not ended (each is started by a
-// thread of its own, so they are found under every thread).
+// The checkers running: this process's children that have not ended (found under every
+// thread, whichever started them).
 inline std::vector<pid_t> checkers()
 {
     std::vector<pid_t> pids;
@@ -64,13 +64,11 @@ inline std::vector<pid_t> checkers()
     return pids;
 }
 
-// No checker is left running but the one the help window keeps waiting for its next page,
-// none once the window is closed or gone; a checker let go may take a moment to end.
-inline bool noCheckerLeft(const platform::RealHelpService& help)
+// No checker is left running but the one the help service keeps waiting for the next page,
+// with its window open, closed or gone; a checker let go may take a moment to end.
+inline bool noCheckerLeft(const platform::RealHelpService&)
 {
-    return QTest::qWaitFor(
-        [&] { return checkers().size() <= std::size_t(help.window() && help.window()->isVisible() ? 1 : 0); },
-        10000);
+    return QTest::qWaitFor([&] { return checkers().size() <= 1; }, 10000);
 }
 
 // Waits for a checker not among `seen`, sends it `signal` and adds it to `seen`; false when

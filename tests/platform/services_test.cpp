@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 TEST(HandlerErrors, AreShownAndEndOnlyTheHandler)
@@ -32,14 +36,21 @@ TEST(HandlerErrors, AreShownAndEndOnlyTheHandler)
     EXPECT_EQ(doubles.messages->shown.size(), 2u);
 }
 
+// An object whose event handler raises an error.
 class Throwing : public QObject {
 public:
+    explicit Throwing(std::function<void()> raise = [] {
+        throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert."));
+    }) : raise(std::move(raise)) {}
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
-            throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert."));
+            raise();
         return QObject::event(e);
     }
+
+private:
+    std::function<void()> raise;
 };
 
 TEST(HandlerErrors, ApplicationCatchesWhatGotPastAHandler)
@@ -49,6 +60,48 @@ TEST(HandlerErrors, ApplicationCatchesWhatGotPastAHandler)
     QEvent event(QEvent::User);
     QApplication::sendEvent(&receiver, &event);
     EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert."});
+}
+
+// An error the program does not raise itself (memory running out, an error of a library,
+// something that is no std::exception) is told in German in words of the program's, never in
+// its own text; through a connected handler and an event handler alike.
+TEST(HandlerErrors, AnyOtherErrorIsToldInGerman)
+{
+    const QString outOfMemory = "Nicht genügend Arbeitsspeicher. Der Vorgang wurde abgebrochen. Schließen Sie "
+                                "andere Programme und versuchen Sie es noch einmal.";
+    const QString unexpected = "Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.";
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, outOfMemory},
+        {"an array too long to allocate", [] { throw std::bad_array_new_length(); }, outOfMemory},
+        {"an error of a library", [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); },
+         unexpected},
+        {"no std::exception", [] { throw 42; }, unexpected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::Services doubles;
+        QPushButton button;
+        bool after = false;
+        QObject::connect(&button, &QPushButton::clicked, &button, platform::guarded([&] {
+            c.raise();
+            after = true;
+        }));
+        button.show();
+        button.click();
+        EXPECT_FALSE(after);
+        EXPECT_TRUE(button.isVisible());
+        Throwing receiver(c.raise);
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&receiver, &event);
+        EXPECT_EQ(doubles.messages->texts(), QStringList({c.shown, c.shown}));
+        for (const fake::Shown& shown : doubles.messages->shown)
+            EXPECT_EQ(shown.kind, platform::MsgKind::Exception);
+    }
 }
 
 TEST(Styles, RegistryOffersTheNamedStylesOnce)

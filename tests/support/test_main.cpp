@@ -2,11 +2,13 @@
 #include "fake_services.h"
 #include "platform/application.h"
 #include "platform/help/page_check.h"
+#include "platform/memory_arenas.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    platform::boundMemoryArenas(); // as the program does
     // The help window's checker for a page is the test program started anew.
     if (const int checked = platform::helpfile::runPageCheckerIfAsked(argc, argv); checked >= 0)
         return checked;

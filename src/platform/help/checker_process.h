@@ -1,15 +1,17 @@
 #pragma once
 // One run of the page checker (page_check.h) as a process of its own: the program's own
-// executable started anew with the checker's argument and its limits. It is started on a
-// thread of its own, which then waits for its end, so a start held up (a scanner that checks
-// each program start, a slow share) never holds the window thread. The checker makes itself
-// ready and waits for its page, so one can be started ahead of the request (a spare). The page
+// executable started anew with the checker's argument and its limits. It is started by the one
+// thread that starts every checker and learns of its end (checker_thread.cpp), so a start held
+// up (a scanner that checks each program start, a slow share) never holds the window thread.
+// The checker makes itself ready and waits for its page, so one can be started ahead of the
+// request (a spare, spare_checker.h). The page
 // comes in a memory file on its standard input, the answer goes into a memory file of its own,
 // so no folder is needed. Nothing here waits for it: it tells how it ended from the event loop.
 #include <QByteArray>
 #include <QObject>
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/types.h>
@@ -40,7 +42,8 @@ public:
 
     // Hands it its page, at once or as soon as it has started; once.
     void check(const QByteArray& request);
-    // Neither ended nor known to have failed to start: it may still be given a page.
+    // Not given a page yet, neither ended (nor known to have failed to start) nor stopped (as a
+    // debugger, a terminal or another program stops a process): it can take a page at once.
     bool usable() const;
     // Ends it at once; `onEnded` tells when it has ended. One not started yet is killed as it starts.
     void kill();
@@ -61,14 +64,14 @@ public:
     static constexpr char shortName[] = "hilfe-pruefer";
 
     // For tests: runs on the starting thread before each checker is started, as a start held
-    // up outside the program would.
-    static void holdStarts(std::function<void()> hold);
+    // up outside the program would. Such a start ends once the checker it holds is killed:
+    // `killed` tells it.
+    using Hold = std::function<void(const std::atomic<bool>& killed)>;
+    static void holdStarts(Hold hold);
 
     struct Launch;
 
 private:
-    // On the checker's thread: starts it, waits for its end and reaps it.
-    static void run(const std::shared_ptr<Launch>& launch, const std::function<void()>& hold);
     void started(bool running);
     void handOver();
 

@@ -5,6 +5,7 @@
 #include "platform/modality.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -49,7 +50,7 @@ void RealHelpService::showContext(int context)
     if (shown && within(owner, shown))
         owner = shown->parentWidget();
     if (!shown) {
-        auto* window = new helpfile::HelpWindow(owner);
+        auto* window = new helpfile::HelpWindow(owner, &spares);
         QObject::connect(window, &helpfile::HelpWindow::decided, window, [this, window](helpfile::Verdict verdict) {
             if (window == shown)
                 concluded(verdict);
@@ -98,6 +99,12 @@ void RealHelpService::reportDamaged() const
 {
     messages().show(MsgKind::Error, QStringLiteral("Die Hilfe-Datei kann nicht gelesen werden: Sie ist "
                                                    "beschädigt oder keine Hilfe-Datei.\n") + file);
+}
+
+void RealHelpService::getReady()
+{
+    if (QFileInfo::exists(file))
+        spares.keepOneReady();
 }
 
 helpfile::HelpWindow* RealHelpService::window() const

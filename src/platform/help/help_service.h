@@ -5,6 +5,7 @@
 // cannot be read or costs more than a page may. A page that could not be checked now is
 // reported as such, not as a damaged file.
 #include "platform/services.h"
+#include "spare_checker.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,9 @@ public:
     // front) once the page is prepared. A second request shows its page in the same window.
     void showContext(int context) override;
     void quit() override;
+    // Starts the checker kept ready for the next page (spare_checker.h), when there is a help
+    // file; after each page the next one is started in any case.
+    void getReady() override;
     // The help window while it exists.
     helpfile::HelpWindow* window() const;
 
@@ -35,6 +39,7 @@ private:
     void report(helpfile::Verdict verdict) const;
     void reportDamaged() const;
     QString file;
+    helpfile::SpareChecker spares; // outlives the window, which uses it
     QPointer<helpfile::HelpWindow> shown;
     bool bringToFront = false; // a context was asked for since the last verdict
     QObject messagesLater;     // the context of the messages shown after a check

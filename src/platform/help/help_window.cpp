@@ -12,7 +12,7 @@
 
 namespace platform::helpfile {
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+HelpBrowser::HelpBrowser(QWidget* parent, SpareChecker* spares) : QTextBrowser(parent), spares(spares)
 {
     // Links are followed here, so none can leave the help file.
     setOpenLinks(false);
@@ -56,14 +56,14 @@ PageView HelpBrowser::view()
 
 void HelpBrowser::ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page, QWidget* by)
 {
-    dropRequest();
+    endCheck();
     const PageView prepared = view();
     asked = move;
     askedUrl = url;
     askedWidth = prepared.width;
     asker = by;
     askedByAnother = by != nullptr;
-    std::unique_ptr<CheckerProcess> ahead = page ? std::move(spare) : nullptr;
+    std::unique_ptr<CheckerProcess> ahead = page && spares ? spares->take() : nullptr;
     checking = new PageCheck(std::move(page), prepared, std::move(ahead), this);
     showBusy(true);
     // Queued, so the check has left its own code before it is deleted; the number tells a
@@ -72,16 +72,20 @@ void HelpBrowser::ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> 
             [this, request = requests](Verdict verdict) { conclude(request, verdict); }, Qt::QueuedConnection);
 }
 
-void HelpBrowser::dropRequest()
+bool HelpBrowser::endCheck()
 {
     ++requests;
+    const bool ended = checking != nullptr;
     delete std::exchange(checking, nullptr);
     showBusy(false);
+    return ended;
 }
 
-void HelpBrowser::dropSpare()
+void HelpBrowser::dropRequest()
 {
-    spare.reset();
+    // Its check may have taken the checker kept ready.
+    if (endCheck() && spares)
+        spares->keepOneReady();
 }
 
 void HelpBrowser::showBusy(bool busy)
@@ -105,11 +109,12 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
     const std::shared_ptr<AdmittedPage> prepared = checking->page();
     delete std::exchange(checking, nullptr);
     showBusy(false);
+    // The next, once this page has been laid out and drawn.
+    if (spares)
+        spares->keepOneReady();
     // The window that asked for the page has closed meanwhile: its page is of no use now.
     if (askedByAnother && (!asker || !asker->isVisible()))
         return;
-    if (!spare || !spare->usable())
-        spare = std::make_unique<CheckerProcess>();
     if (verdict == Verdict::Prepared) {
         switch (asked) {
         case Move::Refit:
@@ -202,7 +207,7 @@ void HelpBrowser::follow(const QUrl& link)
         showUrl(*url);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent, SpareChecker* spares) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(QStringLiteral("Hilfe"));
@@ -217,7 +222,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     back = button("Zurueck", QStringLiteral("Zurück"));
     forward = button("Vorwaerts", QStringLiteral("Vorwärts"));
     contents = button("Inhalt", QStringLiteral("Inhalt"));
-    page = new HelpBrowser(this);
+    page = new HelpBrowser(this, spares);
     page->setObjectName(QStringLiteral("Seite"));
 
     auto* bar = new QHBoxLayout;
@@ -254,7 +259,6 @@ void HelpWindow::showPage(std::shared_ptr<const ChmArchive> archive, const QStri
 void HelpWindow::closeEvent(QCloseEvent* event)
 {
     page->dropRequest();
-    page->dropSpare();
     QWidget::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 // through the pages seen, and the contents page. Pages are read straight from the file.
 #include "help_pages.h"
 #include "page_check.h"
+#include "spare_checker.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -27,12 +28,12 @@ class ChmArchive;
 // links, the window's buttons and contexts, and the text browser's own moves through its
 // history (Alt+Left, Alt+Right, Alt+Up, the slots below). A page keeps the width it was
 // prepared at until it is prepared at another. While a page is checked the window shows a busy
-// cursor; once a check is over, a checker is started ahead for the next page (a spare, which
-// waits for it), so that a request only hands its page over.
+// cursor. A request takes the checker kept ready (spare_checker.h), if it was given one, and
+// asks for the next once its page is decided.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit HelpBrowser(QWidget* parent);
+    explicit HelpBrowser(QWidget* parent, SpareChecker* spares = nullptr);
     void setArchive(std::shared_ptr<const ChmArchive> archive);
     // The address of a page of the file ("/inhalt.htm").
     static QUrl pageUrl(const QString& path);
@@ -43,8 +44,6 @@ public:
     bool deciding() const { return checking != nullptr; }
     // Ends the request under way, if any: its checker is killed, no verdict comes.
     void dropRequest();
-    // Ends the checker started ahead, if any.
-    void dropSpare();
     QVariant loadResource(int type, const QUrl& name) override;
 
 public slots:
@@ -67,6 +66,8 @@ private:
     enum class Move { To, Back, Forward, Refit };
     void ask(Move move, const QUrl& url, std::shared_ptr<AdmittedPage> page, QWidget* asker = nullptr);
     void conclude(quint64 request, Verdict verdict);
+    // Ends the check under way, if any (true then), without a verdict.
+    bool endCheck();
     void take(const std::shared_ptr<AdmittedPage>& page);
     // The page shown laid out anew at the window's width, a moment after a resize.
     void fitToWindow();
@@ -76,7 +77,7 @@ private:
     void showBusy(bool busy);
     HelpPages pages;
     PageCheck* checking = nullptr;
-    std::unique_ptr<CheckerProcess> spare;
+    SpareChecker* spares = nullptr;
     QPointer<QWidget> asker;
     bool askedByAnother = false;
     std::optional<QCursor> pageCursor; // the text's own while the busy cursor shows
@@ -90,7 +91,8 @@ private:
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // `spares`: the checker kept ready for the next page, which outlives the window.
+    explicit HelpWindow(QWidget* parent = nullptr, SpareChecker* spares = nullptr);
     // Asks for `page` of `archive`; the pages seen before stay in the history, and what is
     // shown stays until the page is. decided() tells what became of it. A page that another
     // window (`asker`) asked for is not shown once that window has closed.
@@ -108,7 +110,7 @@ signals:
     void decided(platform::helpfile::Verdict verdict);
 
 protected:
-    // Closed, the window drops the request under way and the checker started ahead.
+    // Closed, the window drops the request under way.
     void closeEvent(QCloseEvent* event) override;
 
 private:
