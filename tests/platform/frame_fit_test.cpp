@@ -243,11 +243,22 @@ TEST_F(FrameFitOnALaptop, AShownWindowWhoseMonitorIsRemovedComesIntoTheNearestOn
     std::vector<std::unique_ptr<QWidget>> shown;
     for (const auto& w : windows)
         showAt(*shown.emplace_back(std::make_unique<QWidget>()), w.placed);
-    QTest::qWait(5300); // each has come to rest where it was put, and its watch has ended
+    std::vector<const QWidget*> all;
+    for (const auto& w : shown)
+        all.push_back(w.get());
+    const auto atRest = [&](auto placedOf) {
+        return QTest::qWaitFor([&] {
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (!shown[i]->isVisible() || shown[i]->frameGeometry().topLeft() != placedOf(windows[i]).topLeft())
+                    return false;
+            return true;
+        }, waits::Deadline) && settled(all);
+    };
+    ASSERT_TRUE(atRest([](const auto& w) { return w.placed; })) << "each comes to rest where it was put";
     for (size_t i = 0; i < shown.size(); ++i)
         if (!windows[i].movedLater.isNull())
             shown[i]->move(windows[i].movedLater.topLeft());
-    QTest::qWait(300);
+    ASSERT_TRUE(atRest([](const auto& w) { return w.movedLater.isNull() ? w.placed : w.movedLater; }));
     doubles.screen->others.clear();
     emit platform::DesktopWatch::instance().changed();
     for (size_t i = 0; i < shown.size(); ++i)

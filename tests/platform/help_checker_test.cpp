@@ -160,6 +160,13 @@ char stateOf(pid_t pid)
     return name > 0 && name + 2 < stat.size() ? stat[name + 2] : 0;
 }
 
+// One checker runs, started ahead and waiting for its page.
+bool oneCheckerWaiting()
+{
+    const auto running = helpchecks::checkers();
+    return running.size() == 1 && stateOf(running.front()) == 'S';
+}
+
 // The checker kept ready for the next page, stopped meanwhile (as a debugger or a terminal may
 // stop a process), is passed over at the request: it is let go at once, and the page comes from
 // another one, not after the backstop.
@@ -168,10 +175,7 @@ TEST_F(HelpCheckerTest, AStoppedSpareIsPassedOverAtOnce)
     writeFile();
     showContents();
     // The one kept ready, waiting for its page.
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        const auto running = helpchecks::checkers();
-        return running.size() == 1 && stateOf(running.front()) == 'S';
-    }, waits::Deadline)) << "no checker kept ready";
+    ASSERT_TRUE(QTest::qWaitFor(oneCheckerWaiting, waits::Deadline)) << "no checker kept ready";
     const pid_t spare = helpchecks::checkers().front();
     kill(spare, SIGSTOP);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stateOf(spare) == 'T'; }, waits::Deadline));
@@ -264,7 +268,7 @@ TEST_F(HelpCheckerTest, TheCheckerHasItsOwnDescriptorsAndNameAndTheWindowShowsIt
     QStringList fds;
     QByteArray name, command;
     bool busyMeanwhile = false;
-    QTest::qWait(500); // a checker started ahead is ready by then
+    ASSERT_TRUE(QTest::qWaitFor(oneCheckerWaiting, waits::Deadline)) << "no checker started ahead";
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(helpchecks::signalNewChecker(SIGSTOP, seen));
         fds = descriptorsOf(seen.back());
