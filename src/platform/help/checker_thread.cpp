@@ -280,7 +280,11 @@ void CheckerProcess::Launch::killLocked()
     if (ended)
         return;
     if (pid > 0) {
-        if (pidfd < 0 || signalThrough(pidfd, SIGKILL) != 0)
+        // Through its descriptor it is never a process that took its number after it; a
+        // failure there means it has ended. The number alone only where descriptors are missing.
+        if (pidfd >= 0)
+            signalThrough(pidfd, SIGKILL);
+        else
             ::kill(pid, SIGKILL);
         return;
     }
