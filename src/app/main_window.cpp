@@ -18,6 +18,7 @@
 #include "platform/frame_fit.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
+#include "platform/modality.h"
 #include "platform/safe_save.h"
 #include "platform/services.h"
 #include "platform/tool_icons.h"
@@ -471,8 +472,11 @@ void TForm1::SpeedButton11Click()
     // Quitting first would end every message box of the backup at once, unseen.
     endeAufgeschoben = true;
     close();
-    if (Optionen.AutoSicherung() == 1)
+    if (Optionen.AutoSicherung() == 1) {
+        // The copy hands the event loop over between files: no second end inside this one.
+        const platform::BusyWindow busy(this);
         platform::guardHandler([] { Datensicherung->Lesen(); });
+    }
     endeAufgeschoben = false;
     QCoreApplication::quit();
 }

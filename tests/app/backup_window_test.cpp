@@ -8,6 +8,7 @@
 #include "platform/file_list_box.h"
 #include "platform/real_services.h"
 #include "support/box_answerer.h"
+#include "support/quit_watch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,6 +283,36 @@ TEST_F(BackupTest, AutomaticBackupWritesTheDateFolderAndOverwritesOnTheSameDay)
     startQuietly();
     Form1->SpeedButton11Click();
     EXPECT_EQ(QFile(day + "/auswahl.DAT").size(), QByteArray("geändert").size());
+    EXPECT_TRUE(doubles.messages->texts().isEmpty());
+}
+
+// The automatic backup at "Beenden" lets the event loop run between two files: a press of the
+// main window's "Beenden" from a zero-time timer then lands in the middle of the copy. It starts
+// no second end inside the first: one request to end, and the backup window stays until its copy
+// is done.
+TEST_F(BackupTest, ThePressesOfTheMainWindowWaitForTheAutomaticBackup)
+{
+    startWithFixture();
+    Optionen.AutoSicherung() = 1;
+    Optionen.Sicherungsverzeichnis() = backup.file("auto");
+    optionen_speichern();
+    QuitWatch quits;
+    bool copying = false, pressedWhileCopying = false, shownAfterThePress = false;
+    ASSERT_TRUE(inRunningLoop([&] {
+        QTimer::singleShot(0, Form1, [&] {
+            pressedWhileCopying = copying;
+            Form1->SpeedButton11->click();
+            shownAfterThePress = Datensicherung->isVisible();
+        });
+        copying = true;
+        Form1->SpeedButton11->click();
+        copying = false;
+    }));
+    EXPECT_TRUE(pressedWhileCopying);
+    EXPECT_TRUE(shownAfterThePress) << "a second backup inside the first closed the window";
+    EXPECT_EQ(quits.quits, 1);
+    const QString day = backup.file("auto/") + sicherung::datumsordner(QDate::currentDate());
+    EXPECT_EQ(filesIn(day).size(), 7);
     EXPECT_TRUE(doubles.messages->texts().isEmpty());
 }
 
