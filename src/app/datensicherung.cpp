@@ -6,6 +6,7 @@
 #include "data/shared_data.h"
 #include "grid/colors.h"
 #include "main_window.h"
+#include "platform/modality.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -166,6 +167,8 @@ void TDatensicherung::Lesen()
                                                      "Lesen Sie bitte die Hilfedatei über Datensicherung.\n"));
         return;
     }
+    // The copy hands the event loop over between files: the window stays until it is done.
+    const platform::BusyWindow copying(this);
     for (const QString& mask : automatischeMasken()) {
         Dateimaske = mask;
         Dir_lesen();

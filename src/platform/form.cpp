@@ -2,9 +2,11 @@
 
 #include "choice_rows.h"
 #include "frame_fit.h"
+#include "modality.h"
 #include "services.h"
 
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +116,15 @@ void TForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (platform::busy(this)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TForm::ensureBuilt()

@@ -45,6 +45,9 @@ protected:
     virtual void buildControls() {}
     // Escape closes no window of the program: windows close by their buttons and close box.
     void keyPressEvent(QKeyEvent* event) override;
+    // A window busy with work that hands the event loop over (a copy loop) takes no close, from
+    // its close box or a task bar, until that work is done, as it takes no press.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Dialog or window of its own, for a window beside its owner.

@@ -250,13 +250,14 @@ bool blockedByModal(const QWidget* widget)
     return false;
 }
 
+bool busy(const QWidget* widget)
+{
+    return widget && std::find(busyWindows.begin(), busyWindows.end(), widget->window()) != busyWindows.end();
+}
+
 bool blocked(const QWidget* widget)
 {
-    if (!widget)
-        return false;
-    const QWidget* window = widget->window();
-    return std::find(busyWindows.begin(), busyWindows.end(), window) != busyWindows.end() ||
-           blockedByModal(widget);
+    return busy(widget) || blockedByModal(widget);
 }
 
 namespace {

@@ -34,6 +34,9 @@ private:
 // own (its child windows, at any depth, as the help window opened from a modal window is).
 bool blockedByModal(const QWidget* widget);
 
+// True while `widget`'s window does work of its own that hands the event loop over (BusyWindow).
+bool busy(const QWidget* widget);
+
 // True when `widget`'s window takes no press now: a modal window blocks it, or it is busy.
 bool blocked(const QWidget* widget);
 
