@@ -10,7 +10,7 @@
 #include "results/dateiwahl.h"
 #include "results/ergebnisse.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "first_paint.h"
-#include "platform/after_first_paint.h"
+#include "platform/desktop/after_first_paint.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 #include "platform/memory_arenas.h"
 #include "platform/services.h"
 

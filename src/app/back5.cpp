@@ -4,7 +4,7 @@
 #include "folder_controls.h"
 #include "platform/errors.h"
 #include "main_window.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,8 +6,8 @@
 #include "data/shared_data.h"
 #include "folder_controls.h"
 #include "main_window.h"
-#include "platform/file_list_box.h"
-#include "platform/modality.h"
+#include "platform/forms/file_list_box.h"
+#include "platform/modal/modality.h"
 #include "platform/services.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "background.h"
 
 #include "grid/colors.h"
-#include "platform/contrast.h"
+#include "platform/forms/contrast.h"
 
 namespace {
 

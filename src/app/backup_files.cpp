@@ -1,6 +1,6 @@
 #include "backup_files.h"
 
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 #include "platform/safe_save.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "datensicherung.h"
 #include "folder_controls.h"
 #include "main_window.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 #include "platform/services.h"
 
 #include <QCheckBox>

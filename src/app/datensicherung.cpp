@@ -6,7 +6,7 @@
 #include "data/shared_data.h"
 #include "grid/colors.h"
 #include "main_window.h"
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 #include "platform/services.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // Backup and restore of the data files: the window "Zarpel-Vantor Datensicherung" with its
 // backup and restore pages, and the automatic backup that runs at program end.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QString>
 

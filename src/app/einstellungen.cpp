@@ -17,7 +17,7 @@
 #include <QWidgetAction>
 
 #include "platform/german.h"
-#include "platform/tool_icons.h"
+#include "platform/forms/tool_icons.h"
 
 TForm10* Form10 = nullptr;
 

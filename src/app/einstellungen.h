@@ -2,7 +2,7 @@
 // "Einstellungen": tournament name and date, the colours of the plan windows, the clock's
 // sounds, the position of the main window's title and how names are shown.
 #include "data/records.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "data/colour_scheme.h"
 #include "main_window.h"
 #include "platform/errors.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // "Farbwahl": the list of visual styles, and the routines that apply the stored style.
-#include "platform/form.h"
-#include "platform/list_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
 
 #include <QLabel>
 #include <QListWidget>

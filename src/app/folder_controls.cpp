@@ -1,6 +1,6 @@
 #include "folder_controls.h"
 
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The drive box and folder list of the backup window. This platform has no drive
 // letters: the drive box offers the roots of the mounted volumes.
-#include "platform/list_box.h"
+#include "platform/forms/list_box.h"
 
 #include <QComboBox>
 

@@ -3,7 +3,7 @@
 #include "data/colour_scheme.h"
 #include "data/shared_data.h"
 #include "platform/errors.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

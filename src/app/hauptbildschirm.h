@@ -1,7 +1,7 @@
 #pragma once
 // "Hauptbildschirm verändern": the pictures of the folder "Hintergrund" with a preview;
 // a click notes the picture's name in the colour scheme. The program never shows it.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class QLabel;
 class TFileListBox;

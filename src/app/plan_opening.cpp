@@ -9,7 +9,7 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/german.h"
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 #include "results/reload.h"
 
 #include <QDateEdit>

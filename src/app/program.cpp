@@ -17,7 +17,7 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 #include "programm.h"
 #include "results/dateiwahl.h"
 #include "results/ergebnisse.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Weitere Software des Autors.": the maker's other products, each with its description
 // page and its order form on the maker's web site.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QFrame>
 #include <QList>

@@ -3,8 +3,8 @@
 // "Adressen.adr". Saving a person already in the book replaces the record and moves it
 // to the end of the file.
 #include "adresse.h"
-#include "platform/form.h"
-#include "platform/list_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // "Drucken": the address list drawn on a print preview, with font, size, one or two
 // pages in view, the print dialog and the printer choice.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QComboBox>
 #include <QLabel>

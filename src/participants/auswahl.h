@@ -2,7 +2,7 @@
 // "Spieler auswählen": every participant of the address book in a grid, today's players
 // ticked, the mode and the grouping chosen; "Speichern" writes the selected players and
 // starts the group step of the choices.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QLabel>
 #include <QPixmap>

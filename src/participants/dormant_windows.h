@@ -1,8 +1,8 @@
 #pragma once
 // Three windows the program creates at start but never shows; their controls keep the
 // wiring they always had.
-#include "platform/form.h"
-#include "platform/list_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,8 +1,8 @@
 #pragma once
 // "Gruppen zusammenstellen": the players of a manual split are moved by hand between
 // group A (left) and group B (right); "Gruppe speichern" puts them into the group slots.
-#include "platform/form.h"
-#include "platform/list_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
 
 #include <QLabel>
 #include <QListWidget>

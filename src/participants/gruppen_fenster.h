@@ -4,7 +4,7 @@
 // "Turnierplan anzeigen" (not in TForm15), "Löschen" and "Neu auswählen".
 // The edits and the layout are made when first needed (shown, or an edit asked for), which
 // keeps them out of the program's start-up.
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QLabel>
 #include <QLineEdit>

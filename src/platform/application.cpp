@@ -1,9 +1,9 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "accessible_guard.h"
-#include "errors.h"
-#include "modality.h"
-#include "services.h"
+#include "platform/modal/accessible_guard.h"
+#include "platform/errors.h"
+#include "platform/modal/modality.h"
+#include "platform/services.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "errors.h"
+#include "platform/errors.h"
 
-#include "modality.h"
-#include "services.h"
+#include "platform/modal/modality.h"
+#include "platform/services.h"
 
 #include <new>
 

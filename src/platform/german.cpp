@@ -1,6 +1,6 @@
-#include "german.h"
+#include "platform/german.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "jpeg.h"
+#include "platform/jpeg.h"
 
-#include "safe_save.h"
+#include "platform/safe_save.h"
 
 #include <QFile>
 #include <csetjmp>

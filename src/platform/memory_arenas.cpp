@@ -1,4 +1,4 @@
-#include "memory_arenas.h"
+#include "platform/memory_arenas.h"
 
 #include <malloc.h>
 

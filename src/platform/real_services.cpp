@@ -1,6 +1,6 @@
-#include "real_services.h"
+#include "platform/real_services.h"
 
-#include "modality.h"
+#include "platform/modal/modality.h"
 
 #include <QApplication>
 #include <QColorDialog>

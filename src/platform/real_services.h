@@ -1,6 +1,6 @@
 #pragma once
 #include "help/help_service.h"
-#include "services.h"
+#include "platform/services.h"
 
 #include <QObject>
 #include <QString>

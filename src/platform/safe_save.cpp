@@ -1,5 +1,5 @@
-#include "safe_save.h"
-#include "save_side_files.h"
+#include "platform/safe_save.h"
+#include "platform/save_side_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "save_side_files.h"
+#include "platform/save_side_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "services.h"
+#include "platform/services.h"
 
-#include "real_services.h"
+#include "platform/real_services.h"
 
 namespace platform {
 namespace {

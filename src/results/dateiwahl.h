@@ -2,9 +2,9 @@
 // The file choosers of saved games: the old-game chooser TForm9 and the chooser TForm12,
 // which shows a result list (purpose 1) or reloads a saved game into its plan window
 // (purpose 2).
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 // a new TForm13 opens for every file of the other modes.
 #include "data/records.h"
 #include "grid/filtergrid.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QString>
 

@@ -5,10 +5,11 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 #include "platform/real_services.h"
 #include "support/box_answerer.h"
 #include "support/quit_watch.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -657,7 +658,7 @@ TEST_F(RestoreTest, AFolderDoubleClickIsJudgedWhenItWasMade)
             });
             QTest::qWaitFor(
                 [&] { return boxes.boxes.size() == 1 && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                20000);
+                waits::Deadline);
         }));
         const QString opened = QDir::cleanPath(c.boxFirst ? backup.path() : backup.file("aelter"));
         for (const QString& shown : {w->DirectoryListBox2->directory(), w->FileListBox1->directory(), w->Edit3->text()})

@@ -4,6 +4,7 @@
 #include "desktop_fixture.h"
 
 #include "results/dateiwahl.h"
+#include "support/waits.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -57,14 +58,14 @@ protected:
     {
         Desktop::SetUp();
         platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
-        ASSERT_TRUE(waitFor([] { return QGuiApplication::screens().size() == 2; }, 20000))
+        ASSERT_TRUE(waitFor([] { return QGuiApplication::screens().size() == 2; }, waits::Deadline))
             << "two monitors: tests/support/window_manager.sh --two-monitors";
     }
     // The mouse pointer on `monitor`, as where the organiser last worked.
     static bool pointerOn(const QRect& monitor)
     {
         QCursor::setPos(monitor.center());
-        return waitFor([&] { return QCursor::pos() == monitor.center(); }, 20000);
+        return waitFor([&] { return QCursor::pos() == monitor.center(); }, waits::Deadline);
     }
 };
 
@@ -124,7 +125,7 @@ TEST_F(BoxPlacement, ABoxWithNoActiveWindowOpensOverTheWindowThatAskedOnItsMonit
         ASSERT_TRUE(c.monitor.contains(overFrame)) << describe(overFrame);
         ASSERT_TRUE(framed(chooser));
         x.activate(chooser);
-        ASSERT_TRUE(waitFor([&] { return chooser->isActiveWindow(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return chooser->isActiveWindow(); }, waits::Deadline));
         ASSERT_TRUE(pointerOn(c.pointer));
 
         const auto placed = [&](const QRect& frame) {

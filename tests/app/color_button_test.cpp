@@ -1,6 +1,6 @@
 // The colour button: its face in every state, and a double click as two clicks.
 #include "app/color_button.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QApplication>
 #include <QMouseEvent>

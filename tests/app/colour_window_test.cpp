@@ -3,7 +3,7 @@
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
 #include "participants/participants_fixture.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 
 #include <QTest>
 #include <QToolButton>

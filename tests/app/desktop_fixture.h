@@ -3,11 +3,12 @@
 // opened as the organiser opens them and handled from outside the program as the title bar's
 // buttons, a task bar and a drag of the frame handle them.
 #include "participants/adressen_drucken.h"
-#include "platform/frame_fit.h"
+#include "platform/desktop/frame_fit.h"
 #include "results/ergebnisse.h"
 #include "results/result_bytes.h"
 #include "score_typing.h"
 #include "support/x11_desktop.h"
+#include "support/waits.h"
 
 #include <QTest>
 
@@ -120,7 +121,7 @@ protected:
     QWidget* openThenActivateMain(const Opening& o)
     {
         QWidget* w = o.open();
-        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1, desktop::Deadline))
+        if (!w || !framed(w) || !QTest::qWaitForWindowExposed(Form1, waits::Deadline))
             return nullptr;
         x.activate(Form1);
         return w;
@@ -144,7 +145,7 @@ protected:
     // The window on screen, framed by the window manager.
     bool framed(QWidget* w)
     {
-        return QTest::qWaitForWindowExposed(w, desktop::Deadline) && waitFor([&] { return !x.frame(w).isEmpty(); });
+        return QTest::qWaitForWindowExposed(w, waits::Deadline) && waitFor([&] { return !x.frame(w).isEmpty(); });
     }
     // The frame fills the work area and each button lies inside it.
     void expectFitted(QWidget* w, std::initializer_list<QWidget*> buttons)

@@ -9,6 +9,7 @@
 #include "support/conversion_error.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
+#include "support/waits.h"
 
 #include <algorithm>
 #include <map>
@@ -288,7 +289,7 @@ TEST_F(EntrantRows, ALoadedGameNamingAnEntrantOtherwiseKeepsEveryEntrantsRow)
             // Said from the event loop once the loading has ended.
             const QStringList said = tail.isEmpty() ? QStringList{} : QStringList{conversionError(tail)};
             if (!tail.isEmpty())
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, 20000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, waits::Deadline));
             EXPECT_EQ(doubles.messages->texts(), said);
 
             type(3, 4, 4, 2); // with the tail still in its cell

@@ -134,7 +134,7 @@ TEST_F(HelpMessages, WhatArrivesWhileARefusedPagesMessageIsOpenBreaksNothing)
                 });
                 poll.start(10);
                 platform::help().showContext(600);
-                QTest::qWaitFor([&] { return arrived && !QApplication::activeModalWidget(); }, 20000);
+                QTest::qWaitFor([&] { return arrived && !QApplication::activeModalWidget(); }, waits::Deadline);
                 QTest::qWait(500); // the other topic's page, and what the message's end left
             }));
             EXPECT_TRUE(arrived);

@@ -9,6 +9,7 @@
 #include "results/ergebnisse.h"
 #include "listed_results.h"
 #include "score_typing.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QTest>
@@ -252,7 +253,7 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
             activate(s);
             // The keys go to the window once its focus is there.
             QTest::qWaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == s; },
-                            20000);
+                            waits::Deadline);
             // Singles first, so that every grouping choice can take the focus.
             s->RadioButton1->setFocus(Qt::TabFocusReason);
             press(Qt::Key_Space);
@@ -281,9 +282,9 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
             seen << QStringLiteral("Speichern %1").arg(tabTo(s->Button3));
             press(Qt::Key_Space);
             // The group step opens from the event loop; its window goes before the next case.
-            if (QTest::qWaitFor([&] { return doubles.windows->opened.size() > opened; }, 20000))
+            if (QTest::qWaitFor([&] { return doubles.windows->opened.size() > opened; }, waits::Deadline))
                 doubles.windows->opened.back()->hide();
-            QTest::qWaitFor([] { return !QApplication::activeWindow(); }, 20000);
+            QTest::qWaitFor([] { return !QApplication::activeWindow(); }, waits::Deadline);
         }));
         EXPECT_EQ(seen, (QStringList{"focus passed " + c.focusedLast->objectName() + " 1", "forward 1", "backward 1",
                                      "Speichern 1"}));

@@ -6,7 +6,7 @@
 #include "participants/adressen.h"
 #include "participants/dual_list.h"
 #include "participants/participants_fixture.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QDir>
 #include <QRadioButton>

@@ -6,7 +6,7 @@
 #include "participants/gruppen_fenster.h"
 #include "plans/split/splitplan.h"
 #include "platform/german.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 #include "results/dateiwahl.h"
 
 #include <QAbstractItemView>

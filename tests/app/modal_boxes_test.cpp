@@ -14,6 +14,7 @@
 #include "platform/real_services.h"
 #include "platform/safe_save.h"
 #include "results/dateiwahl.h"
+#include "support/presses_landed.h"
 #include "support/quit_watch.h"
 
 #include <QAccessible>
@@ -222,7 +223,7 @@ protected:
             poll.start(20);
             // The window under the box may be modal itself (shown by the doubles without a loop).
             EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !openBox(); }, waits::Deadline));
-            QTest::qWait(100); // what the box's end leaves to the event loop
+            EXPECT_TRUE(waits::loopTurned()); // what the box's end leaves to the event loop
         }));
         EXPECT_TRUE(answered);
         EXPECT_EQ(quits.quits, 0);
@@ -235,7 +236,7 @@ protected:
         underBox(opening, [&] {
             const QStringList before = state();
             way.press(control);
-            QTest::qWait(300); // an accessibility press clicks a moment later
+            EXPECT_TRUE(waits::pressLanded(control)); // an accessibility press clicks a moment later
             EXPECT_EQ(state(), before);
         });
     }
@@ -253,7 +254,7 @@ protected:
             const QStringList before = observed();
             underBox(opening, [&] {
                 c.make(control());
-                QTest::qWait(300); // a press clicks a moment later
+                EXPECT_TRUE(waits::pressLanded(control())); // a press clicks a moment later
                 EXPECT_EQ(observed(), before);
             });
             EXPECT_EQ(observed(), before);

@@ -7,6 +7,7 @@
 #include "participants/gruppen_fenster.h"
 #include "participants/participants_fixture.h"
 #include "platform/services.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -105,7 +106,7 @@ TEST_F(ProgramTest, GroupWindowsAndTheSelectionFollowEachOtherWithBlockingLoops)
     driver.start(10);
     QTimer::singleShot(0, Form1, [] { Form1->SpeedButton3->click(); });
 
-    const bool finished = QTest::qWaitFor([&] { return script.done() && windows->depth == 0; }, 20000);
+    const bool finished = QTest::qWaitFor([&] { return script.done() && windows->depth == 0; }, waits::Deadline);
     driver.stop();
     qInstallMessageHandler(previous);
     if (!finished) // never leave a loop running behind a failed test

@@ -4,10 +4,11 @@
 #include "app/main_window.h"
 #include "plan_driver.h"
 #include "plans/roundrobin/einzelplan.h"
-#include "platform/after_first_paint.h"
+#include "platform/desktop/after_first_paint.h"
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 #include "platform/help_checks.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QProcess>
@@ -43,7 +44,7 @@ TEST_F(HelpUnderALimit, SixPagesInTurn)
     platform::deferUntilPainted(Form1);
     platform::afterFirstPaint([] { platform::help().getReady(); });
     Form1->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().size() == 1; }, 20000)) << "no checker kept ready";
+    ASSERT_TRUE(QTest::qWaitFor([] { return helpchecks::checkers().size() == 1; }, waits::Deadline)) << "no checker kept ready";
     std::printf("bereit\n");
     std::fflush(stdout);
     char line[16] = {};
@@ -78,7 +79,7 @@ TEST(HelpUnderAnAddressSpaceLimit, SixPagesAskedInTurnAreAllShown)
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HelpUnderALimit.SixPagesInTurn")});
-    ASSERT_TRUE(program.waitForStarted(20000));
+    ASSERT_TRUE(program.waitForStarted(waits::Deadline));
     QByteArray output;
     QElapsedTimer clock;
     clock.start();

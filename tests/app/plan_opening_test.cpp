@@ -6,9 +6,9 @@
 #include "plans/roundrobin/einzelplan.h"
 #include "plans/split/splitplan.h"
 #include "platform/errors.h"
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 #include "platform/services.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "data/shared_data.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 #include "data/colour_scheme.h"
 #include "grid/colors.h"
-#include "platform/file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QDir>
 #include <QFrame>

@@ -9,7 +9,7 @@
 #include "plan_driver.h"
 #include "plans/common/plan_window.h"
 #include "plans/roundrobin/einzelplan.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app_fixture.h"
 #include "support/box_answerer.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -291,7 +292,7 @@ TEST_F(SettingsTest, TheDatesCalendarOpensAndChoosesByKeys)
             w->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             w->DateEdit1->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->DateEdit1; }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->DateEdit1; }, waits::Deadline));
             press(c.key, c.modifiers);
             const auto* calendar = QApplication::activePopupWidget()
                                        ? QApplication::activePopupWidget()->findChild<QCalendarWidget*>()
@@ -300,7 +301,7 @@ TEST_F(SettingsTest, TheDatesCalendarOpensAndChoosesByKeys)
             press(Qt::Key_Right);
             press(Qt::Key_Down);
             press(c.ends);
-            const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 20000);
+            const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, waits::Deadline);
             seen << QStringLiteral("%1 closed %2, focus %3")
                         .arg(w->DateEdit1->text())
                         .arg(closed)

@@ -4,6 +4,7 @@
 #include "participants/adressen_drucken.h"
 #include "participants/adressliste.h"
 #include "platform/german.h"
+#include "support/waits.h"
 
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -46,7 +47,7 @@ QString poppler(const QString& tool, const QStringList& arguments)
 {
     QProcess p;
     p.start(tool, arguments);
-    p.waitForFinished(20000);
+    p.waitForFinished(waits::Deadline);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -6,7 +6,7 @@
 #include "help_checks.h"
 #include "help_fixture.h"
 #include "platform/help/help_service.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/help/help_window.h"
 #include "support/conversion_error.h"
 #include "support/fake_services.h"

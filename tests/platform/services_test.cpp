@@ -3,7 +3,7 @@
 #include "platform/german.h"
 #include "platform/jpeg.h"
 #include "platform/real_services.h"
-#include "platform/styles.h"
+#include "platform/forms/styles.h"
 #include "support/fake_services.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fake_services.h"
 
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 
 #include <QFileInfo>
 #include <QPrinter>

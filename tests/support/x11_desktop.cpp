@@ -274,7 +274,7 @@ bool X11::heardNews()
 bool X11::quiet(const std::function<bool()>& busy)
 {
     heardNews();
-    const QDeadlineTimer deadline(Deadline);
+    const QDeadlineTimer deadline(waits::Deadline);
     QElapsedTimer still;
     still.start();
     while (still.elapsed() < QuietMs) {
@@ -376,7 +376,7 @@ bool xrandr(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral("xrandr"), arguments);
-    return p.waitForFinished(Deadline) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(waits::Deadline) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ public:
     // Lets the program run until the window manager has gone quiet (no window of the display
     // moved, resized, mapped, unmapped or restacked, no property of the desktop changed) and
     // `busy` (work the program has under way) has not held, both for a while; false when that
-    // does not come within `Deadline`.
+    // does not come within `waits::Deadline`.
     bool quiet(const std::function<bool()>& busy = {});
 
     // What other programs do on the desktop beside the program.
@@ -111,10 +111,9 @@ private:
 // "x,y wxh", for failure messages.
 std::string describe(const QRect& r);
 
-using waits::Deadline;
 
 // Lets the program run until `condition` holds; false when it does not within `ms`.
-bool waitFor(const std::function<bool()>& condition, int ms = Deadline);
+bool waitFor(const std::function<bool()>& condition, int ms = waits::Deadline);
 
 // The RandR monitors of the desktop of two monitors (window_manager.sh --two-monitors), changed
 // as xrandr changes them: the monitor `name` made, or removed and made again, over `area`, the primary one when

@@ -1,6 +1,6 @@
 #include "controls.h"
 
-#include "platform/contrast.h"
+#include "platform/forms/contrast.h"
 
 #include <QApplication>
 #include <QKeyEvent>

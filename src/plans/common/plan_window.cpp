@@ -5,9 +5,9 @@
 #include "data/shared_data.h"
 #include "grid/filtergrid.h"
 #include "platform/errors.h"
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 #include "platform/services.h"
-#include "platform/tool_icons.h"
+#include "platform/forms/tool_icons.h"
 #include "saved_names.h"
 
 #include <QDateEdit>

@@ -6,7 +6,7 @@
 #include "controls.h"
 #include "data/records.h"
 #include "plan_clock.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QDateEdit>
 #include <QListWidget>

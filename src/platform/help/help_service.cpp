@@ -2,7 +2,7 @@
 
 #include "chm_archive.h"
 #include "help_window.h"
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 
 #include <QApplication>
 #include <QFileInfo>

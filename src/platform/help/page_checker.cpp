@@ -5,7 +5,7 @@
 // itself before anything else; whatever exceeds them ends it, and the page is refused.
 #include "page_check.h"
 
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

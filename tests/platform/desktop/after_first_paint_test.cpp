@@ -1,4 +1,5 @@
-#include "platform/after_first_paint.h"
+#include "platform/desktop/after_first_paint.h"
+#include "support/waits.h"
 
 #include <QTest>
 #include <QTimer>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int deadlineMs = 20000;
 
 TEST(AfterFirstPaint, WorkWaitsForTheMainWindowsFirstPaintThenRunsOnce)
 {
@@ -25,11 +24,11 @@ TEST(AfterFirstPaint, WorkWaitsForTheMainWindowsFirstPaintThenRunsOnce)
     EXPECT_TRUE(platform::firstPaintPending());
 
     mainWindow->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, deadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, waits::Deadline));
     EXPECT_FALSE(platform::firstPaintPending());
     mainWindow->update();
     platform::afterFirstPaint([&] { ++runs; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 2; }, deadlineMs)) << "later work runs at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 2; }, waits::Deadline)) << "later work runs at once";
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 2);
     delete mainWindow;
@@ -48,7 +47,7 @@ TEST(AfterFirstPaint, WorkHandedOnBeforeTheMainWindowIsNamedWaitsForItsPaint)
     EXPECT_EQ(runs, 0) << "ran before the main window was shown";
 
     mainWindow->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, deadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, waits::Deadline));
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
     delete mainWindow;
@@ -85,7 +84,7 @@ TEST(AfterFirstPaint, WorkRunsAfterWhatThePaintLeftQueued)
     platform::deferUntilPainted(mainWindow);
     platform::afterFirstPaint([&] { order.push_back("work"); });
     mainWindow->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, deadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, waits::Deadline));
     EXPECT_EQ(order, (std::vector<std::string>{"painted", "work"}));
     delete mainWindow;
 }
@@ -98,7 +97,7 @@ TEST(AfterFirstPaint, AMainWindowDeletedUnpaintedLetsTheWorkRun)
     platform::afterFirstPaint([&] { ran = true; });
     delete mainWindow;
     EXPECT_FALSE(platform::firstPaintPending());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, deadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, waits::Deadline));
 }
 
 TEST(AfterFirstPaint, WithoutAMainWindowWorkRunsAtTheNextTurnOfTheLoop)
@@ -106,7 +105,7 @@ TEST(AfterFirstPaint, WithoutAMainWindowWorkRunsAtTheNextTurnOfTheLoop)
     bool ran = false;
     platform::afterFirstPaint([&] { ran = true; });
     EXPECT_FALSE(ran) << "runs from the event loop, not inside the call";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, deadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, waits::Deadline));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "desktop_watch.h"
+#include "platform/desktop/desktop_watch.h"
 
-#include "after_first_paint.h"
+#include "platform/desktop/after_first_paint.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "frame_fit.h"
+#include "platform/desktop/frame_fit.h"
 
-#include "desktop_watch.h"
+#include "platform/desktop/desktop_watch.h"
 
 #include <QEvent>
 #include <QMoveEvent>

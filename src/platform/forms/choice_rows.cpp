@@ -1,4 +1,4 @@
-#include "choice_rows.h"
+#include "platform/forms/choice_rows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

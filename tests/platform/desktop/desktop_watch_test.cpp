@@ -1,8 +1,9 @@
 // The desktop watch on a desktop of two monitors (tests/support/window_manager.sh --two-monitors:
 // a laptop with a task bar along its top, a projector beside it), as other programs change it: it
 // tells of each change of a monitor's work area once, and wakes for nothing else.
-#include "platform/desktop_watch.h"
+#include "platform/desktop/desktop_watch.h"
 #include "support/x11_desktop.h"
+#include "support/waits.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -21,7 +22,6 @@ using platform::Monitor;
 const QRect Laptop(0, 0, 1366, 768);
 const QRect Projector(1366, 0, 1600, 1000);
 const QRect LaptopWork(0, 32, 1366, 736);
-constexpr int Deadline = 20000; // ms
 
 std::string described(const std::vector<Monitor>& monitors)
 {
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.connected());
-        ASSERT_TRUE(desktop::waitFor([&] { return watch.monitors() == monitors(Projector); }, Deadline))
+        ASSERT_TRUE(desktop::waitFor([&] { return watch.monitors() == monitors(Projector); }, waits::Deadline))
             << "two monitors and a task bar on the laptop: tests/support/window_manager.sh --two-monitors; "
             << described(watch.monitors());
         QObject::connect(&watch, &platform::DesktopWatch::changed, &counter, [this] { ++changes; });
@@ -61,7 +61,7 @@ protected:
     void caughtUp()
     {
         long before = -1;
-        for (QDeadlineTimer deadline(Deadline); !deadline.hasExpired();) {
+        for (QDeadlineTimer deadline(waits::Deadline); !deadline.hasExpired();) {
             x.sync();
             QCoreApplication::processEvents();
             QCoreApplication::processEvents(); // what its news queued
@@ -92,7 +92,9 @@ protected:
 TEST_F(DesktopWatching, TellsOfEachChangeOfAWorkAreaOnceAndWakesForNothingElse)
 {
     const uint32_t other = x.addWindow(QRect(100, 100, 400, 300));
-    ASSERT_TRUE(desktop::waitFor([&] { return listed(other); }, Deadline));
+    ASSERT_TRUE(desktop::waitFor([&] { return listed(other); }, waits::Deadline));
+    // The window manager goes on taking the window in for a while (activating, stacking it).
+    ASSERT_TRUE(x.quiet());
     uint32_t dock = 0, broken = 0;
     const QRect named(1366, 0, 1600, 950);
     const struct {
@@ -130,8 +132,8 @@ TEST_F(DesktopWatching, TellsOfEachChangeOfAWorkAreaOnceAndWakesForNothingElse)
         const platform::DesktopWatch::Taken before = watch.taken();
         changes = 0;
         s.step();
-        EXPECT_TRUE(desktop::waitFor(s.done, Deadline));
-        EXPECT_TRUE(desktop::waitFor([&] { return watch.monitors() == monitors(s.projectorWork); }, Deadline))
+        EXPECT_TRUE(desktop::waitFor(s.done, waits::Deadline));
+        EXPECT_TRUE(desktop::waitFor([&] { return watch.monitors() == monitors(s.projectorWork); }, waits::Deadline))
             << described(watch.monitors());
         caughtUp();
         EXPECT_EQ(changes, s.changes);

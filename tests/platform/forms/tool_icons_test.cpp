@@ -1,4 +1,4 @@
-#include "platform/tool_icons.h"
+#include "platform/forms/tool_icons.h"
 
 #include <QApplication>
 #include <QImage>

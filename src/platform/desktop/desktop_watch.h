@@ -6,8 +6,8 @@
 // the property changes of the root window and of those windows only, not of every window on the
 // desktop, and reads nothing again until one came. The connection waits for the main window's
 // first paint, unless a question comes first that Qt's own figures cannot answer.
-#include "services.h"
-#include "work_areas.h"
+#include "platform/services.h"
+#include "platform/desktop/work_areas.h"
 
 #include <QObject>
 #include <QRect>

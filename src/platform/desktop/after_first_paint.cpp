@@ -1,4 +1,4 @@
-#include "after_first_paint.h"
+#include "platform/desktop/after_first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

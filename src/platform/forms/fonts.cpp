@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "platform/forms/fonts.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "platform/forms/contrast.h"
 
 #include <algorithm>
 #include <cmath>

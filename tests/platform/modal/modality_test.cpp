@@ -5,11 +5,12 @@
 // or dialog belongs to is deleted under it; the message boxes do not stack; and a signal hook
 // that is no longer the program's own is reported.
 #include "platform/errors.h"
-#include "platform/modality.h"
+#include "platform/modal/modality.h"
 #include "platform/real_services.h"
-#include "platform/signal_hook.h"
+#include "platform/modal/signal_hook.h"
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
+#include "support/waits.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -125,7 +126,7 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
             p.press(own);
             p.press(itsOwn);
             // An accessibility press clicks a moment later, the other window's first.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return own.pressed == 1 && itsOwn.pressed == 1; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return own.pressed == 1 && itsOwn.pressed == 1; }, waits::Deadline));
             EXPECT_EQ(other.pressed, 0);
             EXPECT_EQ(own.pressed, 1);
             EXPECT_EQ(itsOwn.pressed, 1);
@@ -135,7 +136,7 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
         });
         // Once the modal window has closed, the other window takes its presses again.
         p.press(other);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return other.pressed == 2; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.pressed == 2; }, waits::Deadline));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "platform/forms/list_box.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
-#include "platform/desktop_watch.h"
-#include "platform/frame_fit.h"
+#include "platform/desktop/desktop_watch.h"
+#include "platform/desktop/frame_fit.h"
 #include "support/fake_services.h"
 #include "support/waits.h"
 

@@ -1,7 +1,8 @@
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/real_services.h"
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -194,7 +195,7 @@ TEST(Form, ARowOfChoicesKeepsATabStopWhileOneOfItsButtonsIsEnabled)
             form.Show();
             form.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, waits::Deadline));
             row.b->setFocus(Qt::TabFocusReason); // the row remembers B
             after->setFocus(Qt::TabFocusReason);
             c.change(row);

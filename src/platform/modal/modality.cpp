@@ -1,6 +1,6 @@
-#include "modality.h"
+#include "platform/modal/modality.h"
 
-#include "signal_hook.h"
+#include "platform/modal/signal_hook.h"
 
 #include <QAction>
 #include <QApplication>

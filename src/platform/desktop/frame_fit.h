@@ -19,7 +19,7 @@
 // window its own size first, and only then is the frame of the normal state known); while opening
 // it fills the work area at each showing and return, and at each change of the desktop, and stands
 // opened once the answer to its last fill has the work area's size.
-#include "services.h"
+#include "platform/services.h"
 
 #include <QDeadlineTimer>
 #include <QMargins>

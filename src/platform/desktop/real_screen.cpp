@@ -1,6 +1,6 @@
 // The monitors and work areas of the desktop, as the program places its windows on them.
-#include "desktop_watch.h"
-#include "real_services.h"
+#include "platform/desktop/desktop_watch.h"
+#include "platform/real_services.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "tool_icons.h"
+#include "platform/forms/tool_icons.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/work_areas.h"
+#include "platform/desktop/work_areas.h"
 
 #include <gtest/gtest.h>
 

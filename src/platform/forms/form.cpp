@@ -1,9 +1,9 @@
-#include "form.h"
+#include "platform/forms/form.h"
 
-#include "choice_rows.h"
-#include "frame_fit.h"
-#include "modality.h"
-#include "services.h"
+#include "platform/forms/choice_rows.h"
+#include "platform/desktop/frame_fit.h"
+#include "platform/modal/modality.h"
+#include "platform/services.h"
 
 #include <QChildEvent>
 #include <QCloseEvent>

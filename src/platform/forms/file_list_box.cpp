@@ -1,4 +1,4 @@
-#include "file_list_box.h"
+#include "platform/forms/file_list_box.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "styles.h"
+#include "platform/forms/styles.h"
 
-#include "contrast.h"
-#include "errors.h"
+#include "platform/forms/contrast.h"
+#include "platform/errors.h"
 
 #include <QApplication>
 #include <QImage>

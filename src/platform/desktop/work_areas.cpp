@@ -1,4 +1,4 @@
-#include "work_areas.h"
+#include "platform/desktop/work_areas.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // A list of the files of one folder that match a mask such as "E1_*.grp".
 // A mask that carries a folder lists that folder; matching ignores case, as the
 // file system the data files come from does.
-#include "list_box.h"
+#include "platform/forms/list_box.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "accessible_guard.h"
+#include "platform/modal/accessible_guard.h"
 
-#include "modality.h"
+#include "platform/modal/modality.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
