@@ -99,7 +99,11 @@ QRect X11::workArea()
 
 QRect X11::inner(const QWidget* window)
 {
-    const uint32_t id = idOf(window);
+    return inner(idOf(window));
+}
+
+QRect X11::inner(uint32_t id)
+{
     auto size = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
     if (!size || !at)
@@ -109,7 +113,12 @@ QRect X11::inner(const QWidget* window)
 
 QRect X11::frame(const QWidget* window)
 {
-    const std::vector<uint32_t> e = cardinals(idOf(window), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    return frame(idOf(window));
+}
+
+QRect X11::frame(uint32_t window)
+{
+    const std::vector<uint32_t> e = cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (e.size() < 4)
         return {};
     return inner(window).marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
@@ -130,7 +139,12 @@ bool X11::stacksAbove(const QWidget* upper, const QWidget* lower)
 
 bool X11::shown(const QWidget* window)
 {
-    auto reply = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, idOf(window)), nullptr));
+    return shown(idOf(window));
+}
+
+bool X11::shown(uint32_t window)
+{
+    auto reply = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -160,7 +174,12 @@ void X11::minimise(const QWidget* window)
 
 void X11::askToClose(const QWidget* window)
 {
-    sendToRoot(idOf(window), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* a pager or task bar asks */});
+    askToClose(idOf(window));
+}
+
+void X11::askToClose(uint32_t window)
+{
+    sendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* a pager or task bar asks */});
 }
 
 void X11::setMaximised(const QWidget* window, bool on)
@@ -189,8 +208,13 @@ bool X11::maximised(const QWidget* window)
 
 void X11::moveResize(const QWidget* window, QPoint at, QSize size)
 {
+    moveResize(idOf(window), at, size);
+}
+
+void X11::moveResize(uint32_t window, QPoint at, QSize size)
+{
     const uint32_t northWest = 1, allGiven = 0xf << 8, byPager = 2 << 12;
-    sendToRoot(idOf(window), "_NET_MOVERESIZE_WINDOW",
+    sendToRoot(window, "_NET_MOVERESIZE_WINDOW",
                {northWest | allGiven | byPager, uint32_t(at.x()), uint32_t(at.y()), uint32_t(size.width()),
                 uint32_t(size.height())});
 }
@@ -351,6 +375,22 @@ void X11::setSupported(const char* name, bool listed)
 void X11::sync()
 {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+std::string X11::title(uint32_t window)
+{
+    auto reply = own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024), nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       size_t(xcb_get_property_value_length(reply.get())));
+}
+
+uint32_t X11::processOf(uint32_t window)
+{
+    const std::vector<uint32_t> pid = cardinals(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    return pid.empty() ? 0 : pid[0];
 }
 
 std::string describe(const QRect& r)

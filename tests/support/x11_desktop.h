@@ -93,6 +93,18 @@ public:
     // Returns once the X server has handled every request sent so far, from every program.
     void sync();
 
+    // Windows of another process, by their X ids (what the benchmarks watch of the real program).
+    QRect inner(uint32_t window);
+    QRect frame(uint32_t window);
+    bool shown(uint32_t window);
+    void askToClose(uint32_t window);
+    void moveResize(uint32_t window, QPoint at, QSize size);
+    // Its title (_NET_WM_NAME), and the process it says it belongs to (_NET_WM_PID; 0: none said).
+    std::string title(uint32_t window);
+    uint32_t processOf(uint32_t window);
+    xcb_connection_t* connection() const { return c; }
+    uint32_t rootWindow() const { return root; }
+
 private:
     uint32_t atom(const char* name);
     std::vector<uint32_t> cardinals(uint32_t window, const char* property, uint32_t type);
