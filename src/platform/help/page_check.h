@@ -80,6 +80,10 @@ constexpr char pageCheckerArgument[] = "--hilfeseite-pruefen";
 constexpr int pageCheckerAnswer = 3;
 constexpr int pageCheckerGo = 4;
 
+// A page of the fonts, sizes, faces and letters of the help's pages, in the elements they use, and
+// nothing of the help file: laid out and drawn once, it readies a process for the first page.
+QString readinessSample();
+
 // The first thing every program that shows help pages does in main(): started as a checker,
 // the program makes itself ready, waits for its page, prepares the page it is given on its
 // standard input and returns its exit code here; otherwise -1, and the program runs as usual.

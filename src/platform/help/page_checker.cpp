@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -159,19 +160,31 @@ void watchSignals()
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-// What the first page would load anyway: the font database with the fonts and sizes the help's
-// pages use, the picture formats.
+// Memory the page's work would take fresh from the system costs more than the work itself on
+// some systems (each new page of memory a fault, in a virtual machine one of the host's too). The
+// checker takes what a page of the help window's size usually needs while it waits, and keeps it.
+constexpr size_t keptMemory = 6 * 1024 * 1024;
+
+void keepMemoryReady()
+{
+    // Blocks this large would otherwise each be mapped anew, and freed memory returned at once.
+    mallopt(M_MMAP_THRESHOLD, int(keptMemory) + 1);
+    mallopt(M_TRIM_THRESHOLD, int(2 * keptMemory));
+    void* block = std::malloc(keptMemory);
+    if (block)
+        std::memset(block, 0, keptMemory);
+    std::free(block);
+}
+
+// What the first page would load anyway: the font database with the fonts, sizes and letters the
+// help's pages use, the picture formats, its memory.
 void makeReady()
 {
+    keepMemoryReady();
     QTextDocument document;
-    document.setHtml(QStringLiteral(
-        "<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; font-size: 10pt }"
-        "h1 { font-size: 16pt } h2 { font-size: 12pt } p.klein { font-size: 9pt }</style></head><body>"
-        "<h1>Hilfe</h1><h2>Hilfe</h2><p class=\"klein\">Hilfe</p><p>Hilfe <b>Hilfe</b> <i>Hilfe</i> "
-        "<a href=\"a.htm\">Hilfe</a></p><ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol>"
-        "<table><tr><th>Hilfe</th><td>Hilfe</td></tr></table></body></html>"));
-    document.setTextWidth(400);
-    QImage screen(400, 300, QImage::Format_ARGB32_Premultiplied);
+    document.setHtml(readinessSample());
+    document.setTextWidth(600);
+    QImage screen(600, int(document.size().height()) + 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&screen);
     document.drawContents(&painter);
     QImageReader::supportedImageFormats();
@@ -187,7 +200,41 @@ bool pageHandedOver()
     return n == 1;
 }
 
+// Prepares the page handed over; the exit code.
+int checkPage()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    const QByteArray bytes = in.readAll();
+    auto request = AdmittedPage::fromRequest(bytes);
+    if (!request)
+        return 2;
+    auto& [page, view] = *request;
+    if (!decodePictures(page))
+        return 3;
+    const std::clock_t layoutStart = std::clock();
+    layOut(page, view);
+    const qint64 layoutMs = qint64(std::clock() - layoutStart) * 1000 / CLOCKS_PER_SEC;
+    return writeAnswer(page, qint32(std::min<qint64>(layoutMs, INT32_MAX))) ? 0 : 2;
+}
+
 } // namespace
+
+QString readinessSample()
+{
+    // Every letter a German page uses, in every face, in every element and size of the help's
+    // style sheet.
+    const QString faces = QStringLiteral("%1 <b>%1</b> <i>%1</i> <a href=\"a.htm\">%1</a>")
+                              .arg(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ÄÖÜ abcdefghijklmnopqrstuvwxyz äöüß "
+                                                  "0123456789 .,;:!?()[]/-–—„“”‚‘’\"'&%+=*§°…·•"));
+    return QStringLiteral("<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; "
+                          "font-size: 10pt } h1 { font-size: 16pt } h2 { font-size: 12pt } p.navi { font-size: 9pt }"
+                          "</style></head><body><h1>%1</h1><h2>%1</h2><p class=\"navi\">%1</p><p>%1</p>"
+                          "<table><tr><th>%1</th><td>%1</td></tr></table><ul><li>%1</li></ul><ol><li>%1</li></ol>"
+                          "</body></html>")
+        .arg(faces);
+}
 
 int runPageCheckerIfAsked(int argc, char** argv)
 {
@@ -204,23 +251,9 @@ int runPageCheckerIfAsked(int argc, char** argv)
     // No single picture may take more than all of a page's pictures may.
     QImageReader::setAllocationLimit(int(maxPagePixels * 4 / (1024 * 1024)) + 1);
     makeReady();
-    if (!pageHandedOver())
-        return 0;
-
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return 2;
-    const QByteArray bytes = in.readAll();
-    auto request = AdmittedPage::fromRequest(bytes);
-    if (!request)
-        return 2;
-    auto& [page, view] = *request;
-    if (!decodePictures(page))
-        return 3;
-    const std::clock_t layoutStart = std::clock();
-    layOut(page, view);
-    const qint64 layoutMs = qint64(std::clock() - layoutStart) * 1000 / CLOCKS_PER_SEC;
-    return writeAnswer(page, qint32(std::min<qint64>(layoutMs, INT32_MAX))) ? 0 : 2;
+    // The window judges the page once this process has ended: it ends as soon as it has answered,
+    // without taking Qt down.
+    _exit(pageHandedOver() ? checkPage() : 0);
 }
 
 } // namespace platform::helpfile
