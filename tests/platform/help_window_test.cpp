@@ -10,7 +10,9 @@
 #include "platform/help/help_window.h"
 #include "support/conversion_error.h"
 #include "support/fake_services.h"
+#include "support/waits.h"
 
+#include <QBackingStore>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -20,6 +22,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using helpchecks::settled;
 using platform::helpfile::HelpWindow;
@@ -136,6 +140,64 @@ TEST_F(HelpWindowTest, ThePlanPageTellsWhatThePlanWindowsDo)
         EXPECT_TRUE(text.contains(said)) << said.toStdString();
     for (const char* wrong : {"grau gefärbten", "weißen Zellen", "überschreiben"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong;
+}
+
+// After the main window's first paint the program makes the help window ready, hidden: its
+// native window, style, layout and fonts, with nothing of the help file read and nothing of the
+// page it warms the fonts with left in it. The first "Hilfe" shows its page in that window, which
+// comes up before the page is laid out in it, so the window manager's part runs meanwhile. Closed,
+// the window is made ready again (Qt lets a closed window's native window go).
+TEST_F(HelpWindowTest, TheWindowMadeReadyAheadShowsTheFirstPageAndIsReadyAgainWhenClosed)
+{
+    const auto ready = [&] { return window() && window()->internalWinId() != 0 && !window()->isVisible(); };
+    help.getReady();
+    ASSERT_TRUE(QTest::qWaitFor(ready, waits::Deadline));
+    HelpWindow* made = window();
+    EXPECT_TRUE(made->page->document()->isEmpty());
+    EXPECT_EQ(made->page->lineWrapColumnOrWidth(), 0);
+    EXPECT_EQ(made->windowTitle(), "Hilfe");
+    EXPECT_TRUE(made->page->source().isEmpty());
+    // The picture the window will first be shown from holds no letter of that page either.
+    ASSERT_NE(made->backingStore(), nullptr);
+    const QImage* picture = dynamic_cast<QImage*>(made->backingStore()->paintDevice());
+    ASSERT_NE(picture, nullptr);
+    const QRect text(made->page->viewport()->mapTo(made, QPoint(0, 0)), made->page->viewport()->size());
+    int dark = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            dark += qGray(picture->pixel(x, y)) < 128;
+    EXPECT_EQ(dark, 0);
+
+    std::optional<bool> shownWhenLaidOut;
+    QObject::connect(made->page->document(), &QTextDocument::contentsChanged, made, [&] {
+        if (!shownWhenLaidOut)
+            shownWhenLaidOut = made->isVisible();
+    });
+    help.showContext(600);
+    ASSERT_TRUE(settled(help));
+    EXPECT_EQ(window(), made);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(shown(), "/turnierplan.htm");
+    EXPECT_EQ(shownWhenLaidOut, std::optional<bool>(true));
+
+    // Made ready again, it keeps the page it showed: the same page asked for once more is shown
+    // from the text it has.
+    for (int context : {600, 150}) {
+        made->close();
+        EXPECT_FALSE(made->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor(ready, waits::Deadline));
+        EXPECT_EQ(window(), made);
+        help.showContext(context);
+        ASSERT_TRUE(settled(help));
+        EXPECT_TRUE(made->isVisible());
+    }
+    EXPECT_EQ(shown(), "/hauptfenster.htm");
+    EXPECT_TRUE(made->page->toPlainText().contains("Die Werkzeugleiste"));
+    made->back->click();
+    ASSERT_TRUE(settled(help));
+    EXPECT_EQ(shown(), "/turnierplan.htm");
+    EXPECT_TRUE(made->page->toPlainText().contains("Ein Ergebnis eintippen"));
+    EXPECT_TRUE(doubles.messages->shown.empty());
 }
 
 // A page is laid out at the width its checker laid it out at (page_check.h). Once the window

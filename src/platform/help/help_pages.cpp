@@ -143,6 +143,12 @@ std::shared_ptr<AdmittedPage> HelpPages::read(const QUrl& address) const
     return archive ? Admission(*archive, *this).run(address) : nullptr;
 }
 
+void HelpPages::getReady()
+{
+    // Its pages are in Windows-1252, as the program's texts.
+    decodedPage(QByteArrayLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
+}
+
 QVariant HelpPages::resource(int type, const QUrl& address) const
 {
     static const AdmittedPage none;

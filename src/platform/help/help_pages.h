@@ -35,6 +35,8 @@ public:
     // What the page shown gets for `address` (AdmittedPage::resource), all as read and
     // decoded when it was prepared.
     QVariant resource(int type, const QUrl& address) const;
+    // Loads what reading the first page would load: the character set of the help's pages.
+    static void getReady();
 
 private:
     std::shared_ptr<const ChmArchive> archive;

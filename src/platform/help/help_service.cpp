@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <utility>
 
@@ -50,12 +51,7 @@ void RealHelpService::showContext(int context)
     if (shown && within(owner, shown))
         owner = shown->parentWidget();
     if (!shown) {
-        auto* window = new helpfile::HelpWindow(owner, &spares);
-        QObject::connect(window, &helpfile::HelpWindow::decided, window, [this, window](helpfile::Verdict verdict) {
-            if (window == shown)
-                concluded(verdict);
-        });
-        shown = window;
+        shown = makeWindow(owner);
     } else if (shown->parentWidget() != owner) {
         shown->setParent(owner, shown->windowFlags());
     }
@@ -63,15 +59,34 @@ void RealHelpService::showContext(int context)
     shown->showPage(archive, archive->pageOf(context), QApplication::activeWindow());
 }
 
+helpfile::HelpWindow* RealHelpService::makeWindow(QWidget* owner)
+{
+    auto* window = new helpfile::HelpWindow(owner, &spares);
+    QObject::connect(window, &helpfile::HelpWindow::admitted, window, [this, window] {
+        if (window == shown)
+            bringUp();
+    });
+    QObject::connect(window, &helpfile::HelpWindow::decided, window, [this, window](helpfile::Verdict verdict) {
+        if (window == shown)
+            concluded(verdict);
+    });
+    return window;
+}
+
+void RealHelpService::bringUp()
+{
+    if (std::exchange(bringToFront, false)) {
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    }
+}
+
 void RealHelpService::concluded(helpfile::Verdict verdict)
 {
     using helpfile::Verdict;
     if (verdict == Verdict::Prepared) {
-        if (std::exchange(bringToFront, false)) {
-            shown->show();
-            shown->raise();
-            shown->activateWindow();
-        }
+        bringUp();
         return;
     }
     bringToFront = false;
@@ -103,8 +118,15 @@ void RealHelpService::reportDamaged() const
 
 void RealHelpService::getReady()
 {
-    if (QFileInfo::exists(file))
-        spares.keepOneReady();
+    if (!QFileInfo::exists(file))
+        return;
+    spares.keepOneReady();
+    // A turn of the loop later, so the checker's start goes first.
+    QTimer::singleShot(0, &windowLater, [this] {
+        if (!shown)
+            shown = makeWindow(nullptr);
+        shown->getReady();
+    });
 }
 
 helpfile::HelpWindow* RealHelpService::window() const

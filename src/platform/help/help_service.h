@@ -27,13 +27,17 @@ public:
     // front) once the page is prepared. A second request shows its page in the same window.
     void showContext(int context) override;
     void quit() override;
-    // Starts the checker kept ready for the next page (spare_checker.h), when there is a help
-    // file; after each page the next one is started in any case.
+    // Starts the checker kept ready for the next page (spare_checker.h) and makes the help window
+    // ready, hidden (HelpWindow::getReady), when there is a help file; after each page the next
+    // checker is started in any case.
     void getReady() override;
     // The help window while it exists.
     helpfile::HelpWindow* window() const;
 
 private:
+    helpfile::HelpWindow* makeWindow(QWidget* owner);
+    // Brings the window up for the page asked for, once.
+    void bringUp();
     void concluded(helpfile::Verdict verdict);
     // What failed, said once the check is over.
     void report(helpfile::Verdict verdict) const;
@@ -43,6 +47,7 @@ private:
     QPointer<helpfile::HelpWindow> shown;
     bool bringToFront = false; // a context was asked for since the last verdict
     QObject messagesLater;     // the context of the messages shown after a check
+    QObject windowLater;       // and of making the window ready
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "chm_archive.h"
 #include "platform/errors.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -116,6 +117,9 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
     if (askedByAnother && (!asker || !asker->isVisible()))
         return;
     if (verdict == Verdict::Prepared) {
+        // The window may come up first: the window manager's part then runs while the page is laid out.
+        if (asked != Move::Refit)
+            emit admitted();
         switch (asked) {
         case Move::Refit:
             setLineWrapColumnOrWidth(askedWidth);
@@ -239,6 +243,7 @@ HelpWindow::HelpWindow(QWidget* parent, SpareChecker* spares) : QWidget(parent, 
     connect(back, &QPushButton::clicked, page, guarded([this] { page->backward(); }));
     connect(forward, &QPushButton::clicked, page, guarded([this] { page->forward(); }));
     connect(contents, &QPushButton::clicked, this, guarded([this] { page->showUrl(HelpBrowser::pageUrl(contentsPage)); }));
+    connect(page, &HelpBrowser::admitted, this, &HelpWindow::admitted);
     connect(page, &HelpBrowser::decided, this, &HelpWindow::decided);
     connect(page, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(page, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
@@ -260,6 +265,39 @@ void HelpWindow::closeEvent(QCloseEvent* event)
 {
     page->dropRequest();
     QWidget::closeEvent(event);
+    // Once Qt has let its native window go.
+    QTimer::singleShot(0, this, &HelpWindow::getReady);
+}
+
+void HelpWindow::getReady()
+{
+    if (isVisible())
+        return;
+    layout()->activate();
+    create();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    // Until it has shown a page, the window is drawn once with a page of the help's fonts and
+    // letters; then as it is, so nothing of that page remains in the picture it will be shown from.
+    if (page->source().isEmpty()) {
+        HelpPages::getReady();
+        const int wrap = page->lineWrapColumnOrWidth();
+        page->setLineWrapColumnOrWidth(page->view().width);
+        page->document()->setHtml(readinessSample());
+        drawInto(*store);
+        page->document()->clear();
+        page->setLineWrapColumnOrWidth(wrap);
+    }
+    drawInto(*store);
+}
+
+void HelpWindow::drawInto(QBackingStore& store)
+{
+    store.beginPaint(QRegion(rect()));
+    render(store.paintDevice());
+    store.endPaint();
 }
 
 QString HelpWindow::currentPage() const

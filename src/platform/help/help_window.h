@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QBackingStore;
 class QPushButton;
 
 namespace platform::helpfile {
@@ -45,6 +46,8 @@ public:
     // Ends the request under way, if any: its checker is killed, no verdict comes.
     void dropRequest();
     QVariant loadResource(int type, const QUrl& name) override;
+    // Where the page will be laid out.
+    PageView view();
 
 public slots:
     // The page before or after in the history; the file may have changed since it was seen.
@@ -52,6 +55,8 @@ public slots:
     void forward() override;
 
 signals:
+    // A page asked for is prepared and about to be laid out here; decided() follows once it is.
+    void admitted();
     // The verdict on a page asked for, given from the event loop, once for each request that
     // no later one ended first.
     void decided(platform::helpfile::Verdict verdict);
@@ -71,8 +76,6 @@ private:
     void take(const std::shared_ptr<AdmittedPage>& page);
     // The page shown laid out anew at the window's width, a moment after a resize.
     void fitToWindow();
-    // Where the page will be laid out.
-    PageView view();
     void follow(const QUrl& link);
     void showBusy(bool busy);
     HelpPages pages;
@@ -99,6 +102,11 @@ public:
     void showPage(std::shared_ptr<const ChmArchive> archive, const QString& page, QWidget* asker = nullptr);
     // The page shown ("/turnierplan.htm").
     QString currentPage() const;
+    // Makes ahead, hidden, what showing the first page would make: the native window with its
+    // layout, style and the memory of its picture, and the fonts and letters of the help's pages
+    // (nothing of the help file is read). Qt lets a closed window's native window go: the window
+    // makes it again after each close.
+    void getReady();
 
     HelpBrowser* page = nullptr;
     QPushButton* back = nullptr;
@@ -106,7 +114,9 @@ public:
     QPushButton* contents = nullptr;
 
 signals:
-    // The verdict on a page asked for in this window (HelpBrowser::decided).
+    // A page asked for in this window is about to be laid out (HelpBrowser::admitted), and the
+    // verdict on it (HelpBrowser::decided).
+    void admitted();
     void decided(platform::helpfile::Verdict verdict);
 
 protected:
@@ -114,6 +124,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void drawInto(QBackingStore& store);
     QString contentsPage;
 };
 
