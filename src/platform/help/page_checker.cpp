@@ -167,13 +167,17 @@ constexpr size_t keptMemory = 6 * 1024 * 1024;
 
 void keepMemoryReady()
 {
-    // Blocks this large would otherwise each be mapped anew, and freed memory returned at once.
-    mallopt(M_MMAP_THRESHOLD, int(keptMemory) + 1);
-    mallopt(M_TRIM_THRESHOLD, int(2 * keptMemory));
-    void* block = std::malloc(keptMemory);
-    if (block)
-        std::memset(block, 0, keptMemory);
-    std::free(block);
+    // Blocks this large would otherwise each be mapped anew, and freed memory returned at once;
+    // the margins leave room for the allocator's own bookkeeping.
+    mallopt(M_MMAP_THRESHOLD, int(2 * keptMemory));
+    mallopt(M_TRIM_THRESHOLD, int(4 * keptMemory));
+    // Written through a volatile pointer, or the compiler drops a block nothing reads.
+    auto* block = static_cast<volatile unsigned char*>(std::malloc(keptMemory));
+    if (!block)
+        return;
+    for (size_t at = 0; at < keptMemory; at += size_t(sysconf(_SC_PAGESIZE)))
+        block[at] = 0;
+    std::free(const_cast<unsigned char*>(block));
 }
 
 // What the first page would load anyway: the font database with the fonts, sizes and letters the
@@ -223,17 +227,16 @@ int checkPage()
 
 QString readinessSample()
 {
-    // Every letter a German page uses, in every face, in every element and size of the help's
-    // style sheet.
-    const QString faces = QStringLiteral("%1 <b>%1</b> <i>%1</i> <a href=\"a.htm\">%1</a>")
-                              .arg(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ÄÖÜ abcdefghijklmnopqrstuvwxyz äöüß "
-                                                  "0123456789 .,;:!?()[]/-–—„“”‚‘’\"'&%+=*§°…·•"));
+    // Every letter a German page uses, in each font, size and face the help's style sheet gives its
+    // elements: headings, text and its bold words, the line of links above, tables and lists.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ÄÖÜ abcdefghijklmnopqrstuvwxyz äöüß "
+                                           "0123456789 .,;:!?()[]/-–—„“”‚‘’\"'&%+=*§°…·•");
     return QStringLiteral("<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; "
                           "font-size: 10pt } h1 { font-size: 16pt } h2 { font-size: 12pt } p.navi { font-size: 9pt }"
-                          "</style></head><body><h1>%1</h1><h2>%1</h2><p class=\"navi\">%1</p><p>%1</p>"
-                          "<table><tr><th>%1</th><td>%1</td></tr></table><ul><li>%1</li></ul><ol><li>%1</li></ol>"
-                          "</body></html>")
-        .arg(faces);
+                          "</style></head><body><p class=\"navi\"><a href=\"a.htm\">%1</a></p><h1>%1</h1><h2>%1</h2>"
+                          "<p>%1 <b>%1</b></p><table><tr><th>Hilfe</th><td>Hilfe</td></tr></table>"
+                          "<ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol></body></html>")
+        .arg(letters);
 }
 
 int runPageCheckerIfAsked(int argc, char** argv)
