@@ -110,9 +110,10 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
     const std::shared_ptr<AdmittedPage> prepared = checking->page();
     delete std::exchange(checking, nullptr);
     showBusy(false);
-    // The next, once this page has been laid out and drawn.
+    // The next, once this page has been laid out and drawn: a page shown waits for the window
+    // manager first, when its window comes up.
     if (spares)
-        spares->keepOneReady();
+        spares->keepOneReady(verdict == Verdict::Prepared ? SpareChecker::afterDrawing : 0);
     // The window that asked for the page has closed meanwhile: its page is of no use now.
     if (askedByAnother && (!asker || !asker->isVisible()))
         return;
