@@ -284,6 +284,10 @@ void HelpWindow::getReady()
     // letters; then as it is, so nothing of that page remains in the picture it will be shown from.
     if (page->source().isEmpty()) {
         HelpPages::getReady();
+        // The cursors a request shows: busy while its page is checked, Qt's wait while it is laid out.
+        for (const Qt::CursorShape shape : {Qt::BusyCursor, Qt::WaitCursor})
+            setCursor(shape);
+        unsetCursor();
         const int wrap = page->lineWrapColumnOrWidth();
         page->setLineWrapColumnOrWidth(page->view().width);
         page->document()->setHtml(readinessSample());

@@ -228,14 +228,22 @@ int checkPage()
 QString readinessSample()
 {
     // Every letter a German page uses, in each font, size and face the help's style sheet gives its
-    // elements: headings, text and its bold words, the line of links above, tables and lists.
+    // elements (headings, text and its bold words, the line of links above, lists, a table of the
+    // style sheet's kind, a hint), laid out under rules of the kinds that style sheet has.
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ÄÖÜ abcdefghijklmnopqrstuvwxyz äöüß "
                                            "0123456789 .,;:!?()[]/-–—„“”‚‘’\"'&%+=*§°…·•");
-    return QStringLiteral("<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; "
-                          "font-size: 10pt } h1 { font-size: 16pt } h2 { font-size: 12pt } p.navi { font-size: 9pt }"
-                          "</style></head><body><p class=\"navi\"><a href=\"a.htm\">%1</a></p><h1>%1</h1><h2>%1</h2>"
-                          "<p>%1 <b>%1</b></p><table><tr><th>Hilfe</th><td>Hilfe</td></tr></table>"
-                          "<ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol></body></html>")
+    return QStringLiteral(
+               "<html><head><style>body { font-family: \"DejaVu Sans\", Verdana, Arial, sans-serif; font-size: 10pt;"
+               " color: #202020; background-color: #ffffff } h1 { font-size: 16pt; color: #1f4e79; margin-bottom: 6px }"
+               " h2 { font-size: 12pt; color: #1f4e79; margin-top: 14px; margin-bottom: 4px }"
+               " p.navi { font-size: 9pt; margin-bottom: 2px } p.tipp { background-color: #eef5e8; padding: 4px }"
+               " table.liste { border-collapse: collapse; margin-top: 4px; margin-bottom: 4px }"
+               " table.liste th { background-color: #dbe8f4; text-align: left; padding: 3px }"
+               " table.liste td { padding: 3px; vertical-align: top }</style></head><body>"
+               "<p class=\"navi\"><a href=\"a.htm\">%1</a></p><h1>%1</h1><h2>%1</h2><p>%1 <b>%1</b></p>"
+               "<table class=\"liste\"><tr><th>Hilfe</th><th>Hilfe</th></tr><tr><td>Hilfe</td><td>Hilfe <b>Hilfe</b>"
+               " <a href=\"a.htm\">Hilfe</a></td></tr></table><ul><li>Hilfe</li></ul><ol><li>Hilfe</li></ol>"
+               "<p class=\"tipp\">Hilfe</p></body></html>")
         .arg(letters);
 }
 
