@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -194,6 +195,14 @@ void makeReady()
     QImageReader::supportedImageFormats();
 }
 
+// The word to go has come already (or the window has let this checker go): it was started for
+// a page, not ahead of one.
+bool pageWaiting()
+{
+    pollfd go{pageCheckerGo, POLLIN, 0};
+    return poll(&go, 1, 0) > 0;
+}
+
 // The word to go; none when the window let this checker go (or ended).
 bool pageHandedOver()
 {
@@ -261,7 +270,10 @@ int runPageCheckerIfAsked(int argc, char** argv)
     substituteWindowsFonts();
     // No single picture may take more than all of a page's pictures may.
     QImageReader::setAllocationLimit(int(maxPagePixels * 4 / (1024 * 1024)) + 1);
-    makeReady();
+    // Readying is for a checker started ahead, while the window waits for nothing: one started for a
+    // page goes on at once, and the page loads what it needs.
+    if (!pageWaiting())
+        makeReady();
     // The window judges the page once this process has ended: it ends as soon as it has answered,
     // without taking Qt down.
     _exit(pageHandedOver() ? checkPage() : 0);
