@@ -248,6 +248,33 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
     EXPECT_EQ(window()->parentWidget(), nullptr);
 }
 
+// The window made ready ahead has no owner: asked for from a modal window, it becomes that
+// window's own and takes clicks there.
+TEST_F(HelpWindowTest, AWindowMadeReadyAheadBecomesAModalWindowsOwn)
+{
+    help.getReady();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window() && window()->internalWinId() != 0; }, waits::Deadline));
+    QDialog modal;
+    const QWidget* owner = nullptr;
+    QString afterClick;
+    QTimer::singleShot(0, &modal, [&] {
+        help.showContext(150);
+        ASSERT_TRUE(settled(help));
+        owner = window()->parentWidget();
+        QWindow* shownWindow = window()->windowHandle();
+        ASSERT_NE(shownWindow, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
+        QPushButton* contents = window()->contents;
+        QTest::mouseClick(shownWindow, Qt::LeftButton, {}, contents->mapTo(window(), contents->rect().center()));
+        ASSERT_TRUE(settled(help));
+        afterClick = shown();
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_EQ(owner, &modal);
+    EXPECT_EQ(afterClick, "/inhalt.htm");
+}
+
 // The help window is no dialog: Return and Enter press none of its buttons, also when it is
 // opened from a modal window of the program, whose child it then is.
 TEST_F(HelpWindowTest, ReturnAndEnterPressNoButton)
