@@ -48,6 +48,16 @@ protected:
         QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, page->cursorRect(at).center());
         ASSERT_TRUE(settled(help));
     }
+    // Clicks `button` of the help window shown, as the window system hands it the click (a modal
+    // window blocks it there unless the help window is its own).
+    void clickInWindow(QPushButton* button)
+    {
+        QWindow* shownWindow = window()->windowHandle();
+        ASSERT_NE(shownWindow, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
+        QTest::mouseClick(shownWindow, Qt::LeftButton, {}, button->mapTo(window(), button->rect().center()));
+        ASSERT_TRUE(settled(help));
+    }
     fake::Services doubles;
     platform::RealHelpService help;
 };
@@ -229,12 +239,7 @@ TEST_F(HelpWindowTest, OpenedFromAModalWindowItTakesClicks)
         ASSERT_TRUE(settled(help));
         help.showContext(150);
         ASSERT_TRUE(settled(help));
-        QWindow* shownWindow = window()->windowHandle();
-        ASSERT_NE(shownWindow, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
-        QPushButton* back = window()->back;
-        QTest::mouseClick(shownWindow, Qt::LeftButton, {}, back->mapTo(window(), back->rect().center()));
-        ASSERT_TRUE(settled(help));
+        clickInWindow(window()->back);
         afterBack = shown();
         modal.accept();
     });
@@ -261,12 +266,7 @@ TEST_F(HelpWindowTest, AWindowMadeReadyAheadBecomesAModalWindowsOwn)
         help.showContext(150);
         ASSERT_TRUE(settled(help));
         owner = window()->parentWidget();
-        QWindow* shownWindow = window()->windowHandle();
-        ASSERT_NE(shownWindow, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shownWindow));
-        QPushButton* contents = window()->contents;
-        QTest::mouseClick(shownWindow, Qt::LeftButton, {}, contents->mapTo(window(), contents->rect().center()));
-        ASSERT_TRUE(settled(help));
+        clickInWindow(window()->contents);
         afterClick = shown();
         modal.accept();
     });
