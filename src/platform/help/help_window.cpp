@@ -112,8 +112,10 @@ void HelpBrowser::conclude(quint64 request, Verdict verdict)
     showBusy(false);
     // The next, once this page has been laid out and drawn: a page shown waits for the window
     // manager first, when its window comes up.
-    if (spares)
-        spares->keepOneReady(verdict == Verdict::Prepared ? SpareChecker::afterDrawing : 0);
+    if (spares && verdict == Verdict::Prepared)
+        spares->keepOneReadyOnceDrawn(viewport());
+    else if (spares)
+        spares->keepOneReady();
     // The window that asked for the page has closed meanwhile: its page is of no use now.
     if (askedByAnother && (!asker || !asker->isVisible()))
         return;

@@ -9,7 +9,9 @@
 #include "checker_process.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -19,19 +21,27 @@ class SpareChecker : public QObject {
     Q_OBJECT
 public:
     SpareChecker();
-    // Starts one from the event loop, once what waits there has been handled and `delayMs` have
-    // passed, unless one that can take a page is there already.
-    void keepOneReady(int delayMs = 0);
-    // Long enough for a page's window to come up (the window manager answers first) and draw it.
-    static constexpr int afterDrawing = 300;
+    // Starts one from the event loop, once what waits there has been handled, unless one that can
+    // take a page is there already.
+    void keepOneReady();
+    // The same once `page` (the text browser's viewport) has been painted, or after
+    // `drawnAtTheLatestMs` should it not be (its window covered or minimised).
+    void keepOneReadyOnceDrawn(QWidget* page);
+    static constexpr int drawnAtTheLatestMs = 300;
     // The one kept, when it can take a page at once (CheckerProcess::usable); one stopped or
     // ended is let go (killed) and passed over: none then. A start asked for is called off: the
     // page's verdict asks for the next.
     std::unique_ptr<CheckerProcess> take();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void startIn(int ms);
+    void stopWatching();
     std::unique_ptr<CheckerProcess> spare;
     QTimer starter;
+    QPointer<QWidget> drawing;
 };
 
 } // namespace platform::helpfile
