@@ -5,6 +5,7 @@
 #include "participants/adressliste.h"
 #include "platform/german.h"
 #include "support/little_memory.h"
+#include "support/own_process.h"
 #include "support/waits.h"
 
 #include <QLineEdit>
@@ -275,7 +276,7 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothingAndBeendenForgetsTheWindow)
 // printed all the same.
 TEST_F(PrintTest, PrintedWithLittleMemoryLeft)
 {
-    if (!littlememory::inChild())
+    if (!ownprocess::inChild())
         GTEST_SKIP() << "run by PrintingWithLittleMemory.TheListOrTheMessageNeverAnAbort";
     QByteArray file;
     for (int i = 1; i <= 60; ++i)
@@ -321,7 +322,7 @@ TEST(PrintingWithLittleMemory, TheListOrTheMessageNeverAnAbort)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer reserves terabytes of address space";
 #endif
-    const littlememory::Run run = littlememory::runChild("PrintTest.PrintedWithLittleMemoryLeft", waits::ScenarioLimit);
+    const ownprocess::Run run = ownprocess::run("PrintTest.PrintedWithLittleMemoryLeft", waits::ScenarioLimit);
     ASSERT_TRUE(run.ended) << run.output.toStdString();
     ASSERT_FALSE(run.signalled) << "ended by a signal\n" << run.output.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();

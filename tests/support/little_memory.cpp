@@ -1,15 +1,8 @@
 #include "little_memory.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace littlememory {
-
-namespace {
-constexpr char childMark[] = "TURNIER_WENIG_SPEICHER";
-}
 
 qint64 inUse()
 {
@@ -34,33 +27,6 @@ Limit::Limit(qint64 headroom)
 Limit::~Limit()
 {
     setrlimit(RLIMIT_AS, &before);
-}
-
-bool inChild()
-{
-    return qEnvironmentVariableIsSet(childMark);
-}
-
-Run runChild(const QString& filter, int deadlineMs)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(childMark), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    Run run;
-    if (!child.waitForStarted(deadlineMs))
-        return run;
-    run.ended = child.waitForFinished(deadlineMs);
-    if (!run.ended) {
-        child.kill();
-        child.waitForFinished();
-    }
-    run.output = child.readAll();
-    run.signalled = run.ended && child.exitStatus() == QProcess::CrashExit;
-    run.exitCode = child.exitCode();
-    return run;
 }
 
 } // namespace littlememory
