@@ -14,9 +14,13 @@ namespace platform {
 namespace {
 
 // The pool's work takes a few buffers of a line of pixels on its stack (64 KiB at the most, for
-// colours in floating point); 256 KiB leaves room to spare, and eight of them take 2 MiB of
-// address space where eight of the system's default take 64 MiB.
+// colours in floating point); 256 KiB leaves room to spare, and four of them take 1 MiB of
+// address space where four of the system's default take 32 MiB.
 constexpr unsigned stackBytes = 256 * 1024;
+
+// Qt's work here is a window's or a help page's pictures, which four threads do quickly; more
+// would take processes that a low limit on them leaves to the help's checker.
+constexpr int mostThreads = 4;
 
 void* nothing(void*)
 {
@@ -53,7 +57,7 @@ int startPoolThreadsAhead()
     }
     pool->setStackSize(stackBytes);
     pool->setExpiryTimeout(-1);
-    const int wanted = std::max(1, QThread::idealThreadCount());
+    const int wanted = std::clamp(QThread::idealThreadCount(), 1, mostThreads);
     pool->setMaxThreadCount(wanted);
     // Each task holds its thread until all are handed out, so each takes a thread of its own.
     const auto handedOut = std::make_shared<QSemaphore>();

@@ -6,9 +6,9 @@
 // pool's threads ahead, on small stacks, and keeps them; the pool starts none after them.
 namespace platform {
 
-// Starts the pool's threads, one a core, each only once a thread of the same stack has just
-// started (a thread Qt fails to start would keep its work, and the pool's end waiting, for
-// ever), and keeps them for good. After the main window's first paint, so start-up is not
+// Starts the pool's threads, one a core up to four, each only once a thread of the same stack
+// has just started (a thread Qt fails to start would keep its work, and the pool's end waiting,
+// for ever), and keeps them for good. After the main window's first paint, so start-up is not
 // held up. Returns the number started; with none, the pool is left as Qt has it.
 int startPoolThreadsAhead();
 
