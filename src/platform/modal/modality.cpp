@@ -199,18 +199,22 @@ void deleteFromEventLoop(QObject* object)
     QCoreApplication::postEvent(object, new QDeferredDeleteEvent());
 }
 
-void releaseUnused()
+// Runs as a use ends, in StackUse's destructor, so it takes no memory but the event's: a deletion
+// that memory running out keeps from being posted stays waiting for the next use to end.
+void releaseUnused() noexcept
 {
-    std::vector<QPointer<QObject>> still;
-    for (const QPointer<QObject>& object : std::exchange(waiting, {})) {
-        if (!object)
-            continue;
-        if (usedOnStack(object))
-            still.push_back(object);
-        else
-            deleteFromEventLoop(object);
+    std::erase(waiting, nullptr);
+    for (auto at = waiting.begin(); at != waiting.end();) {
+        bool posted = false;
+        if (!usedOnStack(*at)) {
+            try {
+                deleteFromEventLoop(*at);
+                posted = true;
+            } catch (...) {
+            }
+        }
+        at = posted ? waiting.erase(at) : at + 1;
     }
-    waiting.insert(waiting.end(), still.begin(), still.end());
 }
 
 void wait(QObject* object)
