@@ -140,6 +140,33 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
     }
 }
 
+// A window-modal window under an application-modal one is blocked like every other window, as Qt
+// holds back its mouse and keyboard; once the application-modal one is gone it takes presses again.
+TEST(Modality, AWindowModalWindowUnderAnApplicationModalOneTakesNoPress)
+{
+    for (const auto& [showing, p] : everyPair(Showings, Presses)) {
+        SCOPED_TRACE(std::string(p.how) + ", " + showing.how);
+        CountingWindow owner;
+        CountingWindow windowModal(&owner.window);
+        windowModal.window.hide(); // the modality takes effect at the next showing
+        windowModal.window.setWindowModality(Qt::WindowModal);
+        windowModal.window.show();
+        QDialog modal;
+        modal.setModal(true);
+        CountingWindow own(&modal);
+        showing.whileShown(modal, [&] {
+            p.press(windowModal);
+            p.press(owner);
+            p.press(own);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return own.pressed == 1; }, waits::Deadline));
+            EXPECT_EQ(windowModal.pressed, 0);
+            EXPECT_EQ(owner.pressed, 0);
+        });
+        p.press(windowModal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowModal.pressed == 1; }, waits::Deadline));
+    }
+}
+
 // A window that a box of its own (or of a window inside it) waits over is deleted only once the
 // box has returned: by deleteLater() (a close with WA_DeleteOnClose too) or deleteWhenUnused().
 TEST(Modality, NoWindowGoesWhileABoxOfItsOwnWaits)
