@@ -43,7 +43,15 @@ public:
     {
         return own->relations(match);
     }
-    QAccessibleInterface* focusChild() const override { return own->focusChild(); }
+    QAccessibleInterface* focusChild() const override
+    {
+        // Qt's own asks a widget that is its window's focus widget without the focus (the window
+        // is not active) for its focus child again and again, until the stack runs out.
+        const auto* w = qobject_cast<const QWidget*>(widget);
+        if (w && w->focusWidget() == w && !w->hasFocus())
+            return nullptr;
+        return own->focusChild();
+    }
     QAccessibleInterface* childAt(int x, int y) const override { return own->childAt(x, y); }
     QAccessibleInterface* parent() const override { return own->parent(); }
     QAccessibleInterface* child(int index) const override { return own->child(index); }
