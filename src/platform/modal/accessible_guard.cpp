@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -78,11 +79,21 @@ public:
     int childCount() const override { return live() ? own->childCount() : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (!live() || !child)
+            return -1;
         // Qt's own knows its parts, not their wrappers.
         const auto* wrapped = dynamic_cast<const Guarded*>(child);
-        if (wrapped && wrapped->part)
-            child = wrapped->live() ? wrapped->own : nullptr;
-        return live() && child ? own->indexOfChild(child) : -1;
+        if (!wrapped || !wrapped->part)
+            return own->indexOfChild(child);
+        if (!wrapped->live())
+            return -1;
+        if (const int index = own->indexOfChild(wrapped->own); index >= 0)
+            return index;
+        // Qt's tab bar finds a tab only when the tab's parent is its own interface, not this one.
+        for (int i = 0; i < std::min(own->childCount(), 256); ++i)
+            if (own->child(i) == wrapped->own)
+                return i;
+        return -1;
     }
     QString text(QAccessible::Text t) const override { return live() ? own->text(t) : QString(); }
     void setText(QAccessible::Text t, const QString& text) override

@@ -369,6 +369,31 @@ TEST(Modality, AnAssistiveToolChangesNoControlThatTakesNoInput)
     }
 }
 
+// What an assistive tool reads of the tabs, entries and cells reads as Qt made them: each knows its
+// place in its control, and the same part is the same interface each time.
+TEST(Modality, TheTabsEntriesAndCellsReadAsQtMadeThem)
+{
+    Controls controls;
+    controls.table->setItem(1, 2, new QTableWidgetItem(QStringLiteral("3:1")));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(controls.tabs->tabBar());
+    QAccessibleInterface* tab = bar->child(1);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->text(QAccessible::Name), "Datenwiederherstellung");
+    EXPECT_EQ(bar->indexOfChild(tab), 1);
+    EXPECT_EQ(tab->parent(), bar);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(controls.list);
+    QAccessibleInterface* entry = list->child(2);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(QAccessible::Name), "Runde3.jpg");
+    EXPECT_EQ(list->indexOfChild(entry), 2);
+    EXPECT_EQ(list->child(2), entry);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(controls.table)->tableInterface()->cellAt(1, 2);
+    ASSERT_TRUE(cell && cell->tableCellInterface());
+    EXPECT_EQ(cell->text(QAccessible::Name), "3:1");
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+}
+
 // Something else in the process registers QtCore's signal hook: the next modal loop says so
 // in the log, since presses can then no longer be judged.
 TEST(Modality, AForeignSignalHookIsReportedAsAModalLoopStarts)
