@@ -141,12 +141,14 @@ bool shownWithoutLoop(const QWidget* window)
 
 enum class Verdict { Free, Blocked, Open };
 
-// Qt's rule for one modal window (QGuiApplication's, over the windows' owners).
+// Qt's rule for one modal window (QGuiApplication's, over the windows' owners): by the modal
+// window's own modality, whatever the judged window's is (a window-modal window is blocked by an
+// application-modal one above it like any other).
 Verdict judgedBy(const QWidget* modal, const QWidget* window)
 {
     if (liesIn(window, modal))
         return Verdict::Free;
-    switch (modal->windowModality() | window->windowModality()) {
+    switch (modal->windowModality()) {
     case Qt::ApplicationModal:
         return Verdict::Blocked;
     case Qt::WindowModal:
