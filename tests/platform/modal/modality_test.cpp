@@ -232,7 +232,8 @@ TEST(Modality, BoxesDoNotStack)
         });
         platform::messages().ask(platform::MsgKind::Confirmation, QStringLiteral("Erste Frage"),
                                  platform::ButtonYes | platform::ButtonNo);
-        QTest::qWaitFor([&] { return boxes.boxes.size() == 2 && !QApplication::activeModalWidget(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.boxes.size() == 2 && !QApplication::activeModalWidget(); },
+                                    waits::Deadline));
     }));
     EXPECT_EQ(inner, platform::Answer::No);
     EXPECT_EQ(boxes.texts(), (QStringList{"Erste Frage", "Danach"}));
