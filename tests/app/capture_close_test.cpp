@@ -1,6 +1,7 @@
 // The capture's save dialog ("Speichern unter") over its plan window on a desktop with a window
 // manager: a close of the plan from its title bar or a task bar is refused while the dialog is
-// open, and the dialog's own close then closes the dialog at the first request.
+// open, and the dialog's own close then closes the dialog at the first request, asked for as a
+// task bar does or clicked on the title bar's close button.
 #include "score_typing.h"
 
 #include "plan_driver.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -71,46 +73,75 @@ protected:
         platform::install(std::unique_ptr<platform::MessageService>()); // the real boxes
         platform::install(std::unique_ptr<platform::FileDialogService>()); // the real dialog
     }
+
+    // The singles plan in its modal loop as the program shows it, its "Screenshot" pressed so that
+    // the dialog waits in a loop inside it; then the plan's close is asked for by `askToClose`, and
+    // then the dialog's. `planRefused`: the plan got its request and stayed, with the dialog;
+    // `closedAtFirst`: the dialog went at its first request.
+    void closePlanThenDialog(const std::function<void(const QWidget*)>& askToClose, bool& planRefused,
+                             bool& closedAtFirst)
+    {
+        QObject timeLimit;
+        driver::useRealWindows(timeLimit);
+        savedgames::prepare(folder, Kinds[0].mode);
+        start();
+        Form1->show();
+        CloseRequests requests;
+        ASSERT_TRUE(inRunningLoop([&] {
+            QTimer::singleShot(0, [&] {
+                PlanWindow* plan = Kinds[0].window();
+                if (!plan || !QTest::qWaitForWindowExposed(plan, waits::Deadline))
+                    return;
+                QTimer::singleShot(0, plan, [&, plan] {
+                    QFileDialog* dialog = nullptr;
+                    if (!desktop::waitFor([&] {
+                            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                            return dialog && x.shown(dialog);
+                        }))
+                        return;
+                    const uint32_t planId = uint32_t(plan->winId()), dialogId = uint32_t(dialog->winId());
+                    askToClose(plan);
+                    planRefused = desktop::waitFor([&] { return requests.to(planId) == 1; }) && waits::loopTurned()
+                                  && plan->isVisible() && dialog->isVisible();
+                    askToClose(dialog);
+                    closedAtFirst = desktop::waitFor([&] { return requests.to(dialogId) == 1; })
+                                    && desktop::waitFor([&] { return !dialog->isVisible(); });
+                    if (dialog->isVisible())
+                        dialog->reject();
+                });
+                plan->Button5->click(); // "Screenshot"
+                plan->Button3->click(); // "Beenden"
+            });
+            Form1->urnierplananzeigen1Click();
+        }));
+    }
+
     desktop::X11 x;
 };
 
-// The singles plan in its modal loop as the program shows it, the dialog in a loop inside it.
+// The closes as a task bar asks for them.
 TEST_F(CaptureOnTheDesktop, TheSaveDialogClosesAtItsFirstCloseAfterItsPlansCloseWasRefused)
 {
-    QObject timeLimit;
-    driver::useRealWindows(timeLimit);
-    savedgames::prepare(folder, Kinds[0].mode);
-    start();
-    Form1->show();
-    CloseRequests requests;
     bool planRefused = false, closedAtFirst = false;
-    ASSERT_TRUE(inRunningLoop([&] {
-        QTimer::singleShot(0, [&] {
-            PlanWindow* plan = Kinds[0].window();
-            if (!plan || !QTest::qWaitForWindowExposed(plan, waits::Deadline))
-                return;
-            QTimer::singleShot(0, plan, [&, plan] {
-                QFileDialog* dialog = nullptr;
-                if (!desktop::waitFor([&] {
-                        dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                        return dialog && x.shown(dialog);
-                    }))
-                    return;
-                const uint32_t planId = uint32_t(plan->winId()), dialogId = uint32_t(dialog->winId());
-                x.askToClose(plan);
-                planRefused = desktop::waitFor([&] { return requests.to(planId) == 1; }) && waits::loopTurned()
-                              && plan->isVisible() && dialog->isVisible();
-                x.askToClose(dialog);
-                closedAtFirst = desktop::waitFor([&] { return requests.to(dialogId) == 1; })
-                                && desktop::waitFor([&] { return !dialog->isVisible(); });
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            plan->Button5->click(); // "Screenshot"
-            plan->Button3->click(); // "Beenden"
-        });
-        Form1->urnierplananzeigen1Click();
-    }));
+    closePlanThenDialog([&](const QWidget* window) { x.askToClose(window); }, planRefused, closedAtFirst);
+    EXPECT_TRUE(planRefused);
+    EXPECT_TRUE(closedAtFirst);
+}
+
+// The closes as the organiser's mouse makes them on the title bars: the press on the plan's close
+// button has the window manager focus and raise the plan (it hands the focus to the dialog) before
+// the click asks to close it.
+TEST_F(CaptureOnTheDesktop, TheSaveDialogClosesAtTheFirstClickOfItsCloseButtonAfterThePlansWasRefused)
+{
+    bool planRefused = false, closedAtFirst = false;
+    closePlanThenDialog(
+        [&](const QWidget* window) {
+            // Clicked where the window stands once the window manager has placed and framed it.
+            const QPoint button = x.quiet() ? x.closeButton(window) : QPoint();
+            if (button.isNull() || !x.click(button))
+                ADD_FAILURE() << "no close button to click on " << window->windowTitle().toStdString();
+        },
+        planRefused, closedAtFirst);
     EXPECT_TRUE(planRefused);
     EXPECT_TRUE(closedAtFirst);
 }
