@@ -88,7 +88,7 @@ QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::
     const auto same = std::find_if(monitors.begin(), monitors.end(),
                                    [&](const platform::Monitor& m) { return m.area == left.area; });
     if (same != monitors.end())
-        return same->workArea == left.workArea ? frame : keptInside(frame, same->workArea);
+        return cutBy(frame, left.workArea, same->workArea) ? keptInside(frame, same->workArea) : frame;
     return keptInside(frame, nearestMonitor(frame, monitors).workArea);
 }
 

@@ -4,8 +4,9 @@
 // showing in the normal state, on the work area of that moment. After that the organiser's
 // placement stands, on whichever monitor it is: the window is moved only when it comes back
 // (shown again, or from minimised or maximised) and the work area of the monitor it stood on
-// changed while it was away (a task bar came, the monitor was removed), and then only as far as
-// needed, into that monitor's work area, or the nearest monitor's when that one is gone; and, while
+// changed while it was away so that it cuts the frame (a task bar came over it, the monitor was
+// removed), and then only as far as needed, into that monitor's work area, or the nearest
+// monitor's when that one is gone; and, while
 // it is shown, when the work area of the monitor it stands on changes so that it cuts the frame (a
 // task bar came, moved or grew there), into that work area, or when that monitor is removed, into
 // the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
@@ -43,7 +44,7 @@ platform::Monitor nearestMonitor(const QRect& frame, const std::vector<platform:
 
 // Where a frame that comes back belongs, given the monitor it stood on as it went away (`left`,
 // with the work area of then) and the monitors now: where it is, unless that monitor's work
-// area has changed or the monitor is gone; then kept inside the work area of that monitor, or of
+// area now cuts it or the monitor is gone; then kept inside the work area of that monitor, or of
 // the monitor it stands on or nearest to.
 QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors);
 
