@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/desktop/every_window.h"
 #include "platform/modal/accessible_guard.h"
 #include "platform/errors.h"
 #include "platform/modal/modality.h"
@@ -99,6 +100,7 @@ bool TurnierApplication::notify(QObject* receiver, QEvent* event)
         return true;
     try {
         const platform::EventFrame frame;
+        platform::seeWindowEvent(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         platform::reportHandlerError(error);

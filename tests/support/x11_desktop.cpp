@@ -398,4 +398,15 @@ bool removeMonitor(const char* name)
     return xrandr({QStringLiteral("--delmonitor"), QString::fromLatin1(name)});
 }
 
+bool setScreenSize(QSize size)
+{
+    const QString w = QString::number(size.width()), h = QString::number(size.height()), mode = w + 'x' + h;
+    // Made once; the server refuses a mode it has already.
+    xrandr({QStringLiteral("--newmode"), mode, QStringLiteral("0"), w, QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), h, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    xrandr({QStringLiteral("--addmode"), QStringLiteral("screen"), mode});
+    return xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode,
+                   QStringLiteral("--fb"), mode});
+}
+
 } // namespace desktop

@@ -120,5 +120,8 @@ bool waitFor(const std::function<bool()>& condition, int ms = waits::Deadline);
 // `primary`, taking the screen's output when `output` is set; or removed. False when xrandr fails.
 bool setMonitor(const char* name, const QRect& area, bool primary, bool output);
 bool removeMonitor(const char* name);
+// The screen (the root window) made `size`, as a graphics card does when a monitor is unplugged
+// or plugged in: the screen's one output takes a mode of that size. False when xrandr fails.
+bool setScreenSize(QSize size);
 
 } // namespace desktop

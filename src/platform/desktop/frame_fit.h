@@ -1,15 +1,15 @@
 #pragma once
-// A window whose outer frame, title bar and borders included, fills the primary monitor's work
-// area from its top left corner when it is opened: when it is made, and again at its first
-// showing in the normal state, on the work area of that moment. After that the organiser's
-// placement stands, on whichever monitor it is: the window is moved only when it comes back
-// (shown again, or from minimised or maximised) and the work area of the monitor it stood on
-// changed while it was away so that it cuts the frame (a task bar came over it, the monitor was
-// removed), and then only as far as needed, into that monitor's work area, or the nearest
-// monitor's when that one is gone; and, while
-// it is shown, when the work area of the monitor it stands on changes so that it cuts the frame (a
-// task bar came, moved or grew there), into that work area, or when that monitor is removed, into
-// the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
+// Every window of the program has one (every_window.h); a window that asks for it fills the primary
+// monitor's work area from its top left corner with its outer frame, title bar and borders
+// included, when it is opened: when it is made, and again at its first showing in the normal
+// state, on the work area of that moment. After that the organiser's placement stands, on
+// whichever monitor it is: the window is moved only when it comes back (shown again, or from
+// minimised or maximised) and the work area of the monitor it stood on changed while it was away
+// so that it cuts the frame (a task bar came over it, the monitor was removed), and then only as
+// far as needed, into that monitor's work area, or the nearest monitor's when that one is gone;
+// and, while it is shown, when the work area of the monitor it stands on changes so that it cuts
+// the frame (a task bar came, moved or grew there), into that work area, or when that monitor is
+// removed, into the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
 // minimised window is left as it is; maximised, the window manager fills the work area of its
 // monitor.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
