@@ -412,6 +412,57 @@ TEST_F(TwoMonitors, ThePlanOfAnOldGameOpensInsideTheWorkAreaAfterTheTaskBarMoved
 
 namespace {
 
+// The singles plan that "Altes Spiel laden" shows after the day's plan was closed, placed by hand
+// on the laptop and on the projector, hidden by its "Laden" until the chooser's "Beenden", twice:
+// each time it comes back with its frame where it was.
+TEST_F(TwoMonitors, APlanHiddenForItsChooserComesBackWhereItWas)
+{
+    const savedgames::ModeSetup& singles = savedgames::Modes[0];
+    for (const Placing& placing : {Placing{{300, 40}, {902, 560}}, OnProjector}) {
+        SCOPED_TRACE(describe(QRect(placing.at, placing.inner)));
+        PlanWindow* plan = openOldGame(singles, singles);
+        ASSERT_EQ(plan, Form6);
+        ASSERT_TRUE(framed(plan));
+        plan->Button3->click(); // "Beenden"
+        ASSERT_TRUE(waitFor([&] { return !x.shown(plan); }));
+        Form1->urnierplananzeigen1Click(); // the day's plan, modal
+        ASSERT_TRUE(plan->isModal() && framed(plan));
+        plan->Button3->click();
+        ASSERT_TRUE(waitFor([&] { return !x.shown(plan); }));
+        ASSERT_EQ(loadOldGame(), plan);
+        ASSERT_TRUE(framed(plan));
+        const QRect placed = placeByHand(plan, placing.at, placing.inner);
+        for (int i = 1; i <= 2; ++i) {
+            SCOPED_TRACE(i);
+            plan->Button2->click(); // "Laden"
+            ASSERT_TRUE(waitFor([&] { return !x.shown(plan) && Form12 && Form12->isVisible(); }));
+            Form12->Button2->click(); // "Beenden"
+            expectAt(plan, placed);
+        }
+        programm_beenden();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The help window placed by hand on the projector comes back with its frame where it was: three
+// times from minimised, three times from maximised, and opened again after its close box.
+TEST_F(TwoMonitors, TheHelpWindowComesBackWhereItWas)
+{
+    startWithHelp();
+    QWidget* window = openHelp();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(framed(window));
+    const QRect placed = placeByHand(window, {1600, 200}, {820, 640});
+    expectBackWhereItWas(window, placed, Projector);
+    x.askToClose(window);
+    ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
+    ASSERT_EQ(openHelp(), window);
+    expectAt(window, placed);
+}
+
 // The windows that neither fill the work area nor open at a remembered place (the settings, the
 // modal address book, the help window), placed by hand on the projector, when a task bar comes
 // there over their buttons, or the projector is unplugged and the screen shrinks to the laptop:

@@ -11,7 +11,8 @@
 // the frame (a task bar came, moved or grew there), into that work area, or when that monitor is
 // removed, into the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
 // minimised window is left as it is; maximised, the window manager fills the work area of its
-// monitor.
+// monitor. Its position is given as its frame's, so that the window manager keeps the frame's place
+// through hiding, maximising and back.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
 // late and far apart, so the fit judges the frame by the inner area the window manager last
 // reported and acts once it has gone quiet, on its last answer; a window manager that never goes
@@ -88,6 +89,8 @@ private:
     // The window manager has gone quiet: the frame is where it belongs, the window has arrived.
     void settle();
     void place(const QRect& frame);
+    // The native window is about to be mapped: given the position of the frame it belongs at.
+    void mapping();
     bool normal() const;
     bool onScreen() const;
     // The frame around the inner area.
@@ -113,4 +116,9 @@ private:
     QMargins watchedFrame; // the frame around the inner area when the watch began
     QTimer quiet;
     QDeadlineTimer watchEnds; // the quiet is not awaited beyond it
+    std::optional<QPoint> leftAt; // the frame's corner as it was last hidden in the normal state
+    bool movedSinceLeft = false;  // placed by the program since it was hidden
+    // Its position last given as its frame's, so that the window manager keeps the frame's place
+    // (placements of the program's or Qt's give the inner area's).
+    bool placedByFrame = false;
 };
