@@ -99,7 +99,7 @@ bool TurnierApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::DeferredDelete && platform::holdBackDeletion(receiver))
         return true;
     try {
-        const platform::EventFrame frame;
+        const platform::EventFrame frame(receiver);
         platform::seeWindowEvent(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

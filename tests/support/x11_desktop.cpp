@@ -150,7 +150,12 @@ void X11::sendToRoot(uint32_t window, const char* message, std::vector<uint32_t>
 
 void X11::activate(const QWidget* window)
 {
-    sendToRoot(idOf(window), "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
+    activate(idOf(window));
+}
+
+void X11::activate(uint32_t window)
+{
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
 }
 
 void X11::minimise(const QWidget* window)

@@ -42,6 +42,7 @@ public:
     bool shown(const QWidget* window);
     // What a task bar button or Alt+Tab does: asks the window manager to activate it.
     void activate(const QWidget* window);
+    void activate(uint32_t window); // another program's
     // What the title bar's minimise button or a task bar does: asks for it to be minimised.
     void minimise(const QWidget* window);
     // What the title bar's close box or a task bar's "Schließen" does: asks the window

@@ -2,10 +2,13 @@
 
 #include "platform/desktop/frame_fit.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
 namespace {
+
+QPointer<QWidget> activeLast;
 
 // A window that the window manager frames and the organiser places: not a pop-up, a menu, a tool
 // tip or a splash screen.
@@ -18,13 +21,22 @@ bool placedByTheOrganiser(const QWidget* w)
 
 } // namespace
 
-void windowShown(QObject* receiver)
+void windowShownOrActivated(QObject* receiver, QEvent::Type type)
 {
     if (!receiver->isWidgetType())
         return;
     auto* w = static_cast<QWidget*>(receiver);
-    if (w->isWindow() && placedByTheOrganiser(w))
+    if (!w->isWindow() || !placedByTheOrganiser(w))
+        return;
+    if (type == QEvent::WindowActivate)
+        activeLast = w;
+    else
         FrameFit::of(w);
+}
+
+QWidget* lastActiveWindow()
+{
+    return activeLast;
 }
 
 } // namespace platform
