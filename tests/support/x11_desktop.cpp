@@ -177,7 +177,12 @@ void X11::sendToRoot(uint32_t window, const char* message, std::vector<uint32_t>
 
 void X11::activate(const QWidget* window)
 {
-    sendToRoot(idOf(window), "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
+    activate(idOf(window));
+}
+
+void X11::activate(uint32_t window)
+{
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
 }
 
 void X11::minimise(const QWidget* window)
@@ -482,6 +487,17 @@ bool setMonitor(const char* name, const QRect& area, bool primary, bool output)
 bool removeMonitor(const char* name)
 {
     return xrandr({QStringLiteral("--delmonitor"), QString::fromLatin1(name)});
+}
+
+bool setScreenSize(QSize size)
+{
+    const QString w = QString::number(size.width()), h = QString::number(size.height()), mode = w + 'x' + h;
+    // Made once; the server refuses a mode it has already.
+    xrandr({QStringLiteral("--newmode"), mode, QStringLiteral("0"), w, QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), h, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    xrandr({QStringLiteral("--addmode"), QStringLiteral("screen"), mode});
+    return xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode,
+                   QStringLiteral("--fb"), mode});
 }
 
 } // namespace desktop

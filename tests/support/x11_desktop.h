@@ -43,6 +43,7 @@ public:
     bool shown(const QWidget* window);
     // What a task bar button or Alt+Tab does: asks the window manager to activate it.
     void activate(const QWidget* window);
+    void activate(uint32_t window); // another program's
     // What the title bar's minimise button or a task bar does: asks for it to be minimised.
     void minimise(const QWidget* window);
     // What the title bar's close box or a task bar's "Schließen" does: asks the window
@@ -135,5 +136,8 @@ bool waitFor(const std::function<bool()>& condition, int ms = waits::Deadline);
 // `primary`, taking the screen's output when `output` is set; or removed. False when xrandr fails.
 bool setMonitor(const char* name, const QRect& area, bool primary, bool output);
 bool removeMonitor(const char* name);
+// The screen (the root window) made `size`, as a graphics card does when a monitor is unplugged
+// or plugged in: the screen's one output takes a mode of that size. False when xrandr fails.
+bool setScreenSize(QSize size);
 
 } // namespace desktop
