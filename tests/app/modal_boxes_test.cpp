@@ -491,7 +491,7 @@ TEST_F(ModalBoxes, AQuestionOverTheHelpWindow)
             return {};
         return [this] {
             Form1->Websitebesuchen1Click();
-            EXPECT_TRUE(owner); // it was the box's window
+            EXPECT_TRUE(owner); // the help window stays under the box
         };
     };
     eachPress(prepare,
