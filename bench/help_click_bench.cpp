@@ -236,7 +236,7 @@ public:
         program.kill();
         program.waitForFinished();
     }
-    QSize mainWindowSize() { return x.inner(mainWindow).size(); }
+    QSize mainWindowSize() { return x.area(mainWindow).size(); }
 
     // The three cases, in this order.
     Measured first(const Layout& at) { return clickHilfe(at); }
@@ -244,9 +244,9 @@ public:
     {
         // Out of the way of the main window's menu, as the organiser would move it.
         const QRect area = x.workArea(), frame = x.frame(helpWindow);
-        if (frame.contains(x.inner(mainWindow).topLeft() + at.hilfe)) {
+        if (frame.contains(x.area(mainWindow).topLeft() + at.hilfe)) {
             const QPoint aside = area.bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(1, 1);
-            x.moveResize(helpWindow, aside, x.inner(helpWindow).size());
+            x.moveResize(helpWindow, aside, x.area(helpWindow).size());
             waitFor([&] { return x.frame(helpWindow).topLeft() == aside; }, "help window moved aside");
         }
         showContents(at);
@@ -316,7 +316,7 @@ private:
     // The pointer on `at` of `window`, then a pause; press() then clicks there.
     QPoint pointTo(uint32_t window, QPoint at)
     {
-        const QPoint on = x.inner(window).topLeft() + at;
+        const QPoint on = x.area(window).topLeft() + at;
         fakeInput(x.connection(), x.rootWindow(), XCB_MOTION_NOTIFY, 0, on);
         x.sync();
         quiet();
@@ -367,7 +367,7 @@ private:
             // Where the page is on the screen: Xvfb keeps no pixels of a window that another covers.
             const std::optional<QByteArray> seen =
                 helpWindow && x.shown(helpWindow)
-                    ? pixels(x.connection(), x.rootWindow(), at.page.translated(x.inner(helpWindow).topLeft()))
+                    ? pixels(x.connection(), x.rootWindow(), at.page.translated(x.area(helpWindow).topLeft()))
                     : std::nullopt;
             const auto now = Clock::now();
             if (seen) {

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/forms/fonts.h"
 #include "platform/memory_arenas.h"
+#include "platform/pool_threads.h"
 #include "platform/services.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     programm_starten(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath());
     probe::quitWhenPainted(Form1);
     platform::deferUntilPainted(Form1);
+    platform::afterFirstPaint([] { platform::startPoolThreadsAhead(); });
     platform::afterFirstPaint([] { platform::help().getReady(); });
     Form1->showMaximized();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "platform/forms/fonts.h"
 #include "platform/help/page_check.h"
 #include "platform/memory_arenas.h"
+#include "platform/pool_threads.h"
 #include "platform/services.h"
 #include "program.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     platform::substituteWindowsFonts();
     programm_starten(QCoreApplication::applicationDirPath());
     platform::deferUntilPainted(Form1);
+    platform::afterFirstPaint([] { platform::startPoolThreadsAhead(); });
     platform::afterFirstPaint([] { platform::help().getReady(); });
     Form1->showMaximized();
     return app.exec();

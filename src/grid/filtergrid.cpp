@@ -53,7 +53,8 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent)
 TFilterGrid::~TFilterGrid()
 {
     cancelEdit(); // before the parts the editor reports to are gone
-    FilterZuruecknehmen();
+    // The rows a filter hides go with the table, not back into it first: that would take
+    // memory, which may have run out, and an error leaving a destructor ends the program.
 }
 
 void TFilterGrid::cancelEdit()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 TForm14* Form14 = nullptr;
 
@@ -47,20 +49,9 @@ T* named(T* widget, const char* name)
 } // namespace
 
 TForm14::TForm14(QWidget* parent)
-    : TForm(QStringLiteral("Form14"), QStringLiteral("Drucken"), parent),
-      printer(new QPrinter(QPrinter::HighResolution))
+    : TForm(QStringLiteral("Form14"), QStringLiteral("Drucken"), parent)
 {
-    // The job, and a PDF printed from it, bear the list's name; the paper is German.
-    printer->setDocName(adressliste::Titel);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setFullPage(true);
-
-    NicePreview1 = named(new QPrintPreviewWidget(printer, this), "NicePreview1");
-    NicePreview1->setAutoFillBackground(true);
-    QPalette p = NicePreview1->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight).lighter(160));
-    NicePreview1->setPalette(p);
+    std::tie(printer, NicePreview1) = druckerAnlegen();
 
     Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setFixedHeight(44);
@@ -99,7 +90,6 @@ TForm14::TForm14(QWidget* parent)
     fitFrameToWorkArea(); // when it is no longer maximised
     setWindowState(Qt::WindowMaximized);
 
-    connect(NicePreview1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { seitenZeichnen(target); });
     auto on = [this](auto* sender, auto signal, void (TForm14::*handler)()) {
         connect(sender, signal, this, platform::guarded([this, handler] { (this->*handler)(); }));
     };
@@ -118,14 +108,76 @@ TForm14::TForm14(QWidget* parent)
 TForm14::~TForm14()
 {
     delete NicePreview1; // uses the printer until it goes
-    delete printer;
+    if (offenerAuftrag)
+        (void)offenerAuftrag.release(); // it and its printer stay: see druckerFreimachen
+    else
+        delete printer;
 }
 
+// The job, and a PDF printed from it, bear the list's name; the paper is German. The preview
+// draws the pages for that printer.
+std::pair<QPrinter*, QPrintPreviewWidget*> TForm14::druckerAnlegen()
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker->setDocName(adressliste::Titel);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageOrientation(QPageLayout::Portrait);
+    drucker->setFullPage(true);
+    auto preview = std::make_unique<QPrintPreviewWidget>(drucker.get(), this);
+    preview->setObjectName(QStringLiteral("NicePreview1"));
+    preview->setAutoFillBackground(true);
+    QPalette p = preview->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight).lighter(160));
+    preview->setPalette(p);
+    connect(preview.get(), &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* target) { seitenZeichnen(target); });
+    return {drucker.release(), preview.release()};
+}
+
+// A job that ran out of memory keeps its printer busy for good: Qt's engine, left half-written,
+// cannot end it (that fails again or crashes), and deleting the painter or the printer would try.
+// They stay aside, never freed, and the window goes on with a new printer and preview; "Drucken"
+// chooses the printer anew anyway.
+void TForm14::druckerFreimachen()
+{
+    if (!offenerAuftrag)
+        return;
+    const auto [drucker, preview] = druckerAnlegen();
+    (void)offenerAuftrag.release(); // before the new preview draws: that may leave a job of its own
+    preview->setViewMode(NicePreview1->viewMode());
+    if (NicePreview1->zoomMode() == QPrintPreviewWidget::CustomZoom)
+        preview->setZoomFactor(NicePreview1->zoomFactor());
+    else
+        preview->setZoomMode(NicePreview1->zoomMode());
+    delete layout()->replaceWidget(NicePreview1, preview);
+    preview->setVisible(NicePreview1->isVisibleTo(this));
+    delete NicePreview1;
+    NicePreview1 = preview;
+    printer = drucker;
+}
+
+// The preview and the print call this from Qt's own code, so an error is reported here: passing
+// through, it would leave Qt's printer in its preview state, and "Drucken" would print nothing.
 void TForm14::seitenZeichnen(QPrinter* target)
 {
-    QPainter painter(target);
-    if (!painter.isActive())
-        return;
+    platform::reportingErrors([this, target] {
+        auto painter = std::make_unique<QPainter>(target);
+        if (!painter->isActive())
+            return;
+        try {
+            zeichnen(*painter, target);
+            // Ending the job writes the file (a PDF), which takes memory: here, where running out
+            // is reported, not in the painter's destructor, which may not throw.
+            painter->end();
+        } catch (...) {
+            offenerAuftrag = std::move(painter);
+            throw;
+        }
+    });
+}
+
+void TForm14::zeichnen(QPainter& painter, QPrinter* target)
+{
     // The page is laid out in 1/96 inch on 816 x 1056 and fitted to the paper, so the
     // narrower A4 sheet loses nothing at its right edge.
     const double scale = std::min(target->width() / double(adressliste::PageWidth),
@@ -139,6 +191,7 @@ void TForm14::seitenZeichnen(QPrinter* target)
 
 void TForm14::drucken_adressen()
 {
+    druckerFreimachen();
     RxSpinEdit1->setValue(Optionen.DruckSchriftgroesse());
     ComboBox1->setCurrentText(Optionen.DruckSchriftart());
     setWindowTitle(adressliste::Titel);
@@ -167,6 +220,7 @@ void TForm14::resizeEvent(QResizeEvent* event)
 
 void TForm14::ComboBox1Change()
 {
+    druckerFreimachen();
     Optionen.DruckSchriftart() = ComboBox1->currentText().left(40);
     optionen_speichern();
     // Only the page is drawn anew: setting the box's text again would move the typing cursor.
@@ -200,12 +254,14 @@ void TForm14::Button4Click()
 
 void TForm14::Button2Click()
 {
+    druckerFreimachen();
     if (platform::printing().choosePrinter(this, *printer))
         NicePreview1->print();
 }
 
 void TForm14::Button6Click()
 {
+    druckerFreimachen();
     if (platform::printing().choosePrinter(this, *printer))
         NicePreview1->updatePreview();
 }

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <memory>
+#include <utility>
 
 class QFrame;
+class QPainter;
 class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
@@ -66,7 +69,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void seitenZeichnen(QPrinter* target);
     void leisteAnordnen();
+    void seitenZeichnen(QPrinter* target);
+    void zeichnen(QPainter& painter, QPrinter* target);
+    std::pair<QPrinter*, QPrintPreviewWidget*> druckerAnlegen();
+    void druckerFreimachen();
+
+    // A print or preview job that ran out of memory, which keeps its printer busy.
+    std::unique_ptr<QPainter> offenerAuftrag;
 };
 extern TForm14* Form14;

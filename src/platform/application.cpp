@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/desktop/every_window.h"
 #include "platform/modal/accessible_guard.h"
 #include "platform/errors.h"
 #include "platform/modal/modality.h"
@@ -98,7 +99,8 @@ bool TurnierApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::DeferredDelete && platform::holdBackDeletion(receiver))
         return true;
     try {
-        const platform::EventFrame frame;
+        const platform::EventFrame frame(receiver);
+        platform::seeWindowEvent(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         platform::reportHandlerError(error);

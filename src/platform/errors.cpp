@@ -60,18 +60,23 @@ void reportUnknownHandlerError()
     showError(unexpectedError(), "?");
 }
 
-void guardHandler(const std::function<void()>& handler)
+void reportingErrors(const std::function<void()>& work)
 {
-    // A window that a modal window blocks takes no press, from any source.
-    if (pressOfBlockedWindow())
-        return;
     try {
-        handler();
+        work();
     } catch (const std::exception& error) {
         reportHandlerError(error);
     } catch (...) {
         reportUnknownHandlerError();
     }
+}
+
+void guardHandler(const std::function<void()>& handler)
+{
+    // A window that a modal window blocks takes no press, from any source.
+    if (pressOfBlockedWindow())
+        return;
+    reportingErrors(handler);
 }
 
 } // namespace platform

@@ -45,6 +45,10 @@ void reportHandlerError(const std::exception& error);
 // The same for what a handler threw that is no std::exception.
 void reportUnknownHandlerError();
 
+// Runs `work`; an error it raises is shown as above and ends `work` only. Also for work that Qt's
+// own code calls back into (drawing a print job), which an error must not pass through.
+void reportingErrors(const std::function<void()>& work);
+
 // Runs one event handler; an error it raises is shown and ends that handler only. A handler
 // started by a press of a window that a modal window blocks does not run (modality.h).
 void guardHandler(const std::function<void()>& handler);

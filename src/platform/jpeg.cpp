@@ -6,7 +6,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace jpeg {
 namespace {
@@ -55,11 +59,27 @@ QImage decode(const QByteArray& data)
     return image;
 }
 
-QByteArray encode(const QImage& source, int quality)
+namespace {
+
+// Row `y` of `image` as RGB into `rgb`. Qt converts a whole picture on the threads of its pool
+// and waits for them, for ever where none can start; a picture of one row it converts on the
+// thread that asks.
+void rgbRow(const QImage& image, int y, unsigned char* rgb)
 {
-    if (source.isNull())
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
+    row.setColorTable(image.colorTable());
+    const QImage converted = row.convertToFormat(QImage::Format_RGB888);
+    std::memcpy(rgb, converted.constScanLine(0), size_t(image.width()) * 3);
+}
+
+} // namespace
+
+QByteArray encode(const QImage& image, int quality)
+{
+    if (image.isNull())
         return {};
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    std::vector<unsigned char> rgb(size_t(image.width()) * 3);
+    QByteArray result;
     jpeg_compress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -70,6 +90,8 @@ QByteArray encode(const QImage& source, int quality)
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
         std::free(buffer);
+        if (errors.base.msg_code == JERR_OUT_OF_MEMORY)
+            throw std::bad_alloc();
         return {};
     }
     jpeg_create_compress(&info);
@@ -81,12 +103,19 @@ QByteArray encode(const QImage& source, int quality)
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(image.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
+    try {
+        while (info.next_scanline < info.image_height) {
+            rgbRow(image, int(info.next_scanline), rgb.data());
+            JSAMPROW row = rgb.data();
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        result = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    } catch (...) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        throw;
     }
-    jpeg_finish_compress(&info);
-    QByteArray result(reinterpret_cast<const char*>(buffer), qsizetype(size));
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return result;

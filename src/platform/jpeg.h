@@ -8,7 +8,8 @@ namespace jpeg {
 
 // Null image when the data is no JPEG.
 QImage decode(const QByteArray& data);
-// Baseline, colour (YCbCr), the given quality. Empty on failure.
+// Baseline, colour (YCbCr), the given quality. Empty on failure; memory running out throws
+// std::bad_alloc.
 QByteArray encode(const QImage& image, int quality = 90);
 bool write(const QImage& image, const QString& path, int quality = 90);
 

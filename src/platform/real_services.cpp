@@ -1,5 +1,6 @@
 #include "platform/real_services.h"
 
+#include "platform/desktop/every_window.h"
 #include "platform/modal/modality.h"
 
 #include <QApplication>
@@ -49,17 +50,18 @@ QMessageBox::Icon iconFor(MsgKind kind)
     return QMessageBox::NoIcon;
 }
 
-// A box stands over the active window. With none active (the window that asked has just closed
-// itself, or the window manager has not activated the next one yet) it stands over the window
-// that asked, or where that is hidden the window that holds it, or else the main window, and so
-// on that window's monitor: Qt puts a box without a window on the monitor under the mouse
-// pointer, which may be the projector.
+// A box stands over the window whose work raised it: the window of the press, or of the timer or
+// queued call, or where that is hidden or minimised the window that holds it; and so on that
+// window's monitor. Without one, over the program's window that was active last, or else the main
+// window: Qt puts a box without a window on the monitor under the mouse pointer, which may be the
+// projector.
 QWidget* boxParent()
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    const auto standsOn = [](const QWidget* w) { return w->isVisible() && !w->isMinimized(); };
-    for (QWidget* w = pressWindow(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    const auto standsOn = [](const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); };
+    for (QWidget* w = workWindow(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (standsOn(w))
+            return w;
+    for (QWidget* w : {QApplication::activeWindow(), lastActiveWindow()})
         if (standsOn(w))
             return w;
     for (QWidget* w : QApplication::topLevelWidgets())

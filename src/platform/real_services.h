@@ -11,8 +11,8 @@
 namespace platform {
 
 // One box at a time: a message that comes while a box is open follows once it is answered,
-// a question then is refused (the answer of closing it). A box stands over the active window,
-// which is not deleted until the box is answered (modality.h).
+// a question then is refused (the answer of closing it). A box stands over the window whose work
+// raised it, which is not deleted until the box is answered (modality.h).
 class RealMessageService : public MessageService {
 public:
     void show(MsgKind kind, const QString& text) override;

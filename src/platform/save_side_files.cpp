@@ -136,7 +136,7 @@ FolderLock::~FolderLock()
 {
     if (fd < 0)
         return;
-    ::unlink(QFile::encodeName(lockPath(folder, stem)).constData());
+    ::unlink(lockName.constData());
     ::close(fd);
 }
 
@@ -156,8 +156,10 @@ std::error_code FolderLock::take(const QString& in)
         // is that sweep's to remove, and this save takes another name. A file system without
         // locks leaves the file unlocked: sweeps then leave it alone.
         const bool taken = lockFile(fd) == 0 || noLocksHere(errno);
-        if (taken && stillNamed(fd, path))
+        if (taken && stillNamed(fd, path)) {
+            lockName = QFile::encodeName(path); // the destructor removes it without taking memory
             return {};
+        }
         ::close(fd);
         fd = -1;
     }

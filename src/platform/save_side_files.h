@@ -27,6 +27,7 @@ public:
 private:
     QString folder;
     QString stem;
+    QByteArray lockName;
     int fd = -1;
 };
 

@@ -656,9 +656,9 @@ TEST_F(RestoreTest, AFolderDoubleClickIsJudgedWhenItWasMade)
                     doubleClick(w);
                 platform::messages().show(platform::MsgKind::Information, QStringLiteral("Ein Kasten"));
             });
-            QTest::qWaitFor(
+            EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return boxes.boxes.size() == 1 && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                waits::Deadline);
+                waits::Deadline));
         }));
         const QString opened = QDir::cleanPath(c.boxFirst ? backup.path() : backup.file("aelter"));
         for (const QString& shown : {w->DirectoryListBox2->directory(), w->FileListBox1->directory(), w->Edit3->text()})

@@ -1,8 +1,9 @@
 // Where a message box opens on a desktop of a laptop and a projector (tests/support/window_manager.sh
-// --two-monitors) when no window of the program is active to stand on: over the window that asked,
-// or else the main window, on that window's monitor, whichever monitor the mouse pointer is on.
+// --two-monitors): over the window whose work raised it, on that window's monitor, whichever window
+// is active and whichever monitor the mouse pointer is on.
 #include "desktop_fixture.h"
 
+#include "platform/errors.h"
 #include "results/dateiwahl.h"
 #include "support/waits.h"
 
@@ -137,6 +138,67 @@ TEST_F(BoxPlacement, ABoxWithNoActiveWindowOpensOverTheWindowThatAskedOnItsMonit
         EXPECT_TRUE(placed(box.frame)) << describe(box.frame) << " over " << describe(overFrame);
         programm_beenden();
     }
+}
+
+// The report of a plan window's timer (a zero-time timer of the plan's, as a loaded game's
+// non-number cell is reported, or a timer object the plan holds) while the plan stands on the
+// laptop: over the plan, on the laptop, also when the main window is active on the projector, and
+// when the main window is minimised, another program's window active and the pointer on the
+// projector.
+TEST_F(BoxPlacement, ABoxOfAPlanWindowsTimerOpensOverThePlan)
+{
+    const struct {
+        const char* what;
+        void (*raise)(PlanWindow* plan, std::function<void()> report);
+    } ways[] = {
+        {"zero-time timer", [](PlanWindow* plan, std::function<void()> report) {
+             QTimer::singleShot(0, plan, report);
+         }},
+        {"timer object", [](PlanWindow* plan, std::function<void()> report) {
+             auto* timer = new QTimer(plan);
+             timer->setSingleShot(true);
+             QObject::connect(timer, &QTimer::timeout, [timer, report] {
+                 timer->deleteLater();
+                 report();
+             });
+             timer->start(50);
+         }},
+    };
+    for (const auto& way : ways)
+        for (const bool mainMinimised : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (mainMinimised ? ", main window minimised" : ", main window active"));
+            PlanWindow* plan = openPlan(typing::Kinds[3]);
+            ASSERT_NE(plan, nullptr);
+            ASSERT_TRUE(framed(plan) && framed(Form1));
+            const QRect planFrame = placeByHand(plan, {100, 60}, {902, 560});
+            placeByHand(Form1, {1566, 50}, {902, 625});
+            uint32_t other = 0;
+            if (mainMinimised) {
+                x.minimise(Form1);
+                ASSERT_TRUE(waitFor([] { return Form1->isMinimized(); }));
+                other = x.addWindow({1500, 100, 300, 200});
+                x.activate(other);
+                ASSERT_TRUE(waitFor([] { return !QApplication::activeWindow(); }));
+            } else {
+                x.activate(Form1);
+                ASSERT_TRUE(waitFor([] { return Form1->isActiveWindow(); }));
+            }
+            ASSERT_TRUE(pointerOn(Projector));
+
+            const auto placed = [&](const QRect& frame) {
+                return Laptop.contains(frame) && planFrame.contains(frame.center());
+            };
+            PlacedBox box(x, placed);
+            ASSERT_TRUE(inRunningLoop([&] {
+                way.raise(plan, [] { platform::reportHandlerError(EConvertError(conversionError("x"))); });
+                EXPECT_TRUE(waitFor([&] { return !box.text.isEmpty(); }));
+            }));
+            EXPECT_EQ(box.text, conversionError("x"));
+            EXPECT_TRUE(placed(box.frame)) << describe(box.frame) << " over " << describe(planFrame);
+            if (other)
+                x.unmap(other);
+            programm_beenden();
+        }
 }
 
 } // namespace

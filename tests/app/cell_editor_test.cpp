@@ -2,6 +2,7 @@
 // block and take the focus as the real ones do: a wrong score gives one message for each
 // change, its text stays, the edit and the program go on.
 #include "score_typing.h"
+#include "support/presses_landed.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -159,6 +160,42 @@ TEST_F(CellEditor, APastedLineBreakIsSavedAsABlank)
         const QByteArray saved = folder.read(savednames::crossFile(kind.mode.code, kind.mode.entrants, QDate::currentDate()));
         ASSERT_FALSE(saved.isEmpty());
         EXPECT_TRUE(saved.contains("\n3:1  4:2\n")) << saved.toStdString(); // one line, no "¯" in it
+    }
+}
+
+// A loaded game whose standings hold a word in a match cell (a file edited by hand) says so in
+// one box, after the loading, in every plan window: the word counts as empty, and a click into
+// the cross table or a score typed key by key ranks without a box of its own.
+TEST_F(CellEditor, ALoadedCellThatHoldsNoNumberIsSaidInOneBox)
+{
+    for (const PlanKind& kind : Kinds) {
+        SCOPED_TRACE(kind.name());
+        PlanWindow* plan = open(kind);
+        ASSERT_NE(plan, nullptr);
+        // The row entrant's match against another than the entrants of the cells clicked.
+        const QPoint word = kind.rowEntrant + QPoint(2, 0);
+        plan->Button1->click(); // "Speichern"
+        plan->FilterGrid1->setCells(word.x(), word.y(), "x");
+        ASSERT_TRUE(plan->FilterGrid1->SaveToFile(true, 0)); // the standings file just saved
+        BoxAnswerer boxes;
+        ASSERT_TRUE(inRunningLoop([&] {
+            plan->Button2->click(); // "Laden"
+            driver::choose(Form12, savednames::standingsFile(kind.mode.code, kind.mode.entrants, QDate::currentDate()));
+            Form12->Button1->click();
+            // Said from the event loop once the loading has ended, and answered.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !boxes.boxes.empty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                waits::Deadline));
+            participants_test::clickCell(plan->FilterGrid2, kind.other.x(), kind.other.y());
+            typeKeys(plan->FilterGrid2, kind.cell, "3:1");
+            endEdit(plan->FilterGrid2);
+            EXPECT_TRUE(waits::loopTurned());
+        }));
+        EXPECT_EQ(boxes.texts(), QStringList{conversionError("x")});
+        EXPECT_EQ(at(plan->FilterGrid1, word), "x");
+        EXPECT_EQ(at(plan->FilterGrid1, kind.rowEntrant), "3");
+        EXPECT_EQ(at(plan->FilterGrid1, kind.rowPlace - QPoint(1, 0)), "3"); // the total
+        EXPECT_EQ(at(plan->FilterGrid1, kind.rowPlace), "1");
     }
 }
 

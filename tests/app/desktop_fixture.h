@@ -69,15 +69,17 @@ protected:
         Form1->Adressendrucken1Click();
         return Form14;
     }
-    // A split singles game kept, then loaded by "Altes Spiel laden" in a tournament of `current`.
-    PlanWindow* openOldGame(const savedgames::ModeSetup& current)
+    // A game of `kept` (a split singles game unless named) kept, then loaded by "Altes Spiel laden"
+    // in a tournament of `current`.
+    PlanWindow* openOldGame(const savedgames::ModeSetup& current,
+                            const savedgames::ModeSetup& kept = savedgames::Modes[2])
     {
-        const savedgames::ModeSetup& split = savedgames::Modes[2];
-        savedgames::prepare(folder, split);
+        savedgames::prepare(folder, kept);
         start();
         Form1->urnierplananzeigen1Click();
-        oldGame = savedgames::keep(folder, split, split.entrants);
-        Form16->hide();
+        oldGame = savedgames::keep(folder, kept, kept.entrants);
+        oldMode = &kept;
+        savedgames::window(kept)->hide();
         programm_beenden();
         savedgames::prepare(folder, current);
         startShown();
@@ -90,9 +92,10 @@ protected:
         if (!driver::choose(Form9, oldGame))
             return nullptr;
         Form9->Button1->click();
-        return Form16;
+        return savedgames::window(*oldMode);
     }
     QString oldGame;
+    const savedgames::ModeSetup* oldMode = nullptr;
 
     // A window and what opens it.
     struct Opening {

@@ -330,11 +330,12 @@ TEST_F(Placing, AWindowPlacedByHandComesBackWhereTheUserPutIt)
 }
 
 // A frame is brought into the work area only when the work area changed while the window was
-// away, and then only as far as needed: moved in first, shrunk only where it cannot fit. The
-// window placed by hand partly beyond the right edge stays so through maximise and restore (its
-// work area is as it was), and is moved in when a task bar came while it was minimised; a task
-// bar that comes at the top while the window is minimised moves it down, and takes from its
-// height only what the work area no longer has.
+// away so that it cuts the frame, as for a window left shown, and then only as far as needed:
+// moved in first, shrunk only where it cannot fit. The window placed by hand partly beyond the
+// right edge stays so through maximise and restore (its work area is as it was), and when a task
+// bar came at the top clear of it while it was minimised; one that the bar covers is moved in,
+// down and along; a task bar that comes at the top while the window is minimised moves it down,
+// and takes from its height only what the work area no longer has.
 TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
 {
     const QRect work = x.workArea();
@@ -349,9 +350,11 @@ TEST_F(Placing, AFrameBeyondTheWorkAreaIsBroughtInOnlyAsFarAsNeeded)
     } cases[] = {
         {"beyond the right edge, back from maximised", {1000, 120}, 625, true, false,
          [](const QRect& placed, const QRect&, int) { return placed; }},
-        {"beyond the right edge, a task bar comes at the top", {1000, 120}, 625, true, true,
-         [](const QRect& placed, const QRect& work, int) {
-             return placed.translated(work.right() - placed.right(), 0);
+        {"beyond the right edge, a task bar comes at the top clear of it", {1000, 120}, 625, true, true,
+         [](const QRect& placed, const QRect&, int) { return placed; }},
+        {"beyond the right edge, a task bar comes at the top over it", {1000, 0}, 625, true, true,
+         [](const QRect& placed, const QRect& work, int panel) {
+             return placed.translated(work.right() - placed.right(), panel);
          }},
         {"at the top, a task bar comes there", {200, 0}, 625, false, true,
          [](const QRect& placed, const QRect&, int panel) { return placed.translated(0, panel); }},

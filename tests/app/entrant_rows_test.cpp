@@ -6,12 +6,13 @@
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
 #include "score_typing.h"
-#include "support/conversion_error.h"
+#include "support/presses_landed.h"
 #include "plans/roundrobin/doppelplan.h"
 #include "plans/roundrobin/einzelplan.h"
 #include "support/waits.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <span>
@@ -97,6 +98,13 @@ protected:
         typing::retype(plan->FilterGrid2, {c, r}, QString());
         scores.erase({c, r});
     }
+    // Entrant t's name in both tables, as an earlier version let a line break into it.
+    void rename(int t, const QString& name)
+    {
+        plan->FilterGrid1->setCells(0, t, name);
+        plan->FilterGrid2->setCells(0, t, name);
+        plan->FilterGrid2->setCells(t, 0, name);
+    }
     void clickTitle(int c) { participants_test::clickCell(plan->FilterGrid1, c, 0); }
     void save() { plan->Button1->click(); }
     void reload()
@@ -133,7 +141,8 @@ protected:
             for (int o = 1; o <= N; ++o)
                 better += totals[o] > totals[t];
             const bool ranked = totals[t] > 0;
-            rows << (QStringList{text(plan->FilterGrid2->Cells(0, t))} + games[t]
+            const QString name = plan->FilterGrid2->Cells(0, t);
+            rows << (QStringList{text(shownAs.value(name, name))} + games[t]
                      + QStringList{ranked ? QString::number(totals[t]) : QString(),
                                    ranked ? QString::number(better + 1) : QString()})
                         .join(QLatin1Char('|'));
@@ -155,10 +164,28 @@ protected:
         return rows;
     }
     void check(const char* step) { EXPECT_EQ(shownRows(), expectedRows()) << step; }
+    // The rows of a result record as shownRows() gives the table's: the name (51 bytes a row) and
+    // the slots of the standings columns 1 .. N + 1, the place included (6 bytes each, 120 a row,
+    // from byte 2040).
+    static QStringList recordedRows(const QByteArray& record)
+    {
+        const auto text = [&](int at) { return QString::fromLatin1(record.mid(at + 1, quint8(record[at]))); };
+        QStringList rows;
+        for (int k = 1; k <= N; ++k) {
+            QStringList cells{text(51 * (k - 1))};
+            for (int c = 1; c <= N + 1; ++c)
+                cells << text(2040 + 120 * (k - 1) + 6 * (c - 1)).trimmed();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    }
 
     PlanWindow* plan = nullptr;
     const Mode* mode = nullptr;
     Scores scores;
+    // Cross-table names whose rows show them otherwise: a name on one line, one changed by hand.
+    QMap<QString, QString> shownAs;
 };
 
 TEST_F(EntrantRows, TypeSortTypeAndCorrectKeepEveryEntrantsOwnRow)
@@ -247,83 +274,119 @@ TEST_F(EntrantRows, SeededRandomPlayKeepsEveryEntrantsOwnRow)
 // A saved game that names entrant 1 otherwise in its standings than in its cross table, where a
 // sort by the names put another entrant into entrant 1's row of the layout: every entrant
 // keeps a row when it is loaded, is ranked and saved, and a score typed reaches both rows.
-// The tail of a split name left in a match cell is said once, at the loading.
+// A row split by a line break in its entrant's name (the tail a word, a number or empty) is
+// written afresh from the cross table, so nothing of the tail is counted or said, and every
+// total and place follows the scores typed, in the table, the saved files and the result record.
 TEST_F(EntrantRows, ALoadedGameNamingAnEntrantOtherwiseKeepsEveryEntrantsRow)
 {
+    // How a line break got into entrant 1's name.
+    const struct {
+        const char* what;
+        std::function<QString(const QString&)> broken;
+    } tails[] = {
+        {"a word", [](const QString& name) { return QString(name).replace("Olaf Nord", "Olaf Nord\nmann"); }},
+        {"a number", [](const QString& name) { return name + "\n2"; }},
+        {"empty", [](const QString& name) { return name + "\n"; }},
+    };
     for (const Mode* m : {&Singles, &Doubles})
         for (const NameSet& set : m->slotsPerEntrant == 1 ? std::span<const NameSet>(SinglesSets)
-                                                           : std::span<const NameSet>(DoublesSets)) {
-            if (set.saved == Saved::AsTyped)
-                continue;
-            SCOPED_TRACE(std::string(m->code) + ": " + set.what);
+                                                           : std::span<const NameSet>(DoublesSets))
+            for (const auto& tail : tails) {
+                if (set.saved == Saved::AsTyped || (set.saved == Saved::ByHand && &tail != &tails[0]))
+                    continue;
+                SCOPED_TRACE(std::string(m->code) + ": " + set.what
+                             + (set.saved == Saved::SplitByALineBreak ? std::string(", the tail ") + tail.what : ""));
+                ASSERT_NE(open(*m, set.names), nullptr);
+                const QString first = plan->FilterGrid2->Cells(0, 1), second = plan->FilterGrid2->Cells(0, 2);
+                QString shownFirst = first;
+                if (set.saved == Saved::SplitByALineBreak) {
+                    const QString broken = tail.broken(first);
+                    rename(1, broken);
+                    shownFirst = QString(broken).replace('\n', ' '); // the name on one line
+                    shownAs[QString(broken).replace('\n', QChar(0x00AF))] = shownFirst; // as the grid file has it
+                }
+                type(1, 2, 1, 2);
+                type(1, 3, 3, 4);
+                type(1, 4, 5, 6);
+                type(2, 3, 7, 8);
+                type(2, 4, 9, 1);
+                type(3, 4, 2, 5);
+                save(); // the doubles table sorts once every match has its score
+                clickTitle(0);
+                save();
+                if (set.saved == Saved::ByHand) {
+                    const QString tab = driver::today("Tab", N, m->code);
+                    QList<QByteArray> lines = folder.read(tab).split('\n');
+                    shownFirst = QString(first).replace("Udo", "Udo Berg");
+                    shownAs[first] = shownFirst;
+                    ASSERT_EQ(lines.count(first.toLatin1()), 1);
+                    lines.replace(lines.indexOf(first.toLatin1()), shownFirst.toLatin1());
+                    folder.write(tab, lines.join('\n'));
+                }
+                doubles.messages->shown.clear();
+                reload();
+                EXPECT_TRUE(waits::loopTurned()); // what the loading handed to the event loop has run
+                EXPECT_EQ(doubles.messages->texts(), QStringList{});
+                check("loaded");
+
+                type(3, 4, 4, 2);
+                type(1, 2, 3, 3);
+                EXPECT_EQ(driver::standing(plan->FilterGrid1, shownFirst.trimmed(), 1), "3");
+                EXPECT_EQ(driver::standing(plan->FilterGrid1, second, 1), "3");
+                check("typed after the reload");
+
+                save();
+                // The result record's names: a length byte and Windows-1252 text, 51 bytes apart.
+                const QByteArray record = folder.read(driver::today("grp", N, m->code));
+                ASSERT_GT(record.size(), 51 * N);
+                QStringList saved, shown;
+                for (int k = 1; k <= N + 1; ++k)
+                    saved << QString::fromLatin1(record.mid(51 * (k - 1) + 1, quint8(record[51 * (k - 1)])));
+                for (int r = 1; r <= N; ++r)
+                    shown << plan->FilterGrid1->Cells(0, r);
+                EXPECT_EQ(saved, shown + QStringList{QString()});
+                EXPECT_TRUE(shown.contains(shownFirst) && shown.contains(second)) << shown.join('|').toStdString();
+                EXPECT_EQ(recordedRows(record), expectedRows());
+                reload();
+                check("saved and loaded again");
+                EXPECT_EQ(doubles.messages->texts(), QStringList{});
+                shownAs.clear();
+            }
+}
+
+// A game whose rows no line break split is saved again after its loading with the bytes it
+// had: sorted with names alike and the blanks a sort leaves, or unsorted with a line break in a
+// name (which the grid file keeps as "¯"). The result record is compared up to its header, which
+// the doubles' reload heads with the game's date; a loaded name keeps the grid file's "¯" there.
+TEST_F(EntrantRows, AGameWhoseRowsAreNotSplitIsSavedAgainByteForByte)
+{
+    for (const Mode* m : {&Singles, &Doubles})
+        for (const bool sorted : {true, false}) {
+            SCOPED_TRACE(std::string(m->code) + (sorted ? ", sorted" : ", a line break in a name"));
+            const NameSet& set = m->slotsPerEntrant == 1 ? SinglesSets[0] : DoublesSets[0];
             ASSERT_NE(open(*m, set.names), nullptr);
-            const QString first = plan->FilterGrid2->Cells(0, 1), second = plan->FilterGrid2->Cells(0, 2);
-            QString shownFirst = first, tail;
-            if (set.saved == Saved::SplitByALineBreak) {
-                const QString broken = QString(first).replace("Olaf Nord", "Olaf Nord\nmann");
-                plan->FilterGrid1->setCells(0, 1, broken);
-                plan->FilterGrid2->setCells(0, 1, broken);
-                plan->FilterGrid2->setCells(1, 0, broken);
-                shownFirst = "Olaf Nord";
-                tail = broken.mid(broken.indexOf('\n') + 1);
+            if (!sorted)
+                rename(4, plan->FilterGrid2->Cells(0, 4) + "\nMaria");
+            type(1, 2, 2, 5);
+            type(2, 4, 0, 3);
+            type(3, 4, 7, 1);
+            if (sorted) {
+                clickTitle(0);
+                clickTitle(N + 1);
             }
-            type(1, 2, 1, 2);
-            type(1, 3, 3, 4);
-            type(1, 4, 5, 6);
-            type(2, 3, 7, 8);
-            type(2, 4, 9, 1);
-            type(3, 4, 2, 5);
-            save(); // the doubles table sorts once every match has its score
-            clickTitle(0);
             save();
-            if (set.saved == Saved::ByHand) {
-                const QString tab = driver::today("Tab", N, m->code);
-                QList<QByteArray> lines = folder.read(tab).split('\n');
-                shownFirst = QString(first).replace("Udo", "Udo Berg");
-                ASSERT_EQ(lines.count(first.toLatin1()), 1);
-                lines.replace(lines.indexOf(first.toLatin1()), shownFirst.toLatin1());
-                folder.write(tab, lines.join('\n'));
-            }
-            doubles.messages->shown.clear();
+            const QString files[] = {driver::today("Tab", N, m->code), driver::today("Tub", N, m->code),
+                                     driver::today("grp", N, m->code)};
+            QByteArray before[3];
+            for (int i = 0; i < 3; ++i)
+                before[i] = folder.read(files[i]);
+            ASSERT_TRUE(sorted || before[0].contains("\xAFMaria\n"));
             reload();
-            // Said from the event loop once the loading has ended.
-            const QStringList said = tail.isEmpty() ? QStringList{} : QStringList{conversionError(tail)};
-            if (!tail.isEmpty())
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, waits::Deadline));
-            EXPECT_EQ(doubles.messages->texts(), said);
-
-            type(3, 4, 4, 2); // with the tail still in its cell
-            type(1, 2, 3, 3);
-            EXPECT_EQ(driver::standing(plan->FilterGrid1, shownFirst, 1), "3");
-            EXPECT_EQ(driver::standing(plan->FilterGrid1, second, 1), "3");
-            // Every row is ranked by the goals it shows.
-            std::vector<int> totals;
-            for (int r = 1; r <= N; ++r) {
-                int goals = 0;
-                for (int c = 1; c < N; ++c)
-                    goals += plan->FilterGrid1->Cells(c, r).trimmed().toInt();
-                totals.push_back(goals);
-            }
-            for (int r = 1; r <= N; ++r) {
-                SCOPED_TRACE(plan->FilterGrid1->Cells(0, r).toStdString());
-                EXPECT_EQ(plan->FilterGrid1->Cells(N, r), QString::number(totals[size_t(r - 1)]));
-                const auto better =
-                    std::count_if(totals.begin(), totals.end(), [&](int t) { return t > totals[size_t(r - 1)]; });
-                EXPECT_EQ(plan->FilterGrid1->Cells(N + 1, r), QString::number(better + 1));
-            }
-            EXPECT_EQ(doubles.messages->texts(), said) << "said once";
-
             save();
-            // The result record's names: a length byte and Windows-1252 text, 51 bytes apart.
-            const QByteArray record = folder.read(driver::today("grp", N, m->code));
-            ASSERT_GT(record.size(), 51 * N);
-            QStringList saved, shown;
-            for (int k = 1; k <= N + 1; ++k)
-                saved << QString::fromLatin1(record.mid(51 * (k - 1) + 1, quint8(record[51 * (k - 1)])));
-            for (int r = 1; r <= N; ++r)
-                shown << plan->FilterGrid1->Cells(0, r);
-            EXPECT_EQ(saved, shown + QStringList{QString()});
-            EXPECT_TRUE(shown.contains(shownFirst) && shown.contains(second)) << shown.join('|').toStdString();
+            EXPECT_EQ(folder.read(files[0]), before[0]);
+            EXPECT_EQ(folder.read(files[1]), before[1]);
+            if (sorted)
+                EXPECT_EQ(folder.read(files[2]).left(5340), before[2].left(5340));
         }
 }
 

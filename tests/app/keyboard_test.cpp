@@ -252,8 +252,8 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
         ASSERT_TRUE(inRunningLoop([&] {
             activate(s);
             // The keys go to the window once its focus is there.
-            QTest::qWaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == s; },
-                            waits::Deadline);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == s; }, waits::Deadline));
             // Singles first, so that every grouping choice can take the focus.
             s->RadioButton1->setFocus(Qt::TabFocusReason);
             press(Qt::Key_Space);
@@ -284,7 +284,7 @@ TEST_F(Keyboard, ADayIsChosenInTheSelectionByKeysAlone)
             // The group step opens from the event loop; its window goes before the next case.
             if (QTest::qWaitFor([&] { return doubles.windows->opened.size() > opened; }, waits::Deadline))
                 doubles.windows->opened.back()->hide();
-            QTest::qWaitFor([] { return !QApplication::activeWindow(); }, waits::Deadline);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); }, waits::Deadline));
         }));
         EXPECT_EQ(seen, (QStringList{"focus passed " + c.focusedLast->objectName() + " 1", "forward 1", "backward 1",
                                      "Speichern 1"}));

@@ -2,7 +2,7 @@
 // or menu item that does not come from the mouse or the keyboard (an accessibility action, as a
 // screen reader or voice control sends it, or a call): the window that the box blocks takes no
 // action, nothing is deleted under the box, and the scores typed stay. Nor does a control of a
-// blocked window take a value, a text or a check mark that an assistive tool sets.
+// blocked window take a value, a text, a check mark or a page that an assistive tool sets.
 #include "score_typing.h"
 
 #include "app/datensicherung.h"
@@ -32,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -167,7 +169,19 @@ void press(QObject* c)
 
 const Change TextChanges[] = {{"text inserted", insertText}, {"text set", setText}};
 const Change NumberChanges[] = {{"value set", setValue}, {"text inserted", insertText}, {"text set", setText}};
+// The second page's tab pressed: a part of the tab bar, which the tab bar's interface makes itself.
+void pressSecondTab(QObject* c)
+{
+    QAccessibleInterface* bar = accessible(static_cast<QTabWidget*>(c)->tabBar());
+    QAccessibleInterface* tab = bar ? bar->child(1) : nullptr;
+    if (tab && tab->actionInterface())
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    else
+        ADD_FAILURE() << "no second tab with an action";
+}
+
 const Change CheckChanges[] = {{"toggled", toggle}, {"pressed", press}};
+const Change TabChanges[] = {{"page tab pressed", pressSecondTab}};
 
 class ModalBoxes : public ProgramTest {
 protected:
@@ -292,6 +306,20 @@ protected:
             }
     }
 
+    // The backup window on its backup page with no target folder: its "Daten sichern >>" then
+    // says "Bitte geben Sie ein Zielverzeichnis an."
+    std::function<void()> backupWithoutTarget()
+    {
+        folder.write("Zarpel_Turnier-Hilfe.chm", "x"); // the start then shows no message
+        start();
+        Form1->show();
+        Form1->SpeedButton7->click(); // "Backup"
+        if (!Back5 || !Back5->isVisible())
+            return {};
+        Back5->Edit2->clear();
+        return [] { Back5->Button1->click(); };
+    }
+
     QPointer<QWidget> owner;
     QuitWatch* watch = nullptr;
 };
@@ -362,20 +390,21 @@ TEST_F(ModalBoxes, TheTournamentNameUnderTheColourDialog)
 
 TEST_F(ModalBoxes, TheAutomaticBackupBoxUnderAMessage)
 {
-    const auto prepare = [this]() -> std::function<void()> {
-        folder.write("Zarpel_Turnier-Hilfe.chm", "x"); // the start then shows no message
-        start();
-        Form1->show();
-        Form1->SpeedButton7->click(); // "Backup"
-        if (!Back5 || !Back5->isVisible())
-            return {};
-        Back5->Edit2->clear(); // "Bitte geben Sie ein Zielverzeichnis an."
-        return [] { Back5->Button1->click(); };
-    };
-    eachChange(prepare, [] { return Back5->CheckBox1; }, {std::begin(CheckChanges), std::end(CheckChanges)},
-               [] {
+    eachChange([this] { return backupWithoutTarget(); }, [] { return Back5->CheckBox1; },
+               {std::begin(CheckChanges), std::end(CheckChanges)}, [] {
                    return QStringList{QString::number(Back5->CheckBox1->isChecked()),
                                       QString::number(Optionen.AutoSicherung())};
+               });
+}
+
+// "Datenwiederherstellung" pressed under the box of the backup page: the backup page stays, its
+// button still the backup's, so no restore can copy over the data with it.
+TEST_F(ModalBoxes, TheRestoreTabUnderTheBackupPagesMessage)
+{
+    eachChange([this] { return backupWithoutTarget(); }, [] { return Back5->PageControl1; },
+               {std::begin(TabChanges), std::end(TabChanges)}, [] {
+                   return QStringList{QString::number(Back5->PageControl1->currentIndex()), Back5->Button1->text(),
+                                      QString::number(sicherung::Sicherungsmodus)};
                });
 }
 
@@ -462,7 +491,7 @@ TEST_F(ModalBoxes, AQuestionOverTheHelpWindow)
             return {};
         return [this] {
             Form1->Websitebesuchen1Click();
-            EXPECT_TRUE(owner); // it was the box's window
+            EXPECT_TRUE(owner); // the help window stays under the box
         };
     };
     eachPress(prepare,

@@ -8,11 +8,16 @@
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 #include "platform/help_checks.h"
+#include "platform/jpeg.h"
+#include "platform/pool_threads.h"
+#include "support/little_memory.h"
+#include "support/own_process.h"
 #include "support/waits.h"
 
 #include <QAction>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <new>
@@ -121,6 +126,63 @@ TEST_F(RunningOutOfMemory, AHandlerSaysSoInGermanAndThePlanKeepsItsScores)
     EXPECT_EQ(Form6->FilterGrid2->Cells(1, 2), "5:3");
     EXPECT_EQ(driver::standing(Form6->FilterGrid1, "Bernd", 1), "5");
     EXPECT_EQ(driver::standing(Form6->FilterGrid1, "Anna", 1), "3");
+}
+
+// Run by the test below in a process of its own: the plan's "Screenshot" with a few MiB of
+// address space left, as main() has the program (its painting threads started ahead).
+class CaptureUnderALimit : public ProgramTest {};
+
+TEST_F(CaptureUnderALimit, ThePictureOrAMessage)
+{
+    if (!ownprocess::inChild())
+        GTEST_SKIP() << "run by CaptureWithLittleMemory.ThePictureOrAMessageAndTheWindowAnswers";
+    driver::prepareSingles(folder, {"Anna", "Bernd", "Clara", "Dirk"});
+    start();
+    bool ahead = false;
+    platform::deferUntilPainted(Form1);
+    platform::afterFirstPaint([&ahead] { ahead = platform::startPoolThreadsAhead() > 0; });
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitFor([&ahead] { return ahead; }, waits::Deadline));
+    Form1->SpeedButton2->click(); // "Turnierplan"
+    ASSERT_NE(Form6, nullptr);
+    driver::typeScore(Form6->FilterGrid2, 1, 2, "5:3");
+    int pictures = 0;
+    for (int mib = 0; mib <= 16; ++mib) {
+        SCOPED_TRACE(mib);
+        QFile::remove(folder.file("Runde.jpg"));
+        doubles.messages->shown.clear();
+        doubles.fileDialogs->saveAnswers.push_back(folder.file("Runde"));
+        {
+            const littlememory::Limit limit(qint64(mib) << 20);
+            Form6->Button5->click(); // "Screenshot"
+        }
+        if (doubles.messages->shown.empty()) {
+            QFile file(folder.file("Runde.jpg"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no picture, no message";
+            EXPECT_EQ(jpeg::decode(file.readAll()).width(), Form6->width());
+            ++pictures;
+        }
+        bool turned = false;
+        QTimer::singleShot(0, Form6, [&turned] { turned = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&turned] { return turned; }, waits::Deadline)) << "the window does not answer";
+        EXPECT_TRUE(Form6->isVisible());
+        EXPECT_EQ(Form6->FilterGrid2->Cells(1, 2), "5:3");
+    }
+    EXPECT_GT(pictures, 0);
+    std::printf("%d Bilder\n", pictures);
+}
+
+TEST(CaptureWithLittleMemory, ThePictureOrAMessageAndTheWindowAnswers)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space";
+#endif
+    const ownprocess::Run run = ownprocess::run("CaptureUnderALimit.ThePictureOrAMessage", waits::ScenarioLimit);
+    ASSERT_TRUE(run.ended) << "still running after " << waits::ScenarioLimit << " ms\n" << run.output.toStdString();
+    EXPECT_FALSE(run.signalled) << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+    std::printf("%s", run.output.toStdString().c_str());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The end of the program after a sound was played: the sound player's Qt objects go while
 // Qt still runs, so every end is clean. The fault came with timing, so the run is repeated.
+// And after an assistive tool read every window while the capture's save dialog was open.
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -23,9 +24,9 @@ void install(const TempFolder& folder)
                             folder.file(QStringLiteral("Wav-Dateien/Anpfiff.wav"))));
 }
 
-} // namespace
-
-TEST(ProgramEnd, AfterTheSoundWasPlayedTheProgramEndsCleanlyEveryTime)
+// Runs the probe `rounds` times with `arguments` after the program folder: each run ends by
+// itself within 10 s, with status 0.
+void endsCleanlyEveryTime(const QStringList& arguments, int rounds)
 {
     TempFolder folder;
     install(folder);
@@ -33,14 +34,14 @@ TEST(ProgramEnd, AfterTheSoundWasPlayedTheProgramEndsCleanlyEveryTime)
     env.insert(QStringLiteral("HOME"), folder.path());
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int round = 1; round <= 20; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         SCOPED_TRACE(round);
         QProcess program;
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer took;
         took.start();
-        program.start(folder.file(QStringLiteral("program_end_probe")), {folder.path()});
+        program.start(folder.file(QStringLiteral("program_end_probe")), QStringList{folder.path()} + arguments);
         ASSERT_TRUE(program.waitForStarted());
         const bool ended = program.waitForFinished(10000);
         if (!ended) {
@@ -53,4 +54,19 @@ TEST(ProgramEnd, AfterTheSoundWasPlayedTheProgramEndsCleanlyEveryTime)
         EXPECT_EQ(program.exitCode(), 0) << said;
         EXPECT_LT(took.elapsed(), 5000);
     }
+}
+
+} // namespace
+
+TEST(ProgramEnd, AfterTheSoundWasPlayedTheProgramEndsCleanlyEveryTime)
+{
+    endsCleanlyEveryTime({}, 20);
+}
+
+// A screen reader's review while the capture's save dialog is open reads every window, the
+// dialog's lists and their cells included; the dialog then moves into a folder and is cancelled.
+// Whatever the tool read, the program ends cleanly.
+TEST(ProgramEnd, AfterAnAssistiveToolReadTheSaveDialogsListsTheProgramEndsCleanly)
+{
+    endsCleanlyEveryTime({QStringLiteral("--dialog-lists")}, 5);
 }

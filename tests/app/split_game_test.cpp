@@ -6,6 +6,7 @@
 #include "participants/participants_fixture.h"
 #include "plan_driver.h"
 #include "plans/split/splitplan.h"
+#include "support/presses_landed.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -32,6 +33,24 @@ const Expected Standings[] = {
     {1, 1, {"3", "4", "1"}, "8", "3"},  {1, 2, {"4", "7", "5"}, "16", "1"}, {1, 3, {"6", "2", "0"}, "8", "3"},
     {2, 1, {"5", "2", "1"}, "8", "3"},  {2, 2, {"4", "0", "3"}, "7", "6"},  {2, 3, {"6", "2", "7"}, "15", "2"},
 };
+
+// The standings once every match of Matches is typed.
+void expectFinalStandings(SplitPlanWindow* plan)
+{
+    TFilterGrid* standings = plan->FilterGrid1;
+    for (const Expected& e : Standings) {
+        const int row = e.group == 1 ? e.k : 11 + e.k;
+        SCOPED_TRACE(QStringLiteral("group %1 entrant %2").arg(e.group).arg(e.k).toStdString());
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(standings->Cells(c, row), e.games[c - 1]);
+        EXPECT_EQ(standings->Cells(4, row), e.total);
+        EXPECT_EQ(standings->Cells(5, row), e.place);
+    }
+    for (int row : {4, 10, 11, 15, 21}) {
+        EXPECT_EQ(standings->Cells(4, row), "") << row;
+        EXPECT_EQ(standings->Cells(5, row), "") << row;
+    }
+}
 
 // The brush cell (c, r) of one of the plan's grids is painted with, from a window background.
 TColor brush(SplitPlanWindow* plan, TFilterGrid* grid, int c, int r)
@@ -89,22 +108,6 @@ protected:
     {
         for (const Match& m : Matches)
             driver::typeScore(plan->FilterGrid2, m.c, m.r, QString::fromLatin1(m.typed));
-    }
-    static void expectFinalStandings(SplitPlanWindow* plan)
-    {
-        TFilterGrid* standings = plan->FilterGrid1;
-        for (const Expected& e : Standings) {
-            const int row = e.group == 1 ? e.k : 11 + e.k;
-            SCOPED_TRACE(QStringLiteral("group %1 entrant %2").arg(e.group).arg(e.k).toStdString());
-            for (int c = 1; c <= 3; ++c)
-                EXPECT_EQ(standings->Cells(c, row), e.games[c - 1]);
-            EXPECT_EQ(standings->Cells(4, row), e.total);
-            EXPECT_EQ(standings->Cells(5, row), e.place);
-        }
-        for (int row : {4, 10, 11, 15, 21}) {
-            EXPECT_EQ(standings->Cells(4, row), "") << row;
-            EXPECT_EQ(standings->Cells(5, row), "") << row;
-        }
     }
 };
 
@@ -686,10 +689,66 @@ TEST_F(SplitPlan, AReloadWhoseRankingStopsHeadsThePlanWithTheLoadedGamesDate)
     teams->Button2->click();
     ASSERT_TRUE(driver::choose(Form12, savednames::standingsFile("D2", 3, older)));
     Form12->Button1->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, waits::Deadline));
     EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert."});
     EXPECT_EQ(teams->FilterGrid1->Cells(1, 12), "x");
     EXPECT_TRUE(teams->RzPanel1->caption().startsWith("Turnierplan vom 01.03.2026 für: \n\r"))
         << teams->RzPanel1->caption().toStdString();
+}
+
+// A loaded game whose standings hold a word in a match cell (here that of a match still to be
+// played, group 1's third against group 2's third) says so once, after the loading, and counts
+// it as empty: a score typed key by key ranks every entrant at once, and neither it nor a click
+// into a cell brings the message again.
+TEST_F(SplitPlan, ALoadedCellThatHoldsNoNumberIsSaidOnceThroughAMatchDay)
+{
+    for (const bool teams : {false, true}) {
+        SCOPED_TRACE(teams ? "Doppelsplittspiel" : "Splittspiel");
+        if (teams)
+            openTeams();
+        else
+            open();
+        SplitPlanWindow* plan = teams ? static_cast<SplitPlanWindow*>(Form17) : Form16;
+        const char* code = teams ? "D2" : "E2";
+        const auto typeMatch = [&](int c, int r) {
+            for (const Match& m : Matches)
+                if (m.c == c && m.r == r)
+                    driver::typeScore(plan->FilterGrid2, c, r, QString::fromLatin1(m.typed));
+        };
+        for (const Match& m : Matches) // all but the first and the last
+            if (&m != &Matches[0] && &m != &Matches[std::size(Matches) - 1])
+                typeMatch(m.c, m.r);
+        plan->Button1->click();
+        plan->FilterGrid1->setCells(3, 3, "x");
+        ASSERT_TRUE(plan->FilterGrid1->SaveToFile(true, 0)); // the standings file just saved
+
+        doubles.messages->shown.clear();
+        plan->Button2->click(); // "Laden"
+        ASSERT_TRUE(driver::choose(Form12, driver::today("Tab", 3, code)));
+        Form12->Button1->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !doubles.messages->shown.empty(); }, waits::Deadline));
+        EXPECT_EQ(plan->FilterGrid1->Cells(3, 3), "x");
+
+        typeMatch(1, 1); // 5:3
+        const struct { int row; const char* total; const char* place; } ranked[] = {
+            {2, "16", "1"}, {1, "8", "2"}, {3, "8", "2"}, {12, "8", "2"}, {14, "8", "2"}, {13, "7", "6"}};
+        for (const auto& e : ranked) {
+            EXPECT_EQ(plan->FilterGrid1->Cells(4, e.row), e.total) << "row " << e.row;
+            EXPECT_EQ(plan->FilterGrid1->Cells(5, e.row), e.place) << "row " << e.row;
+        }
+        clickCell(plan->FilterGrid2, 2, 2);
+        typeMatch(3, 3);
+        expectFinalStandings(plan);
+        plan->Button1->click();
+        EXPECT_TRUE(waits::loopTurned());
+        EXPECT_EQ(doubles.messages->texts(), QStringList{"'x' ist kein gültiger Integerwert."});
+        const QByteArray record = folder.read(driver::today("grp", 3, code));
+        EXPECT_EQ(record.mid(2040 + 120 * 2 + 6 * 2, 2), QByteArray("\x01" "0"));   // group 1's third: match 3
+        EXPECT_EQ(record.mid(2040 + 120 * 12 + 6 * 3, 3), QByteArray("\x02" "15")); // group 2's third: total
+        plan->Button3->click();
+        programm_beenden();
+        daten_zuruecksetzen();
+    }
 }
 
 // The teams window closed while its chooser is open (close box or "Beenden") comes back

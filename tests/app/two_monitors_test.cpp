@@ -8,6 +8,12 @@
 // far as needed.
 #include "desktop_fixture.h"
 
+#include "app/einstellungen.h"
+#include "participants/adressen.h"
+#include "platform/help/help_service.h"
+#include "platform/help/help_window.h"
+#include "platform/help_files.h"
+
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -102,6 +108,25 @@ protected:
         Desktop::TearDown();
     }
     uint32_t laptopBar = 0; // once moved
+
+    // The program started with the real help and the help file shipped beside it.
+    void startWithHelp()
+    {
+        platform::install(std::unique_ptr<platform::HelpService>());
+        savedgames::prepare(folder, savedgames::Modes[0]);
+        folder.write("Zarpel_Turnier-Hilfe.chm", helpfiles::shipped());
+        startShown();
+    }
+    // The help window as "Hilfe" opens it; null when it did not come.
+    static platform::helpfile::HelpWindow* helpWindow()
+    {
+        return static_cast<platform::RealHelpService&>(platform::help()).window();
+    }
+    QWidget* openHelp()
+    {
+        Form1->Hilfe1Click();
+        return waitFor([] { return helpWindow() && helpWindow()->isVisible(); }) ? helpWindow() : nullptr;
+    }
 };
 
 // Every window fills the laptop's work area as it opens, above the task bar, and comes back there
@@ -381,6 +406,140 @@ TEST_F(TwoMonitors, ThePlanOfAnOldGameOpensInsideTheWorkAreaAfterTheTaskBarMoved
         expectAt(plan, placed.translated(0, c.down));
         programm_beenden();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The singles plan that "Altes Spiel laden" shows after the day's plan was closed, placed by hand
+// on the laptop and on the projector, hidden by its "Laden" until the chooser's "Beenden", twice:
+// each time it comes back with its frame where it was.
+TEST_F(TwoMonitors, APlanHiddenForItsChooserComesBackWhereItWas)
+{
+    const savedgames::ModeSetup& singles = savedgames::Modes[0];
+    for (const Placing& placing : {Placing{{300, 40}, {902, 560}}, OnProjector}) {
+        SCOPED_TRACE(describe(QRect(placing.at, placing.inner)));
+        PlanWindow* plan = openOldGame(singles, singles);
+        ASSERT_EQ(plan, Form6);
+        ASSERT_TRUE(framed(plan));
+        plan->Button3->click(); // "Beenden"
+        ASSERT_TRUE(waitFor([&] { return !x.shown(plan); }));
+        Form1->urnierplananzeigen1Click(); // the day's plan, modal
+        ASSERT_TRUE(plan->isModal() && framed(plan));
+        plan->Button3->click();
+        ASSERT_TRUE(waitFor([&] { return !x.shown(plan); }));
+        ASSERT_EQ(loadOldGame(), plan);
+        ASSERT_TRUE(framed(plan));
+        const QRect placed = placeByHand(plan, placing.at, placing.inner);
+        for (int i = 1; i <= 2; ++i) {
+            SCOPED_TRACE(i);
+            plan->Button2->click(); // "Laden"
+            ASSERT_TRUE(waitFor([&] { return !x.shown(plan) && Form12 && Form12->isVisible(); }));
+            Form12->Button2->click(); // "Beenden"
+            expectAt(plan, placed);
+        }
+        programm_beenden();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The help window placed by hand on the projector comes back with its frame where it was: three
+// times from minimised, three times from maximised, and opened again after its close box.
+TEST_F(TwoMonitors, TheHelpWindowComesBackWhereItWas)
+{
+    startWithHelp();
+    QWidget* window = openHelp();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(framed(window));
+    const QRect placed = placeByHand(window, {1600, 200}, {820, 640});
+    expectBackWhereItWas(window, placed, Projector);
+    x.askToClose(window);
+    ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
+    ASSERT_EQ(openHelp(), window);
+    expectAt(window, placed);
+}
+
+// The windows that neither fill the work area nor open at a remembered place (the settings, the
+// modal address book, the help window), placed by hand on the projector, when a task bar comes
+// there over their buttons, or the projector is unplugged and the screen shrinks to the laptop:
+// each comes inside the new work area once the window manager is quiet, moved only as far as
+// needed and with its size, its buttons clear of the bar; the main window on the laptop, which
+// neither change cuts, stays where it is.
+TEST_F(TwoMonitors, EveryWindowIsKeptInsideItsMonitorsWorkArea)
+{
+    const struct {
+        const char* what;
+        std::function<QWidget*()> open;
+        QSize inner;
+        std::function<std::vector<QWidget*>()> buttons;
+        bool buttonsAtTop;
+    } windows[] = {
+        {"settings", [] { Form1->Einstellungen1Click(); return static_cast<QWidget*>(Form10); }, {600, 420},
+         [] { return std::vector<QWidget*>{Form10->Button1, Form10->Button2}; }, false},
+        {"address book", [] { Form1->Namenerfassen1Click(); return static_cast<QWidget*>(Adressen); }, {760, 460},
+         [] { return std::vector<QWidget*>{Adressen->Button1, Adressen->Button2, Adressen->Button3, Adressen->Button4}; },
+         false},
+        {"help window", [this] { return openHelp(); }, {820, 640},
+         [] { return std::vector<QWidget*>{helpWindow()->back, helpWindow()->forward, helpWindow()->contents}; },
+         true},
+    };
+    // Where `b` stands on the screen, as the X server places its window.
+    const auto onScreen = [this](QWidget* w, QWidget* b) {
+        return QRect(x.inner(w).topLeft() + b->mapTo(w, QPoint(0, 0)), b->size());
+    };
+    for (const auto& w : windows)
+        for (const bool unplugged : {false, true}) {
+            SCOPED_TRACE(std::string(w.what) + (unplugged ? ", projector unplugged" : ", a bar over its buttons"));
+            startWithHelp();
+            const QRect main = placeByHand(Form1, OnLaptop.at, OnLaptop.inner);
+            QWidget* window = w.open();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(framed(window));
+            QRect placed = placeByHand(window, {1700, 300}, w.inner);
+            uint32_t bar = 0;
+            const auto undo = qScopeGuard([&] {
+                if (bar)
+                    x.removePanel(bar);
+                if (unplugged) {
+                    EXPECT_TRUE(desktop::setScreenSize({2966, 1000}));
+                    desktop::setMonitor("projector", Projector, false, false);
+                }
+                EXPECT_TRUE(seen({Laptop, Projector}, Laptop) &&
+                            waitFor([] { return knows(Projector, Projector); })) << monitors();
+            });
+            QRect work, expected;
+            if (unplugged) {
+                ASSERT_TRUE(desktop::removeMonitor("projector") && desktop::setScreenSize(Laptop.size()));
+                ASSERT_TRUE(seen({Laptop}, Laptop));
+                work = LaptopWork;
+                expected = QRect(QPoint(LaptopWork.right() + 1 - placed.width(),
+                                        std::min(placed.y(), LaptopWork.bottom() + 1 - placed.height())),
+                                 placed.size());
+            } else {
+                // Along the projector's edge where the buttons are, the frame reaching to that edge.
+                const int depth = w.buttonsAtTop ? 80 : 100;
+                const int y = w.buttonsAtTop ? 0 : Projector.bottom() - 14 - placed.height() + 1;
+                placed = placeByHand(window, {1700, y}, w.inner);
+                const QRect band(Projector.x(), w.buttonsAtTop ? 0 : Projector.bottom() + 1 - depth, Projector.width(),
+                                 depth);
+                const std::vector<QWidget*> buttons = w.buttons();
+                ASSERT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                                        [&](QWidget* b) { return band.intersects(onScreen(window, b)); }));
+                bar = x.addPanel(band, w.buttonsAtTop);
+                work = Projector.adjusted(0, w.buttonsAtTop ? depth : 0, 0, w.buttonsAtTop ? 0 : -depth);
+                ASSERT_TRUE(waitFor([&] { return knows(Projector, work); })) << monitors();
+                expected = placed.translated(0, w.buttonsAtTop ? depth - placed.y() : work.bottom() - placed.bottom());
+            }
+            expectAt(window, expected);
+            for (QWidget* b : w.buttons())
+                EXPECT_TRUE(work.contains(onScreen(window, b))) << b->objectName().toStdString();
+            expectAt(Form1, main);
+            programm_beenden();
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "grid/filtergrid.h"
 #include "support/box_answerer.h"
+#include "support/failing_allocations.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QScrollBar>
+#include <memory>
 #include <set>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -573,4 +575,27 @@ TEST(FilterGridWidget, MeasuredWidthsFollowFontAndText)
     EXPECT_EQ(grid.measureText(nullptr, texts[0]), grid.measureText(&large, texts[0]));
     grid.setGridFont(small);
     EXPECT_EQ(grid.measureText(nullptr, texts[0]), grid.measureText(&small, texts[0]));
+}
+
+// A table with a filter goes also when memory has run out: its hidden rows go with it.
+TEST(FilterGridEnd, AFilteredTableGoesWithNoMemoryLeftForItsHiddenRows)
+{
+    auto grid = std::make_unique<TFilterGrid>();
+    grid->setColCount(2);
+    grid->setRowCount(6001);
+    grid->setCells(0, 0, "Nr");
+    grid->setCells(1, 0, "Name");
+    for (int r = 1; r <= 6000; ++r) {
+        grid->setCells(0, r, QString::number(r));
+        grid->setCells(1, r, r % 2 ? "Meier" : "Schulz");
+    }
+    grid->SetFilterEd(true);
+    grid->SetFilter("Name=Meier");
+    ASSERT_EQ(grid->HiddenRowCount(), 3000);
+    {
+        // Bringing the rows back would take blocks this large; the widget's own parts are smaller.
+        const FailingAllocations failing(64 * 1024);
+        grid.reset(); // ended the program before, or crashed in Qt's header
+    }
+    EXPECT_EQ(grid, nullptr);
 }

@@ -4,6 +4,8 @@
 #include "participants/adressen_drucken.h"
 #include "participants/adressliste.h"
 #include "platform/german.h"
+#include "support/little_memory.h"
+#include "support/own_process.h"
 #include "support/waits.h"
 
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -263,6 +267,66 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothingAndBeendenForgetsTheWindow)
     EXPECT_EQ(Form14, nullptr);
     EXPECT_EQ(doubles.help->quits, 1);
     EXPECT_FALSE(second->isVisible());
+}
+
+// Run by the test below in a process of its own: the list printed again and again, each time
+// with a little more memory left, from none to more than a PDF needs (about 33 MiB: Qt
+// compresses a page in chunks of 10 MiB), so memory runs out while the pages are drawn and
+// while the job's end writes them. A job that failed keeps its printer busy; the next is
+// printed all the same.
+TEST_F(PrintTest, PrintedWithLittleMemoryLeft)
+{
+    if (!ownprocess::inChild())
+        GTEST_SKIP() << "run by PrintingWithLittleMemory.TheListOrTheMessageNeverAnAbort";
+    QByteArray file;
+    for (int i = 1; i <= 60; ++i)
+        file += record(latin1(QStringLiteral("Vorname%1").arg(i)), latin1(QStringLiteral("Nachname%1").arg(i)));
+    folder.write("Adressen.adr", file);
+    TForm14* w = open();
+    const QString pdf = folder.file("liste.pdf");
+    const auto printed = [&pdf] {
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = f.readAll();
+        return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+    };
+    doubles.printing->pdfFile = pdf;
+    w->Button2->click(); // with memory enough: what printing loads stays loaded
+    ASSERT_TRUE(printed());
+    const QStringList outOfMemory{"Nicht genügend Arbeitsspeicher. Der Vorgang wurde abgebrochen. Schließen Sie andere "
+                                  "Programme und versuchen Sie es noch einmal."};
+    int said = 0, done = 0;
+    for (qint64 headroom = 0; headroom <= qint64(48) << 20; headroom += qint64(1) << 20) {
+        QFile::remove(pdf);
+        doubles.messages->shown.clear();
+        {
+            const littlememory::Limit limit(headroom);
+            w->Button2->click();
+        }
+        if (doubles.messages->shown.empty()) {
+            EXPECT_TRUE(printed()) << "nothing said, and no whole list printed with " << headroom << " bytes left";
+            ++done;
+        } else {
+            EXPECT_EQ(doubles.messages->texts(), outOfMemory) << headroom;
+            ++said;
+        }
+    }
+    EXPECT_GT(said, 0) << "memory never ran out";
+    EXPECT_GT(done, 0) << "never printed";
+    std::printf("%d mal gemeldet, %d mal gedruckt\n", said, done);
+}
+
+TEST(PrintingWithLittleMemory, TheListOrTheMessageNeverAnAbort)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space";
+#endif
+    const ownprocess::Run run = ownprocess::run("PrintTest.PrintedWithLittleMemoryLeft", waits::ScenarioLimit);
+    ASSERT_TRUE(run.ended) << run.output.toStdString();
+    ASSERT_FALSE(run.signalled) << "ended by a signal\n" << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
 }
 
 } // namespace

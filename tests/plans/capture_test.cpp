@@ -2,6 +2,7 @@
 #include "plans/common/capture.h"
 #include "platform/errors.h"
 #include "platform/jpeg.h"
+#include "support/failing_allocations.h"
 #include "support/fake_services.h"
 #include "support/temp_folder.h"
 #include "support/when_open.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <new>
 #include <utility>
 
 namespace {
@@ -122,6 +124,15 @@ TEST_F(Capture, CancelWritesNothingAndAnUnwritableNameIsReported)
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.message(), "Die Datei " + folder.file("fehlt/Runde.jpg") + " konnte nicht gespeichert werden.");
     }
+}
+
+// A window whose picture there is no memory for: memory running out, which the handler
+// reports in German, not an empty or a broken picture.
+TEST_F(Capture, APictureWithNoMemoryForItIsMemoryRunningOut)
+{
+    window.resize(1000, 800);
+    const FailingAllocations failing(1 << 20); // the picture's 3 MB, not the smaller things beside it
+    EXPECT_THROW(capture::picture(&window), std::bad_alloc);
 }
 
 // The real save dialog: it shows its filter text alone, lists the folder's files and asks

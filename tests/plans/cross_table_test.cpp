@@ -1,5 +1,6 @@
 #include "grid/gridcore.h"
 #include "plans/roundrobin/cross_table.h"
+#include "plans/roundrobin/einzel_ranking.h"
 #include "platform/errors.h"
 #include "support/temp_folder.h"
 
@@ -271,13 +272,70 @@ TEST(CrossTable, ALoadedGameGivesEveryEntrantARow)
         if (g.byHand)
             g.byHand(p.standings, p.cross);
 
-        roundrobin::takeLoadedGame(p.standings, p.cross, p.n);
+        roundrobin::numberLoadedRows(p.standings, p.cross, p.n);
         const std::vector<int> rows = roundrobin::entrantRows(p.standings, p.n);
-        QStringList shown; // the name cell and the first match cell of each entrant's row
+        QStringList shown; // the name cell and the first match cell of each entrant's row, as loaded
         for (int t = 1; t <= p.n; ++t) {
             const int r = rows[size_t(t)];
             shown << (r > 0 ? p.standings.Cells(0, r) + "|" + p.standings.Cells(1, r).trimmed() : QString("<no row>"));
         }
         EXPECT_EQ(shown, g.shown);
+    }
+}
+
+// A row that a sort split by a line break in its entrant's name is written afresh once the
+// entrant has it: the name on one line, the match cells from the cross table, no total or place
+// until the ranking gives them. Entrant 1 scored 2, 4 and 6 (12 goals, third place); the tail
+// in the first match cell is a word, a number or empty. Every other row stays as loaded.
+TEST(CrossTable, ALoadedRowSplitByALineBreakIsWrittenAfreshFromTheCrossTable)
+{
+    const std::vector<std::tuple<int, int, const char*>> allSix = {
+        {1, 2, "1:2"}, {1, 3, "3:4"}, {1, 4, "5:6"}, {2, 3, "7:8"}, {2, 4, "9:0"}, {3, 4, "2:5"}};
+    const struct {
+        const char* what;
+        QStringList names;
+        bool scored, sorted;
+        const char* entrantOne; // its row afterwards: name, Sp.1 .. Sp.3, Ges., Platz
+    } games[] = {
+        {"a word", {"Olaf Nord\nmann", "Eva", "Tom", "Ina"}, true, true, "Olaf Nord mann|2|4|6||"},
+        {"a number", {"Olaf Nord\n2", "Eva", "Tom", "Ina"}, true, true, "Olaf Nord 2|2|4|6||"},
+        {"empty", {"Olaf Nord\n", "Eva", "Tom", "Ina"}, true, true, "Olaf Nord |2|4|6||"},
+        {"two lines", {"Olaf\nNord\nmann", "Eva", "Tom", "Ina"}, true, true, "Olaf Nord mann|2|4|6||"},
+        {"after CR LF, one line break", {"Olaf Nord\r\nmann", "Eva", "Tom", "Ina"}, true, true,
+         "Olaf Nord mann|2|4|6||"},
+        {"a number, no score, another entrant named as the first line", {"Tom\n2", "Eva", "Tom", "Ina"}, false, true,
+         "Tom 2|||||"},
+        {"a word, the row not sorted and so not split", {"Olaf Nord\nmann", "Eva", "Tom", "Ina"}, true, false,
+         "Olaf Nord\u00AFmann|2|4|6|12|3"},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.what);
+        Plan p(g.names);
+        if (g.scored)
+            for (const auto& [c, r, text] : allSix)
+                p.type(c, r, QString::fromLatin1(text));
+        rankSingles(p.standings, p.n, roundrobin::rowsOfEntrants(p.standings, p.n));
+        if (g.sorted)
+            p.standings.Sortiere("0", false, 0, true);
+        TempFolder folder;
+        saveAndLoad(p.standings, folder.file("game.Tab"), p.n + 1, p.n + 2);
+        saveAndLoad(p.cross, folder.file("game.Tub"), p.n + 1, p.n + 1);
+        const auto rowOf = [&](int r) {
+            QStringList cells{p.standings.Cells(0, r)}; // the name as it stands
+            for (int c = 1; c < p.n + 2; ++c)
+                cells << p.standings.Cells(c, r).trimmed();
+            return cells.join('|');
+        };
+        QStringList loaded;
+        for (int r = 0; r <= p.n; ++r)
+            loaded << rowOf(r);
+
+        roundrobin::takeLoadedGame(p.standings, p.cross, p.n);
+        const std::vector<int> rows = roundrobin::entrantRows(p.standings, p.n);
+        ASSERT_GT(rows[1], 0);
+        EXPECT_EQ(rowOf(rows[1]), QString::fromUtf8(g.entrantOne));
+        for (int t = 2; t <= p.n; ++t)
+            EXPECT_EQ(rowOf(rows[size_t(t)]), loaded[rows[size_t(t)]])
+                << "entrant " << t;
     }
 }

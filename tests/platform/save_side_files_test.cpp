@@ -3,6 +3,7 @@
 // beside a target that no save made stay, whatever their names.
 #include "platform/safe_save.h"
 #include "platform/save_side_files.h"
+#include "support/failing_allocations.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -221,6 +222,20 @@ TEST_F(SideFiles, WithoutLocksThoseOfACrashedSaveGoOnceOlderThanAnySave)
     writtenMinutesAgo(folder.file(recent[0]), 11); // its save never ended either
     EXPECT_FALSE(safesave::write(folder.file("b.Tub"), "neuer"));
     EXPECT_EQ(entries(), sorted(recent.mid(2) + QStringList{"Zarpeln.opt", "b.Tub"}));
+}
+
+// A save's hold ends with its lock file removed, also when memory has run out meanwhile: the
+// end takes none.
+TEST_F(SideFiles, AHoldEndsWithItsLockFileGoneAlsoWithNoMemoryLeft)
+{
+    auto hold = std::make_unique<safesave::side::FolderLock>();
+    ASSERT_FALSE(hold->take(folder.path()));
+    ASSERT_EQ(entries().size(), 1);
+    {
+        const FailingAllocations failing;
+        hold.reset();
+    }
+    EXPECT_EQ(entries(), QStringList());
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "platform/errors.h"
 #include "platform/german.h"
 #include "platform/jpeg.h"
+#include "support/failing_threads.h"
+#include "support/own_process.h"
+#include "support/waits.h"
 #include "platform/real_services.h"
 #include "platform/forms/styles.h"
 #include "support/fake_services.h"
@@ -141,6 +144,49 @@ TEST(Jpeg, RoundTripKeepsSizeAndColours)
     EXPECT_NEAR(red.red(), 200, 8);
     EXPECT_NEAR(red.green(), 20, 8);
     EXPECT_TRUE(jpeg::decode("no picture").isNull());
+}
+
+// Left half red, right half blue, in every format a picture may come in (one with a colour
+// table among them), large enough that Qt would convert it on its pool's threads.
+TEST(Jpeg, EveryFormatIsEncodedWithItsColours)
+{
+    QImage rgb(1400, 800, QImage::Format_RGB32);
+    rgb.fill(QColor(20, 20, 200));
+    QPainter(&rgb).fillRect(0, 0, 700, 800, QColor(200, 20, 20));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                        QImage::Format_RGB888, QImage::Format_RGB16, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        const QImage back = jpeg::decode(jpeg::encode(rgb.convertToFormat(format), 90));
+        ASSERT_EQ(back.size(), rgb.size());
+        for (const auto& [at, colour] : {std::pair{QPoint(100, 400), QColor(200, 20, 20)},
+                                         std::pair{QPoint(1300, 400), QColor(20, 20, 200)}}) {
+            const QColor seen = back.pixelColor(at);
+            EXPECT_NEAR(seen.red(), colour.red(), 10);
+            EXPECT_NEAR(seen.green(), colour.green(), 10);
+            EXPECT_NEAR(seen.blue(), colour.blue(), 10);
+        }
+    }
+}
+
+// Run by the test below in a process of its own, where no thread of Qt's pool has started.
+TEST(Jpeg, EncodedWhereNoThreadCanStart)
+{
+    if (!ownprocess::inChild())
+        GTEST_SKIP() << "run by Jpeg.EncodingNeverWaitsForAThread";
+    QImage picture(1400, 800, QImage::Format_RGB32);
+    picture.fill(QColor(200, 20, 20));
+    const FailingThreads noThreadStarts;
+    const QImage back = jpeg::decode(jpeg::encode(picture, 90));
+    ASSERT_EQ(back.size(), picture.size());
+    EXPECT_NEAR(back.pixelColor(700, 400).red(), 200, 10);
+}
+
+TEST(Jpeg, EncodingNeverWaitsForAThread)
+{
+    const ownprocess::Run run = ownprocess::run("Jpeg.EncodedWhereNoThreadCanStart", waits::Deadline);
+    ASSERT_TRUE(run.ended) << "still waiting after " << waits::Deadline << " ms\n" << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
 }
 
 TEST(Screen, TaskbarIsTheBandOutsideTheWorkArea)

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +31,27 @@ uint32_t idOf(const QWidget* window)
 {
     return uint32_t(window->winId());
 }
+
+// The X server's test extension, asked by its name; one request of it is sent by hand below.
+xcb_extension_t testExtension = {"XTEST", 0};
+
+// Its FakeInput request as the extension's protocol lays it out.
+struct FakeInputRequest {
+    uint8_t majorOpcode;
+    uint8_t minorOpcode;
+    uint16_t length;
+    uint8_t type;
+    uint8_t detail;
+    uint8_t pad0[2];
+    uint32_t time;
+    uint32_t root;
+    uint8_t pad1[8];
+    int16_t rootX;
+    int16_t rootY;
+    uint8_t pad2[7];
+    uint8_t deviceId;
+};
+static_assert(sizeof(FakeInputRequest) == 36);
 
 // The window manager and the program have gone quiet once neither did anything for this long:
 // longer than the steps of the window manager's animations and than the program's frame fit waits
@@ -97,18 +120,18 @@ QRect X11::workArea()
     return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
 }
 
-QRect X11::inner(const QWidget* window)
+QRect X11::area(uint32_t window)
 {
-    return inner(idOf(window));
-}
-
-QRect X11::inner(uint32_t id)
-{
-    auto size = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    auto size = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
     if (!size || !at)
         return {};
     return QRect(at->dst_x, at->dst_y, size->width, size->height);
+}
+
+QRect X11::inner(const QWidget* window)
+{
+    return area(idOf(window));
 }
 
 QRect X11::frame(const QWidget* window)
@@ -121,7 +144,7 @@ QRect X11::frame(uint32_t window)
     const std::vector<uint32_t> e = cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (e.size() < 4)
         return {};
-    return inner(window).marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
+    return area(window).marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
 }
 
 std::vector<uint32_t> X11::stacking()
@@ -164,7 +187,12 @@ void X11::sendToRoot(uint32_t window, const char* message, std::vector<uint32_t>
 
 void X11::activate(const QWidget* window)
 {
-    sendToRoot(idOf(window), "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
+    activate(idOf(window));
+}
+
+void X11::activate(uint32_t window)
+{
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {2 /* a pager or task bar asks */, XCB_CURRENT_TIME, 0});
 }
 
 void X11::minimise(const QWidget* window)
@@ -180,6 +208,65 @@ void X11::askToClose(const QWidget* window)
 void X11::askToClose(uint32_t window)
 {
     sendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* a pager or task bar asks */});
+}
+
+uint32_t X11::windowAt(QPoint at)
+{
+    uint32_t window = root;
+    for (;;) {
+        auto r = own(xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, root, window, int16_t(at.x()), int16_t(at.y())), nullptr));
+        if (!r || r->child == XCB_NONE)
+            return window;
+        window = r->child;
+    }
+}
+
+QPoint X11::closeButton(const QWidget* window)
+{
+    const std::vector<uint32_t> e = cardinals(idOf(window), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() < 4 || e[2] == 0)
+        return {};
+    const int titleHeight = int(e[2]);
+    const QRect outer = frame(window);
+    const int row = outer.top() + titleHeight / 2;
+    // The border and the title bar's padding are no buttons: they are not square.
+    for (int x = outer.right() - int(e[1]); x > outer.left(); --x) {
+        const QRect piece = area(windowAt({x, row}));
+        if (piece.width() == piece.height() && piece.height() < titleHeight)
+            return piece.center();
+        if (piece.isValid())
+            x = std::min(x, piece.left());
+    }
+    return {};
+}
+
+void X11::fakeInput(uint8_t type, uint8_t button, QPoint at)
+{
+    static const xcb_protocol_request_t request = {2, &testExtension, 2 /* FakeInput */, 1 /* no reply */};
+    FakeInputRequest input{};
+    input.type = type;
+    input.detail = button;
+    input.time = XCB_CURRENT_TIME;
+    input.root = root;
+    input.rootX = int16_t(at.x());
+    input.rootY = int16_t(at.y());
+    iovec parts[4] = {};
+    parts[2].iov_base = &input;
+    parts[2].iov_len = sizeof input;
+    xcb_send_request(c, 0, parts + 2, &request);
+}
+
+bool X11::click(QPoint at)
+{
+    const xcb_query_extension_reply_t* test = xcb_get_extension_data(c, &testExtension);
+    if (!test || !test->present)
+        return false;
+    fakeInput(XCB_MOTION_NOTIFY, 0, at);
+    fakeInput(XCB_BUTTON_PRESS, 1, at);
+    fakeInput(XCB_BUTTON_RELEASE, 1, at);
+    xcb_flush(c);
+    return true;
 }
 
 void X11::setMaximised(const QWidget* window, bool on)
@@ -436,6 +523,17 @@ bool setMonitor(const char* name, const QRect& area, bool primary, bool output)
 bool removeMonitor(const char* name)
 {
     return xrandr({QStringLiteral("--delmonitor"), QString::fromLatin1(name)});
+}
+
+bool setScreenSize(QSize size)
+{
+    const QString w = QString::number(size.width()), h = QString::number(size.height()), mode = w + 'x' + h;
+    // Made once; the server refuses a mode it has already.
+    xrandr({QStringLiteral("--newmode"), mode, QStringLiteral("0"), w, QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), h, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    xrandr({QStringLiteral("--addmode"), QStringLiteral("screen"), mode});
+    return xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode,
+                   QStringLiteral("--fb"), mode});
 }
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 // program's windows, their stacking order, and what a task bar does with them.
 #include "waits.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <cstdint>
@@ -42,11 +43,21 @@ public:
     bool shown(const QWidget* window);
     // What a task bar button or Alt+Tab does: asks the window manager to activate it.
     void activate(const QWidget* window);
+    void activate(uint32_t window); // another program's
     // What the title bar's minimise button or a task bar does: asks for it to be minimised.
     void minimise(const QWidget* window);
     // What the title bar's close box or a task bar's "Schließen" does: asks the window
     // manager to close it, which asks the program.
     void askToClose(const QWidget* window);
+    // The middle of the close button of the window's title bar, in screen coordinates: the
+    // rightmost button of openbox's default layout, a square window on the title bar's middle row,
+    // found from the frame's right edge inward; null when the window has no frame yet.
+    QPoint closeButton(const QWidget* window);
+    // A click of the left mouse button at `at`, as the organiser's mouse makes it: the pointer
+    // moved there and the button pressed and let go through the X server's test extension, so
+    // the window manager gets what it gets from a mouse (its press and click bindings); false
+    // when the X server has no test extension.
+    bool click(QPoint at);
     // What the title bar's maximise button or a double click on it does: asks the window
     // manager to maximise the window, or to bring it back to its normal size.
     void maximise(const QWidget* window);
@@ -94,7 +105,6 @@ public:
     void sync();
 
     // Windows of another process, by their X ids (what the benchmarks watch of the real program).
-    QRect inner(uint32_t window);
     QRect frame(uint32_t window);
     bool shown(uint32_t window);
     void askToClose(uint32_t window);
@@ -114,6 +124,11 @@ private:
     void setStrut(uint32_t panel, const QRect& band, bool atTop);
     // Whether the X server told anything since the last call.
     bool heardNews();
+    // The innermost window shown at `at` (screen coordinates), and its area on the screen.
+    uint32_t windowAt(QPoint at);
+    QRect area(uint32_t window);
+    // One input event of the test extension: a motion to `at`, or a press or release of `button`.
+    void fakeInput(uint8_t type, uint8_t button, QPoint at);
 
     xcb_connection_t* c = nullptr;
     uint32_t root = 0;
@@ -132,5 +147,8 @@ bool waitFor(const std::function<bool()>& condition, int ms = waits::Deadline);
 // `primary`, taking the screen's output when `output` is set; or removed. False when xrandr fails.
 bool setMonitor(const char* name, const QRect& area, bool primary, bool output);
 bool removeMonitor(const char* name);
+// The screen (the root window) made `size`, as a graphics card does when a monitor is unplugged
+// or plugged in: the screen's one output takes a mode of that size. False when xrandr fails.
+bool setScreenSize(QSize size);
 
 } // namespace desktop

@@ -7,9 +7,9 @@
 #include "platform/services.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
+
+#include <new>
 
 namespace capture {
 
@@ -29,12 +29,13 @@ QImage picture(QWidget* window)
 {
     const int w = window->width(), h = window->height();
     QImage image(w, h + 5, QImage::Format_RGB32);
+    // Qt makes a picture it has no memory for empty, and the window drawn into that crashes.
+    if (image.isNull())
+        throw std::bad_alloc();
     image.fill(Qt::white);
-    QImage shown = window->grab().toImage();
-    if (shown.size() != window->size())
-        shown = shown.scaled(window->size()); // a high-resolution screen renders more pixels
-    QPainter painter(&image);
-    painter.drawImage(QPoint(0, 0), shown, QRect(0, 0, w - 1, h + 4));
+    // Drawn straight into the picture, in the window's own pixels: no copy of the window beside it.
+    window->render(&image, QPoint(0, 0), QRegion(0, 0, w - 1, h),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     return image;
 }
 

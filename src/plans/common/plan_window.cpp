@@ -645,6 +645,7 @@ void PlanWindow::spielLaden(int n, const QString& standingsFile, const QString& 
     FilterGrid2->SetFileName(crossFile);
     FilterGrid2->LoadFromFile(true, false, -1, 0);
     gameLoaded(n);
+    loadedUnranked = true;
     finishReload(savednames::dateFromStandings(QFileInfo(standingsFile).fileName()));
 }
 

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "data/records.h"
 #include "plan_clock.h"
+#include "score.h"
 #include "platform/forms/form.h"
 
 #include <QDateEdit>
@@ -237,6 +238,11 @@ protected:
     void saveGame(const QString& code, int standingsColumns, const std::function<void(TSpiel&)>& fillRecord);
     // The date a saved game is named by: today's, unless the window's own date edit holds it.
     virtual QDate planDate() const { return QDate::currentDate(); }
+    // Runs the window's ranking `rank`, a standings cell that holds no number (only a loaded file
+    // has one) counting as empty. The first ranking after a game is loaded reports such a cell
+    // once, with the conversion error a strict ranking raises: from the event loop, once the
+    // loading has ended, while the window is there.
+    QStringList rankReportingOnce(const std::function<QStringList(score::NonNumber)>& rank);
     // "Laden": a round-robin window hides, and a new file chooser lists the program folder's
     // files matching `pattern` while the mode is `mode` (an empty mode: whatever the mode);
     // the chooser reloads the game chosen into this window.
@@ -260,6 +266,8 @@ private:
     std::optional<qint64> standingsOffset;
     bool waitingForChooser = false;
     bool unsavedScores = false;
+    // A game was loaded and not yet ranked: its ranking reports a cell that holds no number.
+    bool loadedUnranked = false;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> crossScrollBars{Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded};
     bool comeBack = false;
     QPointer<class QEventLoop> chooserLoop;

@@ -77,28 +77,63 @@ bool isLineBreak(QChar c)
     return c == QChar(0x00AF) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// A name as one line: a line break is the blank it becomes, and a sort's lone blank in an
-// empty cell is the empty name.
-QString nameKey(const QString& name)
+// A name on one line: each line break becomes a blank, as a cell does.
+QString oneLine(const QString& name)
 {
     QString line = name;
     for (QChar& c : line)
         if (isLineBreak(c))
             c = QLatin1Char(' ');
+    return line;
+}
+
+// A name as rows are matched by it: on one line, and a sort's lone blank in an empty cell as
+// the empty name.
+QString nameKey(const QString& name)
+{
+    const QString line = oneLine(name);
     return line == QLatin1String(" ") ? QString() : line;
 }
 
-// A sort moved a row as its cells joined by line breaks, so a name that held b of them left
-// its first line in the name cell, the rest in the next b cells, and every score b cells on.
+// The lines a sort cut a name into: it moved a row as its cells joined by line breaks and cut
+// the text at every CR, LF or CR LF, so a name that held b of them left its first line in the
+// name cell, the others in the next b cells, and every score b cells on.
+QStringList nameLines(const QString& name)
+{
+    QStringList lines{QString()};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!isLineBreak(name.at(i))) {
+            lines.last().append(name.at(i));
+            continue;
+        }
+        if (name.at(i) == QLatin1Char('\r') && i + 1 < name.size() && name.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        lines.append(QString());
+    }
+    return lines;
+}
+
 int lineBreaks(const QString& name)
 {
-    return int(std::count_if(name.begin(), name.end(), isLineBreak));
+    return int(nameLines(name).size()) - 1;
 }
 
 QString firstLine(const QString& name)
 {
-    const auto end = std::find_if(name.begin(), name.end(), isLineBreak);
-    return nameKey(name.left(end - name.begin()));
+    return nameKey(nameLines(name).first());
+}
+
+// Whether a row is the one a sort split by a line break in `name`: the name's lines in the name
+// cell and the cells after it (as far as the row reaches), an empty line as the sort's blank.
+bool splitBy(const QString& name, const FilterGridCore& standings, int row)
+{
+    const QStringList lines = nameLines(name);
+    if (lines.size() < 2)
+        return false;
+    for (int c = 0; c < int(lines.size()) && c < standings.ColCount(); ++c)
+        if (score::trimmed(standings.Cells(c, row)) != score::trimmed(lines[c]))
+            return false;
+    return true;
 }
 
 bool holdsNothing(const FilterGridCore& standings, int row)
@@ -215,9 +250,27 @@ int lastNumberColumn(int n)
     return std::max(20, n + 1);
 }
 
+void writeSplitRowsAfresh(FilterGridCore& standings, const FilterGridCore& cross, int n)
+{
+    const std::vector<int> rows = entrantRows(standings, n);
+    const Expected expected = expectedCells(cross, n);
+    for (int t = 1; t <= n; ++t) {
+        const int r = rows[size_t(t)];
+        const QString name = cross.Cells(0, t);
+        if (r == 0 || !splitBy(name, standings, r))
+            continue;
+        standings.setCells(0, r, oneLine(name));
+        for (int k = 1; k < n; ++k)
+            standings.setCells(k, r, expected[size_t(t)][size_t(k - 1)].value_or(QString()));
+        standings.setCells(n, r, QString());     // the total and the place are the ranking's
+        standings.setCells(n + 1, r, QString());
+    }
+}
+
 void takeLoadedGame(FilterGridCore& standings, const FilterGridCore& cross, int n)
 {
     numberLoadedRows(standings, cross, n);
+    writeSplitRowsAfresh(standings, cross, n);
     for (int c = 1; c <= n + 1 && c < standings.ColCount(); ++c)
         if (TColInfo* ci = standings.ColInfoC(c))
             ci->Typ = QLatin1Char('I');

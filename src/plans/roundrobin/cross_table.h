@@ -61,8 +61,15 @@ std::vector<int> rowsOfEntrants(const FilterGridCore& standings, int n);
 // columns up to 20 the layout has always typed.
 int lastNumberColumn(int n);
 
+// A row that a sort split by a line break in its entrant's name (the name's first line in the
+// name cell, its further lines in the next cells, every score that many cells on) is written
+// afresh once its entrant is known: the name on one line, the match cells from the cross table,
+// no total or place until the ranking gives them. Every other row stays as it is.
+void writeSplitRowsAfresh(FilterGridCore& standings, const FilterGridCore& cross, int n);
+
 // A saved game is loaded into both tables: its rows are numbered by their names
-// (numberLoadedRows), and the total and the place have the number type whatever the file
+// (numberLoadedRows), the rows split by a line break are written afresh
+// (writeSplitRowsAfresh), and the total and the place have the number type whatever the file
 // gave them, so that a sort by them orders numbers.
 void takeLoadedGame(FilterGridCore& standings, const FilterGridCore& cross, int n);
 

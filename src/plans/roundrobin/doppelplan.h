@@ -56,7 +56,5 @@ private:
     void applyFontBand(int n);
     // Every match of the plan has its score in the cross table.
     bool allMatchesEntered() const;
-    // The game was loaded and not yet ranked: its ranking reports a cell that holds no number.
-    bool loadedUnranked = false;
 };
 extern TForm5* Form5;

@@ -46,7 +46,6 @@ void TForm5::Button2Click()
 void TForm5::gameLoaded(int n)
 {
     roundrobin::takeLoadedGame(*FilterGrid1, *FilterGrid2, n);
-    loadedUnranked = true;
 }
 
 QString TForm5::titleFor(int n) const

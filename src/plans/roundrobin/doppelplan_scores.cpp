@@ -4,7 +4,6 @@
 #include "cross_table.h"
 #include "data/shared_data.h"
 #include "doppel_ranking.h"
-#include "loaded_ranking.h"
 #include "platform/services.h"
 
 #include <QListWidget>
@@ -13,7 +12,7 @@ void TForm5::Sortieren()
 {
     ListBox1->clear();
     const std::vector<int> rows = roundrobin::rowsOfEntrants(*FilterGrid1, planSize);
-    ListBox1->addItems(roundrobin::rankReportingOnce(this, loadedUnranked, [&](score::NonNumber nonNumber) {
+    ListBox1->addItems(rankReportingOnce([&](score::NonNumber nonNumber) {
         return rankDoubles(*FilterGrid1, planSize, rows, nonNumber);
     }));
 }

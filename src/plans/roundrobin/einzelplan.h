@@ -44,9 +44,5 @@ protected:
     void scoreChanged(int c, int r) override;
     void gameLoaded(int n) override;
     void prepareReload(int n) override;
-
-private:
-    // The game was loaded and not yet ranked: its ranking reports a cell that holds no number.
-    bool loadedUnranked = false;
 };
 extern TForm6* Form6;

@@ -34,7 +34,6 @@ void TForm6::Button2Click()
 void TForm6::gameLoaded(int n)
 {
     roundrobin::takeLoadedGame(*FilterGrid1, *FilterGrid2, n);
-    loadedUnranked = true;
 }
 
 void TForm6::prepareReload(int n)

@@ -12,7 +12,8 @@
 void SplitPlanWindow::Sortieren()
 {
     ListBox1->clear();
-    ListBox1->addItems(split::rankGroups(*FilterGrid1, planSize));
+    ListBox1->addItems(
+        rankReportingOnce([&](score::NonNumber nonNumber) { return split::rankGroups(*FilterGrid1, planSize, nonNumber); }));
 }
 
 void SplitPlanWindow::scoreChanged(int c, int r)

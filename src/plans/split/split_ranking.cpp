@@ -31,7 +31,7 @@ void put(FilterGridCore& standings, int c, int r, const QString& text)
 
 } // namespace
 
-QStringList rankGroups(FilterGridCore& standings, int n)
+QStringList rankGroups(FilterGridCore& standings, int n, score::NonNumber nonNumber)
 {
     if (n < 1 || n > GroupSlots)
         return {};
@@ -39,7 +39,7 @@ QStringList rankGroups(FilterGridCore& standings, int n)
     // A total beyond the integer's range is refused before anything is written.
     std::vector<int> sums;
     for (int r : rows)
-        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n)));
+        sums.push_back(german::checkedInt(score::rowSum(standings, r, 1, n, nonNumber)));
 
     Tarr totals(size_t(2 * GroupSlots), 0);
     for (size_t i = 0; i < sums.size() && i < totals.size(); ++i)

@@ -88,7 +88,7 @@ QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::
     const auto same = std::find_if(monitors.begin(), monitors.end(),
                                    [&](const platform::Monitor& m) { return m.area == left.area; });
     if (same != monitors.end())
-        return same->workArea == left.workArea ? frame : keptInside(frame, same->workArea);
+        return cutBy(frame, left.workArea, same->workArea) ? keptInside(frame, same->workArea) : frame;
     return keptInside(frame, nearestMonitor(frame, monitors).workArea);
 }
 
@@ -155,6 +155,27 @@ void FrameFit::place(const QRect& frame)
     askedWith = around();
     askedInner = frame.size().shrunkBy(askedWith);
     placeFrame(window, frame, askedWith);
+    placedByFrame = true; // its resize above is no placement of the program's
+}
+
+void FrameFit::mapping()
+{
+    QWindow* handle = window->windowHandle();
+    if (!normal()) {
+        placedByFrame = false; // placed by the window manager
+        return;
+    }
+    // Given as the frame's, the position keeps the frame's place. Given as the inner area's (as Qt
+    // gives it for a placement of its own or the program's), openbox brings a window it has moved
+    // back from maximised displaced by the frame; and it puts a window it lets go at its frame's
+    // corner, which Qt keeps as the inner area's position while the window is hidden.
+    if (opening)
+        handle->setFramePosition(target.topLeft());
+    else if (leftAt && !movedSinceLeft)
+        handle->setFramePosition(*leftAt);
+    else
+        return; // where the program or Qt placed it; given by its frame once at rest
+    placedByFrame = true;
 }
 
 void FrameFit::leave()
@@ -227,12 +248,17 @@ void FrameFit::settle()
     opening = false;
     arrived();
     standing = monitorOf(frame(), platform::screen().monitors());
+    if (!std::exchange(placedByFrame, true))
+        window->windowHandle()->setFramePosition(frame().topLeft()); // where it stands
 }
 
 bool FrameFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window->windowHandle()) {
-        heard(event);
+        if (event->type() == QEvent::Show)
+            mapping();
+        else
+            heard(event);
         return false;
     }
     if (watched != window)
@@ -253,6 +279,11 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
             awaitQuiet();
         break;
     case QEvent::Hide:
+        if (normal() && reported.isValid())
+            leftAt = frame().topLeft();
+        else
+            leftAt.reset();
+        movedSinceLeft = false;
         leave();
         break;
     case QEvent::Show:
@@ -261,6 +292,9 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
             handle->installEventFilter(this);
             reported = handle->geometry();
         }
+        // Shown again where it was: not placed anew by Qt (a dialog in the middle of its owner).
+        if (leftAt && !movedSinceLeft)
+            window->setAttribute(Qt::WA_Moved);
         // Its frame is acted on once it is on screen: the showing still places the native window
         // where the widget stands.
         if (normal())
@@ -268,6 +302,14 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
+        // Placed by the program or Qt (not the window manager's news): while hidden, its showing
+        // takes that place; while shown, its frame's position is given once it has come to rest.
+        if (!event->spontaneous()) {
+            if (!window->isVisible())
+                movedSinceLeft = movedSinceLeft || event->type() == QEvent::Move;
+            else
+                placedByFrame = false;
+        }
         awaitQuiet();
         break;
     default:

@@ -1,16 +1,18 @@
 #pragma once
-// A window whose outer frame, title bar and borders included, fills the primary monitor's work
-// area from its top left corner when it is opened: when it is made, and again at its first
-// showing in the normal state, on the work area of that moment. After that the organiser's
-// placement stands, on whichever monitor it is: the window is moved only when it comes back
-// (shown again, or from minimised or maximised) and the work area of the monitor it stood on
-// changed while it was away (a task bar came, the monitor was removed), and then only as far as
-// needed, into that monitor's work area, or the nearest monitor's when that one is gone; and, while
-// it is shown, when the work area of the monitor it stands on changes so that it cuts the frame (a
-// task bar came, moved or grew there), into that work area, or when that monitor is removed, into
-// the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
+// Every window of the program has one (every_window.h); a window that asks for it fills the primary
+// monitor's work area from its top left corner with its outer frame, title bar and borders
+// included, when it is opened: when it is made, and again at its first showing in the normal
+// state, on the work area of that moment. After that the organiser's placement stands, on
+// whichever monitor it is: the window is moved only when it comes back (shown again, or from
+// minimised or maximised) and the work area of the monitor it stood on changed while it was away
+// so that it cuts the frame (a task bar came over it, the monitor was removed), and then only as
+// far as needed, into that monitor's work area, or the nearest monitor's when that one is gone;
+// and, while it is shown, when the work area of the monitor it stands on changes so that it cuts
+// the frame (a task bar came, moved or grew there), into that work area, or when that monitor is
+// removed, into the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
 // minimised window is left as it is; maximised, the window manager fills the work area of its
-// monitor.
+// monitor. Its position is given as its frame's, so that the window manager keeps the frame's place
+// through hiding, maximising and back.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
 // late and far apart, so the fit judges the frame by the inner area the window manager last
 // reported and acts once it has gone quiet, on its last answer; a window manager that never goes
@@ -43,7 +45,7 @@ platform::Monitor nearestMonitor(const QRect& frame, const std::vector<platform:
 
 // Where a frame that comes back belongs, given the monitor it stood on as it went away (`left`,
 // with the work area of then) and the monitors now: where it is, unless that monitor's work
-// area has changed or the monitor is gone; then kept inside the work area of that monitor, or of
+// area now cuts it or the monitor is gone; then kept inside the work area of that monitor, or of
 // the monitor it stands on or nearest to.
 QRect broughtBack(const QRect& frame, const platform::Monitor& left, const std::vector<platform::Monitor>& monitors);
 
@@ -87,6 +89,8 @@ private:
     // The window manager has gone quiet: the frame is where it belongs, the window has arrived.
     void settle();
     void place(const QRect& frame);
+    // The native window is about to be mapped: given the position of the frame it belongs at.
+    void mapping();
     bool normal() const;
     bool onScreen() const;
     // The frame around the inner area.
@@ -112,4 +116,9 @@ private:
     QMargins watchedFrame; // the frame around the inner area when the watch began
     QTimer quiet;
     QDeadlineTimer watchEnds; // the quiet is not awaited beyond it
+    std::optional<QPoint> leftAt; // the frame's corner as it was last hidden in the normal state
+    bool movedSinceLeft = false;  // placed by the program since it was hidden
+    // Its position last given as its frame's, so that the window manager keeps the frame's place
+    // (placements of the program's or Qt's give the inner area's).
+    bool placedByFrame = false;
 };

@@ -36,7 +36,7 @@ public:
     void pop() { --count; }
     void resize(size_t n) { count = n; }
     Entry at(size_t i) const { return i < capacity ? entries[i] : Entry::Other; }
-    // The window of a press: only compared, never dereferenced, since it may be gone.
+    // The window of a press or an event: only compared, never dereferenced, since it may be gone.
     const QWidget* windowAt(size_t i) const { return i < capacity ? windows[i] : nullptr; }
     Entry back() const { return at(count - 1); }
     bool empty() const { return count == 0; }
@@ -60,6 +60,28 @@ bool onWindowThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
+}
+
+// The window `object` lies in: its own, or that of the first widget it lies in; none for an
+// object outside every widget (a window system's window, the application).
+const QWidget* windowOf(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<const QWidget*>(o)->window();
+    return nullptr;
+}
+
+// The window `window` names, while it is still a window of the program: a noted window is only
+// compared, never dereferenced, since it may be gone.
+QWidget* stillThere(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w == window)
+            return w;
+    return nullptr;
 }
 
 // The widget a press of `sender` belongs to: the widget itself, or the window or menu that
@@ -141,12 +163,14 @@ bool shownWithoutLoop(const QWidget* window)
 
 enum class Verdict { Free, Blocked, Open };
 
-// Qt's rule for one modal window (QGuiApplication's, over the windows' owners).
+// Qt's rule for one modal window (QGuiApplication's, over the windows' owners): by the modal
+// window's own modality, whatever the judged window's is (a window-modal window is blocked by an
+// application-modal one above it like any other).
 Verdict judgedBy(const QWidget* modal, const QWidget* window)
 {
     if (liesIn(window, modal))
         return Verdict::Free;
-    switch (modal->windowModality() | window->windowModality()) {
+    switch (modal->windowModality()) {
     case Qt::ApplicationModal:
         return Verdict::Blocked;
     case Qt::WindowModal:
@@ -199,18 +223,22 @@ void deleteFromEventLoop(QObject* object)
     QCoreApplication::postEvent(object, new QDeferredDeleteEvent());
 }
 
-void releaseUnused()
+// Runs as a use ends, in StackUse's destructor, so it takes no memory but the event's: a deletion
+// that memory running out keeps from being posted stays waiting for the next use to end.
+void releaseUnused() noexcept
 {
-    std::vector<QPointer<QObject>> still;
-    for (const QPointer<QObject>& object : std::exchange(waiting, {})) {
-        if (!object)
-            continue;
-        if (usedOnStack(object))
-            still.push_back(object);
-        else
-            deleteFromEventLoop(object);
+    std::erase(waiting, nullptr);
+    for (auto at = waiting.begin(); at != waiting.end();) {
+        bool posted = false;
+        if (!usedOnStack(*at)) {
+            try {
+                deleteFromEventLoop(*at);
+                posted = true;
+            } catch (...) {
+            }
+        }
+        at = posted ? waiting.erase(at) : at + 1;
     }
-    waiting.insert(waiting.end(), still.begin(), still.end());
 }
 
 void wait(QObject* object)
@@ -227,9 +255,9 @@ void watchSignalSenders(bool on)
     qt_register_signal_spy_callbacks(on ? &callbacks : nullptr);
 }
 
-EventFrame::EventFrame() : depth(running.size())
+EventFrame::EventFrame(const QObject* receiver) : depth(running.size())
 {
-    running.push(Entry::Event);
+    running.push(Entry::Event, windowOf(receiver));
 }
 
 EventFrame::~EventFrame()
@@ -285,13 +313,17 @@ bool pressOfBlockedWindow()
 QWidget* pressWindow()
 {
     const std::optional<size_t> press = firstPress();
-    const QWidget* window = press ? running.windowAt(*press) : nullptr;
-    if (!window)
-        return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w == window)
-            return w;
-    return nullptr; // gone meanwhile
+    return stillThere(press ? running.windowAt(*press) : nullptr);
+}
+
+QWidget* workWindow()
+{
+    if (QWidget* press = pressWindow())
+        return press;
+    size_t i = running.size();
+    while (i > 0 && running.at(i - 1) != Entry::Event)
+        --i;
+    return stillThere(i > 0 ? running.windowAt(i - 1) : nullptr);
 }
 
 void pressLater(QObject* context, std::function<void()> call)

@@ -16,11 +16,11 @@ namespace platform {
 // while it lives.
 void watchSignalSenders(bool on);
 
-// The application object opens one of these around each event it delivers: the signals of
-// that event run inside it, the ones of the event around it do not count as its press.
+// The application object opens one of these around each event it delivers to `receiver`: the
+// signals of that event run inside it, the ones of the event around it do not count as its press.
 class EventFrame {
 public:
-    EventFrame();
+    explicit EventFrame(const QObject* receiver = nullptr);
     ~EventFrame();
     EventFrame(const EventFrame&) = delete;
     EventFrame& operator=(const EventFrame&) = delete;
@@ -47,6 +47,11 @@ bool pressOfBlockedWindow();
 // The window of the button or menu item whose press started the handler running now, while
 // that window exists; none for a timer or a queued call.
 QWidget* pressWindow();
+
+// The window whose work runs now: the window of the press that started the handler, or else the
+// window of what the event delivered now was sent to (a timer's or a queued call's object, or one
+// inside it), while that window exists; none where neither lies in a window.
+QWidget* workWindow();
 
 // Runs `call` from the event loop, in `context`'s thread, as part of the press running now:
 // the press is judged here, where and when it was made, not again when `call` runs. A press

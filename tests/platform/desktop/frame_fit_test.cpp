@@ -77,12 +77,14 @@ TEST(FrameFit, AFrameStandsOnTheMonitorThatHoldsMostOfIt)
 }
 
 // A frame that comes back stays where it is, on whichever monitor and however far beyond its
-// edges, unless the work area of the monitor it stood on as it went away has changed since: then
-// it is brought into that work area as far as needed, or into the work area of the monitor it
-// stands on or nearest to when that monitor is gone.
-TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaChanged)
+// edges, unless the work area of the monitor it stood on as it went away has changed since so
+// that it cuts the frame: then it is brought into that work area as far as needed, as a shown
+// frame is; or into the work area of the monitor it stands on or nearest to when that monitor is
+// gone.
+TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaCutsIt)
 {
     const Monitor laptopWithoutBar{Laptop.area, Laptop.area};
+    const Monitor laptopBarAtTop{Laptop.area, {0, 32, 1366, 736}};
     const Monitor projectorWithBar{Projector.area, {1366, 30, 1600, 970}};
     const struct {
         const char* what;
@@ -105,6 +107,10 @@ TEST(FrameFit, AFrameComesBackWhereItWasUnlessItsWorkAreaChanged)
          {100, 200, 904, 585}},
         {"a task bar came at the projector's top", {1566, 0, 904, 650}, Projector, {Laptop, projectorWithBar},
          {1566, 30, 904, 650}},
+        {"reaching onto the projector, the laptop's bar moved to the top clear of it", {1000, 60, 904, 585}, Laptop,
+         {laptopBarAtTop, Projector}, {1000, 60, 904, 585}},
+        {"reaching onto the projector, the laptop's bar moved to the top over it", {1000, 0, 904, 585}, Laptop,
+         {laptopBarAtTop, Projector}, {462, 32, 904, 585}},
         {"on the projector, removed", {1566, 50, 904, 650}, Projector, {Laptop}, {462, 50, 904, 650}},
         {"larger than the laptop, the projector removed", {1400, 0, 1500, 900}, Projector, {Laptop},
          {0, 0, 1366, 736}},

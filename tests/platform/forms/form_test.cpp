@@ -30,7 +30,7 @@ TEST(Form, EscapeClosesNoWindow)
     ASSERT_TRUE(inRunningLoop([&] {
         form.Show();
         form.activateWindow();
-        QTest::qWaitForWindowActive(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, waits::Deadline));
         QTest::keyClick(edit, Qt::Key_Escape);
         QTest::keyClick(&form, Qt::Key_Escape);
         seen << QStringLiteral("shown: visible %1").arg(form.isVisible());

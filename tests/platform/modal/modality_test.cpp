@@ -1,7 +1,8 @@
 // What a modal window holds back beyond keys and clicks, whether it runs a loop of its own or
 // not: a press of another window's button or menu item by an accessibility action, a direct or
 // a queued call does nothing, while the modal window's own controls and windows of its own
-// work; an assistive tool changes no control of a blocked window; no window that a waiting box
+// work; an assistive tool changes no control of a blocked window (nor of a disabled one), its
+// lists, tables and page tabs included; no window that a waiting box
 // or dialog belongs to is deleted under it; the message boxes do not stack; and a signal hook
 // that is no longer the program's own is reported.
 #include "platform/errors.h"
@@ -20,10 +21,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -140,6 +145,33 @@ TEST(Modality, APressOfAWindowThatTheModalWindowBlocksDoesNothing)
     }
 }
 
+// A window-modal window under an application-modal one is blocked like every other window, as Qt
+// holds back its mouse and keyboard; once the application-modal one is gone it takes presses again.
+TEST(Modality, AWindowModalWindowUnderAnApplicationModalOneTakesNoPress)
+{
+    for (const auto& [showing, p] : everyPair(Showings, Presses)) {
+        SCOPED_TRACE(std::string(p.how) + ", " + showing.how);
+        CountingWindow owner;
+        CountingWindow windowModal(&owner.window);
+        windowModal.window.hide(); // the modality takes effect at the next showing
+        windowModal.window.setWindowModality(Qt::WindowModal);
+        windowModal.window.show();
+        QDialog modal;
+        modal.setModal(true);
+        CountingWindow own(&modal);
+        showing.whileShown(modal, [&] {
+            p.press(windowModal);
+            p.press(owner);
+            p.press(own);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return own.pressed == 1; }, waits::Deadline));
+            EXPECT_EQ(windowModal.pressed, 0);
+            EXPECT_EQ(owner.pressed, 0);
+        });
+        p.press(windowModal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowModal.pressed == 1; }, waits::Deadline));
+    }
+}
+
 // A window that a box of its own (or of a window inside it) waits over is deleted only once the
 // box has returned: by deleteLater() (a close with WA_DeleteOnClose too) or deleteWhenUnused().
 TEST(Modality, NoWindowGoesWhileABoxOfItsOwnWaits)
@@ -200,14 +232,16 @@ TEST(Modality, BoxesDoNotStack)
         });
         platform::messages().ask(platform::MsgKind::Confirmation, QStringLiteral("Erste Frage"),
                                  platform::ButtonYes | platform::ButtonNo);
-        QTest::qWaitFor([&] { return boxes.boxes.size() == 2 && !QApplication::activeModalWidget(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.boxes.size() == 2 && !QApplication::activeModalWidget(); },
+                                    waits::Deadline));
     }));
     EXPECT_EQ(inner, platform::Answer::No);
     EXPECT_EQ(boxes.texts(), (QStringList{"Erste Frage", "Danach"}));
     EXPECT_EQ(boxes.mostAtOnce, 1);
 }
 
-// A window with a spin box, a line edit and a check box, as an assistive tool finds them.
+// A window with a spin box, a line edit, a check box, a list, a table and page tabs, as an
+// assistive tool finds them.
 struct Controls {
     Controls()
     {
@@ -217,17 +251,47 @@ struct Controls {
         edit->move(0, 40);
         box = new QCheckBox(QStringLiteral("Automatisch"), &window);
         box->move(0, 80);
+        list = new QListWidget(&window);
+        list->addItems({QStringLiteral("Runde1.jpg"), QStringLiteral("Runde2.jpg"), QStringLiteral("Runde3.jpg")});
+        list->setGeometry(0, 120, 200, 100);
+        table = new QTableWidget(3, 3, &window);
+        table->setGeometry(0, 230, 300, 150);
+        tabs = new QTabWidget(&window);
+        tabs->addTab(new QWidget, QStringLiteral("Datensicherung"));
+        tabs->addTab(new QWidget, QStringLiteral("Datenwiederherstellung"));
+        tabs->setGeometry(0, 390, 300, 100);
+        window.resize(320, 500);
         window.show();
     }
     QStringList values() const
     {
-        return {spin->text(), QString::number(spin->value()), edit->text(), QString::number(box->isChecked())};
+        QStringList rows, cells;
+        for (const QModelIndex& i : list->selectionModel()->selectedIndexes())
+            rows << QString::number(i.row());
+        for (const QModelIndex& i : table->selectionModel()->selectedIndexes())
+            cells << QStringLiteral("%1,%2").arg(i.row()).arg(i.column());
+        return {spin->text(), QString::number(spin->value()), edit->text(), QString::number(box->isChecked()),
+                rows.join(' '), cells.join(' '), QString::number(tabs->currentIndex())};
     }
     QWidget window;
     QSpinBox* spin;
     QLineEdit* edit;
     QCheckBox* box;
+    QListWidget* list;
+    QTableWidget* table;
+    QTabWidget* tabs;
 };
+
+QAccessibleActionInterface* actionOf(QAccessibleInterface* a)
+{
+    EXPECT_TRUE(a && a->actionInterface());
+    static struct : QAccessibleActionInterface {
+        QStringList actionNames() const override { return {}; }
+        void doAction(const QString&) override {}
+        QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    } none;
+    return a && a->actionInterface() ? a->actionInterface() : &none;
+}
 
 struct Change {
     const char* what;
@@ -248,6 +312,25 @@ const Change Changes[] = {
      [](Controls& c) {
          QAccessible::queryAccessibleInterface(c.box)->actionInterface()->doAction(
              QAccessibleActionInterface::toggleAction());
+     }},
+    // The rows, cells and tabs are interfaces that the list, the table and the tab bar make
+    // themselves.
+    {"list, row selected",
+     [](Controls& c) { QAccessible::queryAccessibleInterface(c.list)->tableInterface()->selectRow(1); }},
+    {"list, entry toggled",
+     [](Controls& c) {
+         actionOf(QAccessible::queryAccessibleInterface(c.list)->child(2))
+             ->doAction(QAccessibleActionInterface::toggleAction());
+     }},
+    {"table, cell toggled",
+     [](Controls& c) {
+         actionOf(QAccessible::queryAccessibleInterface(c.table)->tableInterface()->cellAt(1, 1))
+             ->doAction(QAccessibleActionInterface::toggleAction());
+     }},
+    {"page tab, pressed",
+     [](Controls& c) {
+         actionOf(QAccessible::queryAccessibleInterface(c.tabs->tabBar())->child(1))
+             ->doAction(QAccessibleActionInterface::pressAction());
      }},
 };
 
@@ -285,6 +368,31 @@ TEST(Modality, AnAssistiveToolChangesNoControlThatTakesNoInput)
         state.within(controls, [&] { change.make(controls); });
         EXPECT_EQ(controls.values() != before, state.changes) << controls.values().join(" | ").toStdString();
     }
+}
+
+// What an assistive tool reads of the tabs, entries and cells reads as Qt made them: each knows its
+// place in its control, and the same part is the same interface each time.
+TEST(Modality, TheTabsEntriesAndCellsReadAsQtMadeThem)
+{
+    Controls controls;
+    controls.table->setItem(1, 2, new QTableWidgetItem(QStringLiteral("3:1")));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(controls.tabs->tabBar());
+    QAccessibleInterface* tab = bar->child(1);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->text(QAccessible::Name), "Datenwiederherstellung");
+    EXPECT_EQ(bar->indexOfChild(tab), 1);
+    EXPECT_EQ(tab->parent(), bar);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(controls.list);
+    QAccessibleInterface* entry = list->child(2);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(QAccessible::Name), "Runde3.jpg");
+    EXPECT_EQ(list->indexOfChild(entry), 2);
+    EXPECT_EQ(list->child(2), entry);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(controls.table)->tableInterface()->cellAt(1, 2);
+    ASSERT_TRUE(cell && cell->tableCellInterface());
+    EXPECT_EQ(cell->text(QAccessible::Name), "3:1");
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
 }
 
 // Something else in the process registers QtCore's signal hook: the next modal loop says so
