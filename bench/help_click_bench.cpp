@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,32 +68,6 @@ std::optional<QByteArray> pixels(xcb_connection_t* c, uint32_t window, const QRe
         }
     }
     std::exit(1);
-}
-
-// A pointer's move, press or release as the X server takes it from a device (XTEST's FakeInput,
-// written out here: its library is not needed for one request).
-void fakeInput(xcb_connection_t* c, uint32_t root, uint8_t type, uint8_t detail, QPoint at)
-{
-    static xcb_extension_t xtest = {"XTEST", 0};
-    struct {
-        uint8_t major, minor;
-        uint16_t length;
-        uint8_t type, detail, pad0[2];
-        uint32_t time, root;
-        uint8_t pad1[8];
-        int16_t x, y;
-        uint8_t pad2[7], device;
-    } request{};
-    request.type = type;
-    request.detail = detail;
-    request.root = root;
-    request.x = int16_t(at.x());
-    request.y = int16_t(at.y());
-    static const xcb_protocol_request_t fakeInputRequest = {2, &xtest, 2 /* FakeInput */, 1};
-    iovec parts[4] = {};
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    xcb_send_request(c, 0, parts + 2, &fakeInputRequest);
 }
 
 // The pixels of `area` of `window` as the X server shows them; none while it is not shown.
@@ -317,17 +290,13 @@ private:
     QPoint pointTo(uint32_t window, QPoint at)
     {
         const QPoint on = x.area(window).topLeft() + at;
-        fakeInput(x.connection(), x.rootWindow(), XCB_MOTION_NOTIFY, 0, on);
+        if (!x.movePointer(on))
+            fail("the X server has no XTEST extension");
         x.sync();
         quiet();
         return on;
     }
-    void press(QPoint on)
-    {
-        fakeInput(x.connection(), x.rootWindow(), XCB_BUTTON_PRESS, 1, on);
-        fakeInput(x.connection(), x.rootWindow(), XCB_BUTTON_RELEASE, 1, on);
-        xcb_flush(x.connection());
-    }
+    void press(QPoint on) { x.click(on); }
 
     void showContents(const Layout& at)
     {

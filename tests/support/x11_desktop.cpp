@@ -257,12 +257,20 @@ void X11::fakeInput(uint8_t type, uint8_t button, QPoint at)
     xcb_send_request(c, 0, parts + 2, &request);
 }
 
-bool X11::click(QPoint at)
+bool X11::movePointer(QPoint at)
 {
     const xcb_query_extension_reply_t* test = xcb_get_extension_data(c, &testExtension);
     if (!test || !test->present)
         return false;
     fakeInput(XCB_MOTION_NOTIFY, 0, at);
+    xcb_flush(c);
+    return true;
+}
+
+bool X11::click(QPoint at)
+{
+    if (!movePointer(at))
+        return false;
     fakeInput(XCB_BUTTON_PRESS, 1, at);
     fakeInput(XCB_BUTTON_RELEASE, 1, at);
     xcb_flush(c);

@@ -58,6 +58,8 @@ public:
     // the window manager gets what it gets from a mouse (its press and click bindings); false
     // when the X server has no test extension.
     bool click(QPoint at);
+    // The pointer moved to `at` the same way, nothing pressed.
+    bool movePointer(QPoint at);
     // What the title bar's maximise button or a double click on it does: asks the window
     // manager to maximise the window, or to bring it back to its normal size.
     void maximise(const QWidget* window);
@@ -104,7 +106,9 @@ public:
     // Returns once the X server has handled every request sent so far, from every program.
     void sync();
 
-    // Windows of another process, by their X ids (what the benchmarks watch of the real program).
+    // Windows of another process, by their X ids (what the benchmarks watch of the real program):
+    // the inner area on the screen, the frame.
+    QRect area(uint32_t window);
     QRect frame(uint32_t window);
     bool shown(uint32_t window);
     void askToClose(uint32_t window);
@@ -126,7 +130,6 @@ private:
     bool heardNews();
     // The innermost window shown at `at` (screen coordinates), and its area on the screen.
     uint32_t windowAt(QPoint at);
-    QRect area(uint32_t window);
     // One input event of the test extension: a motion to `at`, or a press or release of `button`.
     void fakeInput(uint8_t type, uint8_t button, QPoint at);
 
