@@ -9,6 +9,7 @@
 #include "platform/help/help_window.h"
 #include "platform/help_files.h"
 #include "support/box_answerer.h"
+#include "support/presses_landed.h"
 #include "support/quit_watch.h"
 #include "support/waits.h"
 
@@ -45,6 +46,16 @@ QByteArray helpFile()
 platform::RealHelpService& realHelp()
 {
     return static_cast<platform::RealHelpService&>(platform::help());
+}
+
+// No page of the help window is being checked any more, and what its verdict queued has run.
+bool checkedAndLoopTurned()
+{
+    const auto checked = [] {
+        const platform::helpfile::HelpWindow* w = realHelp().window();
+        return !w || !w->page->deciding();
+    };
+    return QTest::qWaitFor(checked, waits::Deadline) && waits::loopTurned();
 }
 
 struct Arrival {
@@ -127,15 +138,17 @@ TEST_F(HelpMessages, WhatArrivesWhileARefusedPagesMessageIsOpenBreaksNothing)
                     if (!arrived) {
                         arrived = true;
                         way.send(a.act);
-                        QTest::qWait(300); // whatever the arrival brings, inside the message's loop
+                        // Whatever the arrival brings, inside the message's loop.
+                        EXPECT_TRUE(checkedAndLoopTurned());
                         EXPECT_TRUE(box->isVisible());
                     }
                     box->buttons().first()->click();
                 });
                 poll.start(10);
                 platform::help().showContext(600);
-                QTest::qWaitFor([&] { return arrived && !QApplication::activeModalWidget(); }, waits::Deadline);
-                QTest::qWait(500); // the other topic's page, and what the message's end left
+                EXPECT_TRUE(QTest::qWaitFor([&] { return arrived && !QApplication::activeModalWidget(); }, waits::Deadline));
+                // The other topic's page, and what the message's end left.
+                EXPECT_TRUE(checkedAndLoopTurned());
             }));
             EXPECT_TRUE(arrived);
             EXPECT_EQ(texts, QStringList{damaged});
