@@ -17,6 +17,7 @@
 #include "listed_results.h"
 #include "score_typing.h"
 #include "support/quit_watch.h"
+#include "support/presses_landed.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -166,7 +167,7 @@ protected:
                     if (!reached.contains(name))
                         reached << name;
                     press(k.key, k.modifiers);
-                    QTest::qWait(20);
+                    EXPECT_TRUE(waits::loopTurned());
                     for (const QString& h : watch.since())
                         happened << QStringLiteral("%1 in %2: %3").arg(k.name, name, h);
                 }

@@ -245,7 +245,8 @@ TEST_F(TwoMonitors, AWindowShownOnTheProjectorComesOntoTheLaptopWhenTheProjector
     ResultList* list = openResultList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(framed(list));
-    QTest::qWait(5500); // the fit no longer watches the opening
+    // A while after: the fit no longer watches the opening.
+    ASSERT_TRUE(waitFor([&] { return !FrameFit::watching(list); }));
     const QRect placed = placeByHand(list, OnProjector.at, OnProjector.inner);
     expectAt(list, placed);
 

@@ -2,6 +2,7 @@
 #include "support/box_answerer.h"
 #include "support/failing_allocations.h"
 #include "support/fake_services.h"
+#include "support/presses_landed.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -116,7 +117,7 @@ TEST(FilterGridWidget, AMessageBoxOfAChangeHandlerLeavesTheEditOpen)
     QString afterBox;
     ASSERT_TRUE(inRunningLoop([&] {
         QTest::keyClick(&s.grid, 'x');
-        QTest::qWait(30);
+        EXPECT_TRUE(waits::loopTurned()); // what the box's end queued
         afterBox = s.editor() && s.editor()->isVisible() ? s.editor()->text() : "<closed>";
         if (s.editor())
             QTest::keyClick(s.editor(), 'y');
@@ -366,7 +367,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     if (QWidget* f = QApplication::focusWidget())
         QTest::keyClick(f, key, modifiers);
-    QTest::qWait(10);
+    EXPECT_TRUE(waits::loopTurned());
 }
 
 struct TabKey {

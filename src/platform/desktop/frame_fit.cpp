@@ -118,6 +118,12 @@ bool FrameFit::settling(const QWidget* window)
     return fit && fit->quiet.isActive();
 }
 
+bool FrameFit::watching(const QWidget* window)
+{
+    const auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+    return fit && !fit->watchEnds.hasExpired();
+}
+
 void FrameFit::fitToWorkArea()
 {
     opening = true;

@@ -63,6 +63,9 @@ public:
     void fitToWorkArea();
     // Whether the window's fit waits for the window manager to go quiet, to act on its answers.
     static bool settling(const QWidget* window);
+    // Whether a watch of the window's frame is under way: its news are taken as the answers to what
+    // began it (its opening, a return, a change of the desktop) until the watch ends.
+    static bool watching(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

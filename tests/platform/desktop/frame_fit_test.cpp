@@ -316,7 +316,7 @@ TEST_F(FrameFitOnALaptop, AWindowBackFromMaximisedTakesItsOwnSize)
 
     window.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(settled({&window}));
     doubles.screen->work = QRect(0, 40, 1366, 728); // a task bar came at the top
     window.showNormal();
     const QRect expected = placed.translated(0, 30);

@@ -3,6 +3,7 @@
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
 #include "support/waits.h"
+#include "support/presses_landed.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ TEST(Form, EscapeClosesNoWindow)
         QTimer::singleShot(0, &form, [&] {
             QTest::keyClick(edit, Qt::Key_Escape);
             QTest::keyClick(&form, Qt::Key_Escape);
-            QTest::qWait(20);
+            EXPECT_TRUE(waits::loopTurned());
             seen << QStringLiteral("modal: visible %1").arg(form.isVisible());
             form.Close();
         });
@@ -82,7 +83,7 @@ TEST(Form, ReturnAndEnterPressNoButton)
                 QTest::keyClick(QApplication::focusWidget(), key,
                                 key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             }
-        QTest::qWait(20);
+        EXPECT_TRUE(waits::loopTurned());
         seen << QStringLiteral("%1: visible %2, pressed %3").arg(when).arg(form.isVisible()).arg(pressed.join(','));
     };
     ASSERT_TRUE(inRunningLoop([&] {

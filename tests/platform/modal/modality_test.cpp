@@ -12,6 +12,7 @@
 #include "support/box_answerer.h"
 #include "support/fake_services.h"
 #include "support/waits.h"
+#include "support/presses_landed.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -198,14 +199,13 @@ TEST(Modality, NoWindowGoesWhileABoxOfItsOwnWaits)
         bool whileWaiting = false;
         QTimer::singleShot(0, box, [&] {
             way.remove(window);
-            QTest::qWait(50);
-            whileWaiting = window && box;
+            whileWaiting = waits::loopTurned() && window && box;
             if (box)
                 box->accept();
         });
         platform::RealWindowService().execModal(box);
         EXPECT_TRUE(whileWaiting);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, waits::Deadline));
     }
     // Unused, it goes at once.
     auto* lone = new QWidget;
