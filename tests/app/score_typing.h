@@ -6,6 +6,7 @@
 #include "results/saved_games.h"
 #include "support/box_answerer.h"
 #include "support/conversion_error.h"
+#include "support/presses_landed.h"
 #include "support/waits.h"
 
 #include <QClipboard>
@@ -33,7 +34,7 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     if (QWidget* f = QApplication::focusWidget())
         QTest::keyClick(f, key, modifiers);
-    QTest::qWait(5);
+    waits::loopTurned();
 }
 
 // What the main window asks before plans lose scores typed since their last save or load.
@@ -100,7 +101,7 @@ inline void typeKeys(TFilterGrid* grid, QPoint cell, const QString& text)
     for (QChar ch : text) {
         QLineEdit* editor = openEditor(grid);
         QTest::keyClick(editor ? static_cast<QWidget*>(editor) : grid, ch.toLatin1());
-        QTest::qWait(20); // a person's pace: the window is active again after a box
+        waits::loopTurned(); // the window is active again after a box
     }
 }
 
@@ -130,7 +131,7 @@ inline void paste(TFilterGrid* grid, QPoint cell, const QString& text)
 // Lets what the program queued run, its deferred deletions included.
 inline void letRun()
 {
-    QTest::qWait(60);
+    waits::loopTurned();
 }
 
 // Ends the open edit with Enter.

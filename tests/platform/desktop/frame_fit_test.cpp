@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_watch.h"
 #include "platform/desktop/frame_fit.h"
 #include "support/fake_services.h"
+#include "support/presses_landed.h"
 #include "support/waits.h"
 
 #include <QTest>
@@ -171,8 +172,7 @@ TEST(FrameFit, AWindowKeepsItsPlaceOnASecondMonitor)
     // Placed by hand once the window has stood filled; the opening ends when nothing moves.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         placeByHand();
-        QTest::qWait(300);
-        return window.frameGeometry() == placed;
+        return waits::loopTurned() && settled({&window}) && window.frameGeometry() == placed;
     }, waits::Deadline));
     window.hide();
     window.show();
