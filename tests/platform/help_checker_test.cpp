@@ -187,7 +187,7 @@ TEST_F(HelpCheckerTest, AStoppedSpareIsPassedOverAtOnce)
         const auto running = helpchecks::checkers();
         return std::find(running.begin(), running.end(), spare) == running.end();
     };
-    EXPECT_TRUE(QTest::qWaitFor(stoppedOneGone, 1000)) << "the stopped checker was not let go";
+    EXPECT_TRUE(QTest::qWaitFor(stoppedOneGone, waits::Deadline)) << "the stopped checker was not let go";
     ASSERT_TRUE(settled(help));
     EXPECT_LT(clock.elapsed(), platform::helpfile::checkBackstopMs / 2);
     EXPECT_TRUE(doubles.messages->shown.empty()) << doubles.messages->texts().join('|').toStdString();

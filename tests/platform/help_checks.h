@@ -6,6 +6,7 @@
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 #include "platform/help/page_check.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ inline std::vector<pid_t> checkers()
 // with its window open, closed or gone; a checker let go may take a moment to end.
 inline bool noCheckerLeft(const platform::RealHelpService&)
 {
-    return QTest::qWaitFor([&] { return checkers().size() <= 1; }, 10000);
+    return QTest::qWaitFor([&] { return checkers().size() <= 1; }, waits::Deadline);
 }
 
 // Waits for a checker not among `seen`, sends it `signal` and adds it to `seen`; false when
