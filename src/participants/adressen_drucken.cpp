@@ -5,6 +5,7 @@
 #include "data/shared_data.h"
 #include "platform/errors.h"
 #include "platform/german.h"
+#include "platform/safe_save.h"
 #include "platform/services.h"
 
 #include <QHBoxLayout>
@@ -44,6 +45,14 @@ T* named(T* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// A job that could not begin (its PDF file cannot be made, the printer refuses it) is said, not
+// passed over as printed.
+QString druckFehler(const QPrinter& target)
+{
+    return target.outputFileName().isEmpty() ? QStringLiteral("Die Adressliste konnte nicht gedruckt werden.")
+                                             : safesave::notSavedMessage(target.outputFileName());
 }
 
 } // namespace
@@ -163,7 +172,7 @@ void TForm14::seitenZeichnen(QPrinter* target)
     platform::reportingErrors([this, target] {
         auto painter = std::make_unique<QPainter>(target);
         if (!painter->isActive())
-            return;
+            throw EInOutError(druckFehler(*target));
         try {
             zeichnen(*painter, target);
             // Ending the job writes the file (a PDF), which takes memory: here, where running out

@@ -8,6 +8,7 @@
 #include "support/own_process.h"
 #include "support/waits.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -267,6 +268,23 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothingAndBeendenForgetsTheWindow)
     EXPECT_EQ(Form14, nullptr);
     EXPECT_EQ(doubles.help->quits, 1);
     EXPECT_FALSE(second->isVisible());
+}
+
+// A PDF file that cannot be made (its folder is gone) is said, not passed over as printed; the
+// window goes on and prints once the file can be made.
+TEST_F(PrintTest, APdfFileThatCannotBeMadeIsSaid)
+{
+    TForm14* w = open();
+    const QString pdf = folder.file("fehlt/liste.pdf");
+    doubles.printing->pdfFile = pdf;
+    w->Button2->click();
+    EXPECT_EQ(doubles.messages->texts(), QStringList{"Die Datei " + pdf + " konnte nicht gespeichert werden."});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    doubles.messages->shown.clear();
+    doubles.printing->pdfFile = folder.file("liste.pdf");
+    w->Button2->click();
+    EXPECT_TRUE(doubles.messages->shown.empty());
+    EXPECT_TRUE(folder.exists("liste.pdf"));
 }
 
 // Run by the test below in a process of its own: the list printed again and again, each time
