@@ -20,6 +20,7 @@
 #include "platform/help/page_check.h"
 #include "platform/memory_arenas.h"
 #include "platform/services.h"
+#include "support/child_processes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,14 +162,8 @@ qint64 statusKiB(const QString& pid, const QByteArray& field)
 QStringList checkers()
 {
     QStringList pids;
-    const QString tasks = "/proc/" + QString::number(QCoreApplication::applicationPid()) + "/task";
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks + '/' + task + "/children");
-        if (children.open(QIODevice::ReadOnly))
-            for (const QByteArray& pid : children.readAll().split(' '))
-                if (!pid.trimmed().isEmpty())
-                    pids << QString::fromLatin1(pid.trimmed());
-    }
+    for (const qint64 pid : childProcesses(QCoreApplication::applicationPid()))
+        pids << QString::number(pid);
     return pids;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/forms/fonts.h"
 #include "platform/help/help_window.h"
 #include "platform/memory_arenas.h"
+#include "support/child_processes.h"
 #include "support/x11_desktop.h"
 
 #include <QDir>
@@ -99,20 +100,6 @@ qint64 cpuNs(qint64 pid)
     return sum;
 }
 
-std::vector<qint64> childrenOf(qint64 pid)
-{
-    std::vector<qint64> found;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks + '/' + task + QStringLiteral("/children"));
-        if (children.open(QIODevice::ReadOnly))
-            for (const QByteArray& child : children.readAll().split(' '))
-                if (!child.trimmed().isEmpty())
-                    found.push_back(child.trimmed().toLongLong());
-    }
-    return found;
-}
-
 QByteArray commandOf(qint64 pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -123,7 +110,7 @@ QByteArray commandOf(qint64 pid)
 std::vector<qint64> displayProcesses()
 {
     std::vector<qint64> found;
-    for (qint64 pid : childrenOf(getppid()))
+    for (qint64 pid : childProcesses(getppid()))
         if (const QByteArray name = commandOf(pid); name == "Xvfb" || name == "Xorg" || name == "openbox")
             found.push_back(pid);
     return found;
@@ -276,7 +263,7 @@ private:
     {
         const qint64 pid = program.processId();
         qint64 sum = cpuNs(pid);
-        for (qint64 child : childrenOf(pid))
+        for (qint64 child : childProcesses(pid))
             sum += cpuNs(child);
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();

@@ -6,6 +6,7 @@
 #include "platform/help/help_service.h"
 #include "platform/help/help_window.h"
 #include "platform/help/page_check.h"
+#include "support/child_processes.h"
 #include "support/waits.h"
 
 #include <QDir>
@@ -49,18 +50,12 @@ inline bool settled(const platform::RealHelpService& help)
 inline std::vector<pid_t> checkers()
 {
     std::vector<pid_t> pids;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(getpid());
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks + '/' + task + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& pid : children.readAll().split(' ')) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
-            const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-            const qsizetype name = state.lastIndexOf(')');
-            if (name > 0 && state.mid(name + 2, 1) != "Z")
-                pids.push_back(pid_t(pid.trimmed().toInt()));
-        }
+    for (const qint64 pid : childProcesses(getpid())) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        const qsizetype name = state.lastIndexOf(')');
+        if (name > 0 && state.mid(name + 2, 1) != "Z")
+            pids.push_back(pid_t(pid));
     }
     return pids;
 }
