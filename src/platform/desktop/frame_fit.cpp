@@ -97,9 +97,14 @@ bool cutBy(const QRect& frame, const QRect& before, const QRect& now)
     return QRegion(before).subtracted(QRegion(now)).intersects(frame);
 }
 
+FrameFit* FrameFit::existing(const QWidget* window)
+{
+    return window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 FrameFit& FrameFit::of(QWidget* window)
 {
-    if (auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly))
+    if (FrameFit* fit = existing(window))
         return *fit;
     return *new FrameFit(window);
 }
@@ -114,13 +119,13 @@ FrameFit::FrameFit(QWidget* window) : QObject(window), window(window)
 
 bool FrameFit::settling(const QWidget* window)
 {
-    const auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+    const FrameFit* fit = existing(window);
     return fit && fit->quiet.isActive();
 }
 
 bool FrameFit::watching(const QWidget* window)
 {
-    const auto* fit = window->findChild<FrameFit*>(QString(), Qt::FindDirectChildrenOnly);
+    const FrameFit* fit = existing(window);
     return fit && !fit->watchEnds.hasExpired();
 }
 

@@ -72,6 +72,8 @@ protected:
 
 private:
     explicit FrameFit(QWidget* window);
+    // The window's fit, where it has one.
+    static FrameFit* existing(const QWidget* window);
     // The window is going away from its place: minimised, maximised or hidden.
     void leave();
     // Shown again, or back from minimised or maximised.
