@@ -462,6 +462,22 @@ TEST_F(TwoMonitors, TheHelpWindowComesBackWhereItWas)
     ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
     ASSERT_EQ(openHelp(), window);
     expectAt(window, placed);
+
+    // Closed while maximised, it opens maximised again, and back in the normal state it stands
+    // where it stood before, also at its next opening.
+    x.maximise(window);
+    ASSERT_TRUE(waitFor([&] { return x.maximised(window) && window->isMaximized(); }));
+    x.askToClose(window);
+    ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
+    ASSERT_EQ(openHelp(), window);
+    ASSERT_TRUE(waitFor([&] { return x.maximised(window) && x.frame(window) == Projector; }))
+        << describe(x.frame(window));
+    x.restore(window);
+    expectAt(window, placed);
+    x.askToClose(window);
+    ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
+    ASSERT_EQ(openHelp(), window);
+    expectAt(window, placed);
 }
 
 // The windows that neither fill the work area nor open at a remembered place (the settings, the

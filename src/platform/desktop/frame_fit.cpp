@@ -174,6 +174,13 @@ void FrameFit::mapping()
     QWindow* handle = window->windowHandle();
     if (!normal()) {
         placedByFrame = false; // placed by the window manager
+        // Mapped maximised, a native window made anew (Qt makes one after a close) has no frame of
+        // the normal state that the window manager knows: given the one it last stood at, the
+        // window manager brings it back there, not at its maximised frame.
+        if (window->isMaximized() && restingAt) {
+            handle->resize(restingAt->size().shrunkBy(normalFrame));
+            handle->setFramePosition(restingAt->topLeft());
+        }
         return;
     }
     // Given as the frame's, the position keeps the frame's place. Given as the inner area's (as Qt
@@ -258,7 +265,8 @@ void FrameFit::settle()
     normalFrame = frameOf(window);
     opening = false;
     arrived();
-    standing = monitorOf(frame(), platform::screen().monitors());
+    restingAt = frame();
+    standing = monitorOf(*restingAt, platform::screen().monitors());
     if (!std::exchange(placedByFrame, true))
         window->windowHandle()->setFramePosition(frame().topLeft()); // where it stands
 }

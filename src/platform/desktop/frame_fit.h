@@ -122,6 +122,7 @@ private:
     QTimer quiet;
     QDeadlineTimer watchEnds; // the quiet is not awaited beyond it
     std::optional<QPoint> leftAt; // the frame's corner as it was last hidden in the normal state
+    std::optional<QRect> restingAt; // the frame where it last came to rest in the normal state
     bool movedSinceLeft = false;  // placed by the program since it was hidden
     // Its position last given as its frame's, so that the window manager keeps the frame's place
     // (placements of the program's or Qt's give the inner area's).
