@@ -334,6 +334,17 @@ uint32_t X11::addPanel(const QRect& band, bool atTop, bool kept)
                       uint16_t(band.width()), uint16_t(band.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     setCardinals(panel, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    // Placed where the program that made it says, as a task bar is: without, openbox places it
+    // by its own rule (in the middle of the monitor).
+    std::vector<uint32_t> hints(18, 0);
+    const uint32_t userPosition = 1, userSize = 2;
+    hints[0] = userPosition | userSize;
+    hints[1] = uint32_t(band.x());
+    hints[2] = uint32_t(band.y());
+    hints[3] = uint32_t(band.width());
+    hints[4] = uint32_t(band.height());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        uint32_t(hints.size()), hints.data());
     setStrut(panel, band, atTop);
     xcb_map_window(c, panel);
     xcb_flush(c);
