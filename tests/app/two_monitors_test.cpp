@@ -461,7 +461,10 @@ TEST_F(TwoMonitors, TheHelpWindowComesBackWhereItWas)
     x.askToClose(window);
     ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
     ASSERT_EQ(openHelp(), window);
-    expectAt(window, placed);
+    {
+        SCOPED_TRACE("opened after a close");
+        expectAt(window, placed);
+    }
 
     // Closed while maximised, it opens maximised again, and back in the normal state it stands
     // where it stood before, also at its next opening.
@@ -473,10 +476,14 @@ TEST_F(TwoMonitors, TheHelpWindowComesBackWhereItWas)
     ASSERT_TRUE(waitFor([&] { return x.maximised(window) && x.frame(window) == Projector; }))
         << describe(x.frame(window));
     x.restore(window);
-    expectAt(window, placed);
+    {
+        SCOPED_TRACE("back from maximised");
+        expectAt(window, placed);
+    }
     x.askToClose(window);
     ASSERT_TRUE(waitFor([&] { return !x.shown(window); }));
     ASSERT_EQ(openHelp(), window);
+    SCOPED_TRACE("opened again");
     expectAt(window, placed);
 }
 
