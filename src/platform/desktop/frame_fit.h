@@ -12,7 +12,8 @@
 // removed, into the nearest one. A frame on no monitor the program knows is left where it is. A maximised or
 // minimised window is left as it is; maximised, the window manager fills the work area of its
 // monitor. Its position is given as its frame's, so that the window manager keeps the frame's place
-// through hiding, maximising and back.
+// through hiding, maximising and back; shown maximised in a native window made anew (after a close),
+// it gives the window manager the frame it last stood at, to come back to.
 // The window manager's news of state, size and frame come in an order of their own, sometimes
 // late and far apart, so the fit judges the frame by the inner area the window manager last
 // reported and acts once it has gone quiet, on its last answer; a window manager that never goes
