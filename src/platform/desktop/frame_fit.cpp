@@ -151,8 +151,9 @@ bool FrameFit::onScreen() const
 QMargins FrameFit::around() const
 {
     // Just back from maximised, the window manager may not have told the frame of the normal state
-    // yet.
-    return backFromMaximised && !normalFrame.isNull() ? normalFrame : frameOf(window);
+    // yet; and Qt knows no frame for a moment after a placement of the frame's position.
+    const QMargins now = frameOf(window);
+    return (backFromMaximised || now.isNull()) && !normalFrame.isNull() ? normalFrame : now;
 }
 
 QRect FrameFit::frame() const
